@@ -1,0 +1,94 @@
+// How long a whole redraw takes, against the least that any redraw of that size must cost:
+// making a blank white picture and filling one disc of the face's size.
+// Run with QT_QPA_PLATFORM=offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "display/radar_face.h"
+#include "model/plot_state.h"
+#include "platform/float_error.h"
+#include "solution/relative_motion.h"
+#include "ui/qt_canvas.h"
+
+namespace {
+
+using namespace orvik;
+
+// Ten plots of a target closing from the north-east, at range 48 with rings every mile.
+PlotState BusyState() {
+    PlotState state;
+    SetStartValues(state);
+    state.RangeNM = 48;
+    state.RingsNM = 1;
+    for (int i = 0; i < MaxPlots; ++i) {
+        AddPlot(state, TPlot{(600.0 + i * 3) / 1440.0, 40.0 + i * 0.8, 30.0 - i * 1.5});
+    }
+    return state;
+}
+
+void BM_Redraw(benchmark::State& bench) {
+    const int side = PictureSide(static_cast<int>(bench.range(0)));
+    PlotState state = BusyState();
+    const LocaleFacts locale;
+    for (auto _ : bench) {
+        QImage picture(side, side, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QtCanvas canvas(picture);
+        Redraw(state, canvas, locale, side, true);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_Redraw)->Arg(480)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
+
+void BM_BlankPictureWithDisc(benchmark::State& bench) {
+    const int side = PictureSide(static_cast<int>(bench.range(0)));
+    for (auto _ : bench) {
+        QImage picture(side, side, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setBrush(Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawEllipse(QRect(FaceMargin, FaceMargin, side - 2 * FaceMargin, side - 2 * FaceMargin));
+        painter.end();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_BlankPictureWithDisc)->Arg(480)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
+
+// The solution alone, on a surface that draws nothing.
+class NullCanvas : public Canvas {
+public:
+    void SetPenColor(Color) override {}
+    void SetBrushColor(Color) override {}
+    void SetBrushStyle(BrushStyle) override {}
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void TextOut(int, int, const std::string&) override {}
+};
+
+void BM_Solution(benchmark::State& bench) {
+    PlotState state = BusyState();
+    state.RadiusPx = 1042;
+    state.CenterX = state.CenterY = 1077;
+    NullCanvas canvas;
+    const LocaleFacts locale;
+    for (auto _ : bench) {
+        SolveRelativeMotion(state, canvas, locale);
+        benchmark::DoNotOptimize(state.Boxes);
+    }
+}
+BENCHMARK(BM_Solution);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

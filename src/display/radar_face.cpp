@@ -1,0 +1,95 @@
+#include "display/radar_face.h"
+
+#include "display/overlay.h"
+#include "model/plot_to_screen.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr int LongTickHalf = 5;
+constexpr int ShortTickHalf = 3;
+
+void DrawTick(const PlotState& state, Canvas& canvas, int screenAngleDeg, int halfLength) {
+    const ScreenPoint inner = PolarOffset(screenAngleDeg, state.RadiusPx - halfLength);
+    const ScreenPoint outer = PolarOffset(screenAngleDeg, state.RadiusPx + halfLength);
+    canvas.MoveTo(state.CenterX + inner.X, state.CenterY + inner.Y);
+    canvas.LineTo(state.CenterX + outer.X, state.CenterY + outer.Y);
+}
+
+// The label of bearing 10·i stands at the rim, pushed outwards by 20 pixels across and 15 up
+// or down, its corner 10 pixels left of and 5 above that point, so it clears the ticks.
+void DrawBearingLabel(const PlotState& state, Canvas& canvas, int bearingDeg) {
+    const int theta = bearingDeg - 90 + state.Rotation;
+    const int lx = PolarOffset(theta, 20).X - 10;
+    const int ly = PolarOffset(theta, 15).Y - 5;
+    const ScreenPoint rim = PolarOffset(theta, state.RadiusPx);
+    canvas.TextOut(state.CenterX + rim.X + lx, state.CenterY + rim.Y + ly,
+                   BearingLabel(std::to_string(bearingDeg)));
+}
+
+// Rings at k/n of the rim radius, k = 1 .. n - 1; the n-th would fall on the bezel.
+void DrawRangeRings(const PlotState& state, Canvas& canvas, int faceDiameter) {
+    canvas.SetPenColor(Silver);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    if (state.RingsNM <= 0) {
+        return;
+    }
+    const int n = state.RangeNM / state.RingsNM;
+    const double step = static_cast<double>(state.RadiusPx) / n;
+    const int nearEdge = FaceMargin + state.RadiusPx;
+    // When the diameter is odd the bezel box ends one pixel beyond centre + radius.
+    const int farEdge = FaceMargin + faceDiameter - state.RadiusPx;
+    for (int k = 1; k <= n - 1; ++k) {
+        const double t = step * k;
+        canvas.Ellipse(Floor32(nearEdge - t), Floor32(nearEdge - t), Floor32(t + farEdge),
+                       Floor32(t + farEdge));
+    }
+}
+
+}  // namespace
+
+std::string BearingLabel(const std::string& text) {
+    std::string label = text;
+    if (label.size() == 1) {
+        label = "00" + label;
+    }
+    if (label.size() == 2) {
+        label = "0" + label;
+    }
+    return label + "\u00B0";
+}
+
+void Redraw(PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide, bool ringsShown) {
+    const int faceDiameter = pictureSide - 2 * FaceMargin;
+    state.RadiusPx = faceDiameter / 2;
+    state.CenterX = state.RadiusPx + FaceMargin;
+    state.CenterY = state.RadiusPx + FaceMargin;
+
+    canvas.SetBrushColor(White);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetPenColor(Black);
+    canvas.Ellipse(FaceMargin, FaceMargin, FaceMargin + faceDiameter, FaceMargin + faceDiameter);
+
+    canvas.MoveTo(state.CenterX - CrossArm, state.CenterY);
+    canvas.LineTo(state.CenterX + CrossArm, state.CenterY);
+    canvas.MoveTo(state.CenterX, state.CenterY - CrossArm);
+    canvas.LineTo(state.CenterX, state.CenterY + CrossArm);
+
+    // The tick angles are screen angles: the first tick drawn (i = 0) is at bearing 090.
+    for (int i = 0; i <= 35; ++i) {
+        DrawTick(state, canvas, 10 * i + state.Rotation, LongTickHalf);
+    }
+    for (int i = 0; i <= 35; ++i) {
+        DrawTick(state, canvas, 10 * i + 5 + state.Rotation, ShortTickHalf);
+    }
+    for (int i = 0; i <= 35; ++i) {
+        DrawBearingLabel(state, canvas, 10 * i);
+    }
+    if (ringsShown) {
+        DrawRangeRings(state, canvas, faceDiameter);
+    }
+    DrawOverlay(state, canvas, locale);
+}
+
+}  // namespace orvik

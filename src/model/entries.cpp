@@ -1,0 +1,80 @@
+#include "model/entries.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/number_text.h"
+#include "platform/time_text.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, int>, 7> RangeChoices{
+    {{"1 M", 1}, {"3 M", 3}, {"6 M", 6}, {"9 M", 9}, {"12 M", 12}, {"24 M", 24}, {"48 M", 48}}};
+constexpr std::array<std::pair<std::string_view, int>, 7> RingChoices{
+    {{"1 M", 1}, {"2 M", 2}, {"3 M", 3}, {"6 M", 6}, {"9 M", 9}, {"12 M", 12}, {"24 M", 24}}};
+
+template <std::size_t N>
+std::optional<int> Lookup(const std::array<std::pair<std::string_view, int>, N>& choices, std::string_view text) {
+    for (const auto& [name, value] : choices) {
+        if (name == text) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+OwnShipEntry CheckOwnShip(std::string_view courseText, std::string_view speedText, const LocaleFacts& locale) {
+    OwnShipEntry entry;
+    // The speed is read first; a speed that does not convert ends the reading there, so the
+    // course is then neither read nor tested.
+    const std::optional<double> speed = TextToFloat(speedText, locale);
+    const std::optional<double> course = speed ? TextToFloat(courseText, locale) : std::nullopt;
+    bool speedOut = false;
+    bool courseOut = false;
+    if (speed) {
+        speedOut = *speed < 0.0 || *speed > MaxOwnSpeedKn;
+        entry.Speed = *speed;
+    }
+    if (course) {
+        courseOut = *course < 0.0 || *course >= 360.0;
+        entry.Course = *course;
+    }
+    if (!speed || !course) {
+        entry.Messages.emplace_back(OwnNotANumber);
+    }
+    if (speedOut || courseOut) {
+        entry.Messages.emplace_back(OwnRollingBack);
+        entry.RolledBack = true;
+    }
+    entry.Accepted = entry.Messages.empty();
+    return entry;
+}
+
+ObservationEntry ReadObservation(std::string_view timeText, std::string_view azimuthText,
+                                 std::string_view distanceText, const LocaleFacts& locale) {
+    const std::optional<double> time = TextToTime(timeText, locale);
+    const std::optional<double> azimuth = time ? TextToFloat(azimuthText, locale) : std::nullopt;
+    const std::optional<double> distance = azimuth ? TextToFloat(distanceText, locale) : std::nullopt;
+    if (!distance) {
+        return {std::nullopt, TargetNoMatch};
+    }
+    if (*azimuth < 0.0 || *azimuth >= 360.0 || *distance < 0.0 || *distance > MaxPlotDistanceNm) {
+        return {std::nullopt, TargetOutOfRange};
+    }
+    return {TPlot{*time, *azimuth, *distance}, {}};
+}
+
+std::string ObservationLine(const TPlot& plot, const LocaleFacts& locale) {
+    return TimeToText(plot.Time, locale) + " - " + FormatFloat("000.00\u00B0", plot.Azimuth, locale) + "  - " +
+           FormatFloat("00.00", plot.Distance, locale);
+}
+
+std::optional<int> RangeFromText(std::string_view text) { return Lookup(RangeChoices, text); }
+
+std::optional<int> RingsFromText(std::string_view text) { return Lookup(RingChoices, text); }
+
+}  // namespace orvik

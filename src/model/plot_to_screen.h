@@ -1,0 +1,41 @@
+// From a bearing and a distance to a whole pixel of the display picture.
+//
+// Screen y grows downward, so a bearing b (clockwise from north, north at the top) has the
+// screen angle b - 90, measured clockwise from the positive x axis. Every drawing step and the
+// line fit place their points through PolarOffset, so they all round the same way: each axis
+// floored on its own, toward minus infinity.
+#pragma once
+
+#include "model/plot_state.h"
+
+namespace orvik {
+
+struct ScreenPoint {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+// floor and truncate to a 32-bit integer; a value outside that range (or NaN) is an invalid
+// floating-point operation.
+int Floor32(double value);
+int Trunc32(double value);
+
+constexpr double DegToRad(double degrees) { return degrees * (3.14159265358979323846 / 180.0); }
+constexpr double RadToDeg(double radians) { return radians * (180.0 / 3.14159265358979323846); }
+
+// (floor(cos a * lengthPx), floor(sin a * lengthPx)) for the screen angle a in degrees.
+ScreenPoint PolarOffset(double screenAngleDeg, double lengthPx);
+
+// Pixels that a distance spans on the display: RadiusPx * distance / RangeNM, product first.
+double DistanceToPixels(const PlotState& state, double distanceNm);
+
+// The pixel offset of a bearing and distance from the display centre (the centre not added).
+ScreenPoint PlotOffset(const PlotState& state, double bearingDeg, double distanceNm);
+
+// The pixel of a bearing and distance, shifted by straight offsets in nautical miles to the
+// south and to the east; each offset is scaled by RadiusPx / RangeNM and truncated toward zero.
+ScreenPoint PlotToScreen(const PlotState& state, double southNm, double eastNm, double bearingDeg,
+                         double distanceNm);
+
+}  // namespace orvik

@@ -1,0 +1,19 @@
+// How the program speaks to the user: its own message box (one text, one "OK") and the
+// standard error box for floating-point faults. Both wait until the user dismisses them.
+#pragma once
+
+#include <string>
+
+namespace orvik {
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // The program's message box: caption "Orvik", the text, one "OK".
+    virtual void ShowMessage(const std::string& text) = 0;
+    // The standard error box: caption "Orvik", error icon, one "OK"; the text as given
+    // (callers pass it through ErrorBoxText).
+    virtual void ShowError(const std::string& text) = 0;
+};
+
+}  // namespace orvik

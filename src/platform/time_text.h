@@ -1,0 +1,23 @@
+// Times of day to text and back under the user's locale. A time of day is a fraction of a
+// day, 0 <= value < 1 (0.5 is noon).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/locale_facts.h"
+
+namespace orvik {
+
+// An hour, optionally followed by the time separator and minutes, then the separator and
+// seconds, then the decimal separator and milliseconds; an AM or PM marker (the locale's own,
+// or "AM"/"PM" in any letter case) before or after; blanks around the parts skipped.
+// The fields must form a valid time: hour below 24, or 1 to 12 with a marker; minutes and
+// seconds below 60.
+std::optional<double> TextToTime(std::string_view text, const LocaleFacts& locale);
+
+// The time in the locale's long time format: hours, minutes and seconds.
+std::string TimeToText(double dayFraction, const LocaleFacts& locale);
+
+}  // namespace orvik

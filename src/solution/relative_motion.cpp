@@ -1,0 +1,186 @@
+#include "solution/relative_motion.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "model/plot_to_screen.h"
+#include "platform/float_error.h"
+#include "platform/number_text.h"
+#include "solution/run_boxes.h"
+#include "solution/vectors.h"
+
+namespace orvik {
+
+namespace {
+
+// The fitted relative-motion line in pixel space, its chord of the display circle and the
+// CPA point, the foot of the perpendicular from the centre. All in unrounded pixels.
+struct MotionLine {
+    bool Vertical = false;  // x = Xc; otherwise y = M x + B
+    double M = 0.0;
+    double B = 0.0;
+    bool MeetsCircle = false;
+    double X1 = 0.0, Y1 = 0.0, X2 = 0.0, Y2 = 0.0;
+    double Xc = 0.0, Yc = 0.0;
+};
+
+struct Fit {
+    std::array<ScreenPoint, MaxPlots> Points{};
+    int Count = 0;
+    bool AllOnePixel = false;
+    MotionLine Line;
+};
+
+Fit FitPlots(const PlotState& state) {
+    Fit fit;
+    fit.Count = state.PlotCount;
+    const double n = state.PlotCount;
+    double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
+    for (int i = 0; i < state.PlotCount; ++i) {
+        const ScreenPoint p = PlotToScreen(state, 0, 0, state.Plots[i].Azimuth, state.Plots[i].Distance);
+        fit.Points[i] = p;
+        sx += p.X;
+        sy += p.Y;
+        // Products of two screen coordinates are exact in 64 bits; plots far beyond a small
+        // range lie tens of thousands of pixels out, where 32 bits would wrap.
+        sxx += static_cast<double>(std::int64_t{p.X} * p.X);
+        sxy += static_cast<double>(std::int64_t{p.X} * p.Y);
+    }
+    fit.AllOnePixel = true;
+    for (int i = 1; i < fit.Count; ++i) {
+        fit.AllOnePixel = fit.AllOnePixel && fit.Points[i] == fit.Points[0];
+    }
+
+    const double cx = state.CenterX;
+    const double cy = state.CenterY;
+    const double r = state.RadiusPx;
+    MotionLine& line = fit.Line;
+    // Zero exactly when every point shares one pixel column; otherwise at least 1.
+    const double d = n * sxx - sx * sx;
+    if (fit.AllOnePixel) {
+        // No direction: the target keeps its place, and that place is its closest approach.
+        line.Xc = fit.Points[0].X;
+        line.Yc = fit.Points[0].Y;
+    } else if (d == 0.0) {
+        // A target moving due north or south relatively: the line x = mean x.
+        line.Vertical = true;
+        line.Xc = sx / n;
+        line.Yc = cy;
+        const double halfChord2 = r * r - (line.Xc - cx) * (line.Xc - cx);
+        line.MeetsCircle = halfChord2 >= 0.0;
+        if (line.MeetsCircle) {
+            const double h = std::sqrt(halfChord2);
+            line.X1 = line.X2 = line.Xc;
+            line.Y1 = cy - h;
+            line.Y2 = cy + h;
+        }
+    } else {
+        line.M = (n * sxy - sx * sy) / d;
+        line.B = (sy - line.M * sx) / n;
+        const double q = 1 + line.M * line.M;
+        const double a = cx + line.M * cy - line.M * line.B;
+        const double offset = line.B + line.M * cx - cy;
+        const double disc = r * r * q - offset * offset;
+        // A line through plots beyond the range may pass outside the display altogether;
+        // then there is no chord to draw, but the CPA is as good as ever.
+        line.MeetsCircle = disc >= 0.0;
+        if (line.MeetsCircle) {
+            const double root = std::sqrt(disc);
+            line.X1 = (a - root) / q;
+            line.Y1 = line.M * line.X1 + line.B;
+            line.X2 = (a + root) / q;
+            line.Y2 = line.M * line.X2 + line.B;
+        }
+        line.Xc = a / q;
+        line.Yc = line.M * line.Xc + line.B;
+    }
+    return fit;
+}
+
+// Compass direction of the relative motion, from the first plot toward the last.
+double RelativeCourseDeg(const Fit& fit) {
+    const ScreenPoint& first = fit.Points[0];
+    const ScreenPoint& last = fit.Points[fit.Count - 1];
+    if (fit.Line.Vertical) {
+        return last.Y < first.Y ? 0.0 : 180.0;
+    }
+    // The line run toward increasing x: one step east and M steps south.
+    double course = RadToDeg(std::atan(fit.Line.M)) + 90;
+    if (first.X > last.X) {
+        course += 180;
+    }
+    return course;
+}
+
+void DrawLines(const PlotState& state, Canvas& canvas, const MotionLine& line) {
+    if (line.MeetsCircle) {
+        canvas.MoveTo(Floor32(line.X1), Floor32(line.Y1));
+        canvas.LineTo(Floor32(line.X2), Floor32(line.Y2));
+    }
+    canvas.MoveTo(state.CenterX, state.CenterY);
+    canvas.LineTo(Floor32(line.Xc), Floor32(line.Yc));
+}
+
+// Time to the CPA in hours: the way from the last plot to the CPA point at the relative
+// speed, negative when the CPA lies behind the last plot along the relative course.
+double TimeToCpaHours(const PlotState& state) {
+    const TPlot& last = state.Plots[state.PlotCount - 1];
+    const ScreenPoint lastPx = PlotOffset(state, last.Azimuth, last.Distance);
+    const double dE = CheckedDiv(lastPx.X * static_cast<double>(state.RangeNM), state.RadiusPx) - state.CpaX;
+    const double dS = CheckedDiv(lastPx.Y * static_cast<double>(state.RangeNM), state.RadiusPx) - state.CpaY;
+    const double d = std::sqrt(dE * dE + dS * dS);
+    const double hours = CheckedDiv(d, state.RelSpeed);
+    // The way from the last plot to the CPA point is (-dE, -dS) east and south; the relative
+    // course points (sin RC, -cos RC) east and south.
+    const double rc = DegToRad(state.RelCourse);
+    const double along = -dE * std::sin(rc) + dS * std::cos(rc);
+    return along < 0.0 ? -hours : hours;
+}
+
+void RunSolution(PlotState& state, Canvas& canvas, const LocaleFacts& locale, RunBoxes& boxes) {
+    const Fit fit = FitPlots(state);
+    state.FitFailed = fit.AllOnePixel;
+
+    canvas.SetPenColor(state.RelLineColor);
+    if (!state.FitFailed) {
+        DrawLines(state, canvas, fit.Line);
+    }
+
+    const double cpaPxX = fit.Line.Xc - state.CenterX;
+    const double cpaPxY = fit.Line.Yc - state.CenterY;
+    const double cpaNm = CheckedDiv(std::sqrt(cpaPxX * cpaPxX + cpaPxY * cpaPxY) * state.RangeNM, state.RadiusPx);
+    state.CpaX = CheckedDiv(cpaPxX * state.RangeNM, state.RadiusPx);
+    state.CpaY = CheckedDiv(cpaPxY * state.RangeNM, state.RadiusPx);
+    boxes.Write(&ResultTexts::ECPA, FormatFloat("00.0", cpaNm, locale) + " M");
+
+    if (state.FitFailed) {
+        state.RelCourse = 0.0;
+        boxes.Write(&ResultTexts::ERCourse, NoCourseText);
+    } else {
+        state.RelCourse = RelativeCourseDeg(fit);
+        boxes.Write(&ResultTexts::ERCourse, FormatFloat("000.0\u00B0", state.RelCourse, locale));
+    }
+
+    SolveVectors(state, canvas, locale, boxes);
+
+    if (state.FitFailed) {
+        boxes.Write(&ResultTexts::ETCPA, NoDirectionNotice);
+    } else {
+        boxes.Write(&ResultTexts::ETCPA, FormatFloat("000.0 min", TimeToCpaHours(state) * 60, locale));
+    }
+}
+
+}  // namespace
+
+void SolveRelativeMotion(PlotState& state, Canvas& canvas, const LocaleFacts& locale) {
+    RunBoxes boxes(state.Boxes);
+    try {
+        RunSolution(state, canvas, locale, boxes);
+    } catch (const FloatError&) {
+        boxes.ClearUnwritten();
+        throw;
+    }
+}
+
+}  // namespace orvik

@@ -1,0 +1,26 @@
+// The result boxes as one solution run writes them. When the run ends in a floating-point
+// fault, the boxes it did not reach are cleared, so that no figure of other plots is left
+// standing beside the new ones.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/plot_state.h"
+
+namespace orvik {
+
+using ResultBox = std::string ResultTexts::*;
+
+class RunBoxes {
+public:
+    explicit RunBoxes(ResultTexts& texts) : texts_(texts) {}
+    void Write(ResultBox box, std::string text);
+    void ClearUnwritten();
+
+private:
+    ResultTexts& texts_;
+    std::vector<ResultBox> written_;
+};
+
+}  // namespace orvik

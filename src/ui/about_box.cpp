@@ -1,0 +1,67 @@
+#include "ui/about_box.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+
+namespace orvik {
+
+TAboutBox::TAboutBox() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("AboutBox"));
+    setFixedSize(AboutClientSize);
+    setAutoFillBackground(true);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 401, 249);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/splash.jpg")));
+    Image1->setAccessibleName(QStringLiteral("Orvik"));
+    Image1->setAccessibleDescription(QStringLiteral("Orvik, manual radar plotting. Click to close."));
+    Image1->installEventFilter(this);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->geometry();
+        move(desktop.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void TAboutBox::ShowCentred() {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TAboutBox::FormClick() { hide(); }
+
+void TAboutBox::Image1Click() { hide(); }
+
+void TAboutBox::FormDeactivate() { hide(); }
+
+void TAboutBox::mousePressEvent(QMouseEvent* event) {
+    QWidget::mousePressEvent(event);
+    FormClick();
+}
+
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
+        Image1Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TAboutBox::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Another window of the program became the active one.
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() &&
+        QGuiApplication::focusWindow() != nullptr) {
+        FormDeactivate();
+    }
+}
+
+}  // namespace orvik

@@ -1,0 +1,34 @@
+// The splash picture shown at start-up, which is also the About box: frameless, centred on the
+// desktop, hidden again by a click or when another window of the program becomes active.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace orvik {
+
+inline constexpr QSize AboutClientSize{399, 249};
+
+class TAboutBox : public QWidget {
+    Q_OBJECT
+
+public:
+    TAboutBox();
+
+    // Shows the window in the centre of the desktop and makes it the active one.
+    void ShowCentred();
+
+    void FormClick();
+    void Image1Click();
+    void FormDeactivate();
+
+    QLabel* Image1;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace orvik

@@ -1,0 +1,31 @@
+// The four windows of a run, created once in the start-up order and kept until the end:
+// the splash, the main window, then the own-ship and the target dialogs.
+#pragma once
+
+#include <memory>
+
+#include "platform/locale_facts.h"
+
+namespace orvik {
+
+class Messages;
+class TAboutBox;
+class TMainF;
+class TFOwn;
+class TFTarget;
+
+struct AppWindows {
+    // Creates the splash (AboutBox) only; CreateMain makes the rest.
+    AppWindows();
+    ~AppWindows();
+    // MainF, then FOwn, then FTarget; the main window's creation draws the first picture.
+    void CreateMain(Messages& messages, const LocaleFacts& locale);
+
+    std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<TMainF> MainF;
+    // The dialogs are children of the main window, which deletes them.
+    TFOwn* FOwn = nullptr;
+    TFTarget* FTarget = nullptr;
+};
+
+}  // namespace orvik

@@ -1,0 +1,63 @@
+#include "ui/fixed_dialog.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "ui/outer_size.h"
+
+namespace orvik {
+
+FixedDialog::FixedDialog(QWidget* parent, const QString& caption, QPoint position, QSize outerSize)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint) {
+    setWindowTitle(caption);
+    setModal(false);
+    setSizeGripEnabled(false);
+    move(position);
+    new OuterSizeKeeper(this, outerSize, OuterSizeKeeper::Mode::Fixed);
+}
+
+void FixedDialog::ShowDialog() {
+    if (!shown_) {
+        shown_ = true;
+        FirstShow();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void FixedDialog::keyPressEvent(QKeyEvent* event) {
+    if (!HandleKey(event)) {
+        QDialog::keyPressEvent(event);
+    }
+}
+
+bool FixedDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FixedDialog::RouteEnter(QWidget* control) { control->installEventFilter(this); }
+
+bool FixedDialog::HandleKey(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            event->accept();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            QPushButton* button = focused != nullptr ? focused : EnterButton();
+            event->accept();
+            button->click();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace orvik

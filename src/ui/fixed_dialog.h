@@ -1,0 +1,37 @@
+// What the two dialogs share: a fixed frame with only a close box, always on top, never modal.
+// Enter on a focused button presses that button; Enter anywhere else presses the dialog's
+// Enter button; Escape does nothing. Closing only hides the dialog, which keeps its texts.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace orvik {
+
+class FixedDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    FixedDialog(QWidget* parent, const QString& caption, QPoint position, QSize outerSize);
+
+    // Shows the dialog, or brings it to the front when it is open.
+    void ShowDialog();
+
+protected:
+    // The button that Enter presses when no button has the focus.
+    virtual QPushButton* EnterButton() const = 0;
+    // Called before the dialog is shown for the first time.
+    virtual void FirstShow() {}
+
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Makes Enter in this control act as in the rest of the dialog.
+    void RouteEnter(QWidget* control);
+
+private:
+    bool HandleKey(QKeyEvent* event);
+    bool shown_ = false;
+};
+
+}  // namespace orvik

@@ -1,0 +1,50 @@
+// Start-up: the splash for three seconds, then the main window, maximised.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QThread>
+#include <QWindow>
+
+#include "ui/about_box.h"
+#include "ui/app_windows.h"
+#include "ui/main_form.h"
+#include "ui/qt_locale.h"
+#include "ui/qt_messages.h"
+
+namespace {
+
+constexpr int SplashMilliseconds = 3000;
+
+// Paints a window at once, although no event loop runs yet: let the window system map it,
+// then paint it and flush.
+void PaintNow(QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (window.windowHandle() != nullptr && !window.windowHandle()->isExposed() && waited.elapsed() < 500) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    window.repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Qt wants its application object before any window, so it comes first.
+    QApplication app(argc, argv);
+    orvik::AppWindows windows;
+    windows.AboutBox->ShowCentred();
+    PaintNow(*windows.AboutBox);
+    QApplication::setApplicationName(QStringLiteral("Orvik"));
+    QApplication::setDesktopFileName(QStringLiteral("orvik"));
+
+    orvik::QtMessages messages;
+    windows.CreateMain(messages, orvik::FactsFromLocale(QLocale()));
+    PaintNow(*windows.AboutBox);
+
+    // The splash stands for three seconds; nothing else happens meanwhile.
+    QThread::msleep(SplashMilliseconds);
+    windows.AboutBox->hide();
+    windows.MainF->showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,28 @@
+// Keeps a window's outer size (frame, caption and menu bar included) as fixed or as its
+// minimum. Qt sizes the client area, and knows the frame only once the window manager has
+// framed the window, so the client size is worked out again whenever the frame changes.
+#pragma once
+
+#include <QObject>
+#include <QSize>
+
+class QWidget;
+
+namespace orvik {
+
+class OuterSizeKeeper : public QObject {
+public:
+    enum class Mode { Fixed, Minimum };
+    OuterSizeKeeper(QWidget* window, QSize outer, Mode mode);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Apply();
+
+    QWidget* window_;
+    QSize outer_;
+    Mode mode_;
+    QSize margins_{-1, -1};
+};
+
+}  // namespace orvik

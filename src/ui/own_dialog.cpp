@@ -1,0 +1,94 @@
+#include "ui/own_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "model/entries.h"
+#include "platform/messages.h"
+#include "platform/number_text.h"
+#include "ui/button_pictures.h"
+#include "ui/main_form.h"
+
+namespace orvik {
+
+namespace {
+
+const QString CourseTip = QStringLiteral("Course Over Ground");
+const QString SpeedTip = QStringLiteral("Speed Over Ground");
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+TFOwn::TFOwn(TMainF& mainForm)
+    : FixedDialog(&mainForm, QStringLiteral("Define Own Ship"), QPoint(587, 306), QSize(140, 122)),
+      mainForm_(mainForm) {
+    setObjectName(QStringLiteral("FOwn"));
+    // Controls without a tooltip of their own show the dialog's.
+    setToolTip(CourseTip);
+
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("COG:"), 6, 17);
+    Label1->setToolTip(CourseTip);
+    Ecog = new QLineEdit(QStringLiteral("000"), this);
+    Ecog->setObjectName(QStringLiteral("Ecog"));
+    Ecog->setGeometry(29, 12, 30, 21);
+    Ecog->setToolTip(CourseTip);
+    Ecog->setAccessibleName(QStringLiteral("Course over ground, degrees"));
+    Label1->setBuddy(Ecog);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("degrees"), 64, 17);
+
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("SOG:"), 6, 40);
+    Label3->setToolTip(SpeedTip);
+    Esog = new QLineEdit(QStringLiteral("15"), this);
+    Esog->setObjectName(QStringLiteral("Esog"));
+    Esog->setGeometry(29, 35, 30, 21);
+    Esog->setToolTip(SpeedTip);
+    Esog->setAccessibleName(QStringLiteral("Speed over ground, knots"));
+    Label3->setBuddy(Esog);
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("nM"), 64, 40);
+
+    BOK = new QPushButton(CheckPicture(), QStringLiteral("OK"), this);
+    BOK->setObjectName(QStringLiteral("BOK"));
+    BOK->setGeometry(77, 64, 53, 26);
+    BOK->setAutoDefault(false);
+
+    setTabOrder(Ecog, Esog);
+    setTabOrder(Esog, BOK);
+    connect(BOK, &QPushButton::clicked, this, &TFOwn::BOKClick);
+}
+
+void TFOwn::FirstShow() { Ecog->setFocus(); }
+
+void TFOwn::FillFromState() {
+    const PlotState& state = mainForm_.State();
+    Ecog->setText(QString::fromStdString(FloatToText(state.OwnCOG, mainForm_.Locale())));
+    Esog->setText(QString::fromStdString(FloatToText(state.OwnSOG, mainForm_.Locale())));
+}
+
+void TFOwn::BOKClick() {
+    const OwnShipEntry entry =
+        CheckOwnShip(Ecog->text().toStdString(), Esog->text().toStdString(), mainForm_.Locale());
+    for (const std::string& message : entry.Messages) {
+        mainForm_.Msg().ShowMessage(message);
+    }
+    if (entry.RolledBack) {
+        FillFromState();
+    }
+    if (!entry.Accepted) {
+        return;
+    }
+    PlotState& state = mainForm_.State();
+    state.OwnCOG = entry.Course;
+    state.OwnSOG = entry.Speed;
+    hide();
+    mainForm_.Redraw();
+}
+
+}  // namespace orvik

@@ -1,0 +1,21 @@
+#include "ui/qt_messages.h"
+
+#include <QMessageBox>
+#include <QString>
+
+namespace orvik {
+
+namespace {
+
+void ShowBox(QMessageBox::Icon icon, const std::string& text) {
+    QMessageBox box(icon, QStringLiteral("Orvik"), QString::fromStdString(text), QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace
+
+void QtMessages::ShowMessage(const std::string& text) { ShowBox(QMessageBox::NoIcon, text); }
+
+void QtMessages::ShowError(const std::string& text) { ShowBox(QMessageBox::Critical, text); }
+
+}  // namespace orvik

@@ -1,0 +1,114 @@
+#include "ui/target_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "model/entries.h"
+#include "platform/messages.h"
+#include "ui/button_pictures.h"
+#include "ui/main_form.h"
+
+namespace orvik {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(geometry);
+    edit->setAccessibleName(accessibleName);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QIcon& icon, const QString& text, QRect geometry) {
+    auto* button = new QPushButton(icon, text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+TFTarget::TFTarget(TMainF& mainForm)
+    : FixedDialog(&mainForm, QStringLiteral("Define Target"), QPoint(575, 242), QSize(241, 202)),
+      mainForm_(mainForm) {
+    setObjectName(QStringLiteral("FTarget"));
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Time:"), 0, 6);
+    Azimuth = MakeLabel(this, "Azimuth", QStringLiteral("Azimuth:"), 40, 6);
+    Distance = MakeLabel(this, "Distance", QStringLiteral("Distance(M):"), 89, 6);
+    ETime = MakeEdit(this, "ETime", QStringLiteral("Time of the observation"), QRect(0, 23, 41, 21));
+    EAZ = MakeEdit(this, "EAZ", QStringLiteral("Azimuth, degrees"), QRect(40, 23, 42, 21));
+    EDs = MakeEdit(this, "EDs", QStringLiteral("Distance, nautical miles"), QRect(81, 23, 72, 21));
+    Label1->setBuddy(ETime);
+    Azimuth->setBuddy(EAZ);
+    Distance->setBuddy(EDs);
+
+    LData = new QListWidget(this);
+    LData->setObjectName(QStringLiteral("LData"));
+    LData->setGeometry(0, 46, 153, 117);
+    LData->setSelectionMode(QAbstractItemView::SingleSelection);
+    LData->setSortingEnabled(false);
+    LData->setAccessibleName(QStringLiteral("Observations"));
+    RouteEnter(LData);
+
+    BAdd = MakeButton(this, "BAdd", AddPicture(), QStringLiteral("Add"), QRect(159, 23, 66, 26));
+    BDel = MakeButton(this, "BDel", RemovePicture(), QStringLiteral("Remove"), QRect(159, 54, 66, 26));
+    BOK = MakeButton(this, "BOK", CheckPicture(), QStringLiteral("Done"), QRect(159, 136, 66, 27));
+
+    QWidget* order[] = {ETime, EAZ, EDs, BAdd, BOK, LData, BDel};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
+    connect(BAdd, &QPushButton::clicked, this, &TFTarget::BAddClick);
+    connect(BDel, &QPushButton::clicked, this, &TFTarget::BDelClick);
+    connect(BOK, &QPushButton::clicked, this, &TFTarget::BOKClick);
+}
+
+void TFTarget::FirstShow() { BOK->setFocus(); }
+
+void TFTarget::BAddClick() {
+    PlotState& state = mainForm_.State();
+    if (state.PlotCount >= MaxPlots) {
+        mainForm_.Msg().ShowMessage(TargetTableFull);
+        return;
+    }
+    const ObservationEntry entry = ReadObservation(ETime->text().toStdString(), EAZ->text().toStdString(),
+                                                   EDs->text().toStdString(), mainForm_.Locale());
+    if (!entry.Plot) {
+        mainForm_.Msg().ShowMessage(entry.Message);
+        return;
+    }
+    AddPlot(state, *entry.Plot);
+    LData->addItem(QString::fromStdString(ObservationLine(*entry.Plot, mainForm_.Locale())));
+}
+
+void TFTarget::BDelClick() {
+    const QList<QListWidgetItem*> selected = LData->selectedItems();
+    if (selected.isEmpty()) {
+        return;
+    }
+    const int index = LData->row(selected.first());
+    delete LData->takeItem(index);
+    LData->clearSelection();
+    LData->setCurrentRow(-1);
+    RemovePlot(mainForm_.State(), index);
+}
+
+void TFTarget::BOKClick() {
+    mainForm_.State().FitFailed = false;
+    hide();
+    mainForm_.Redraw();
+}
+
+}  // namespace orvik

@@ -1,0 +1,44 @@
+// "Define Target": the observations of the target, typed, listed and removed. Line k of the
+// list is entry k of the plot table; the display follows when "Done" redraws it.
+#pragma once
+
+#include "ui/fixed_dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace orvik {
+
+class TMainF;
+
+class TFTarget : public FixedDialog {
+    Q_OBJECT
+
+public:
+    explicit TFTarget(TMainF& mainForm);
+
+    void BAddClick();
+    void BDelClick();
+    void BOKClick();
+
+    QLabel* Label1;
+    QLabel* Azimuth;
+    QLabel* Distance;
+    QLineEdit* ETime;
+    QLineEdit* EAZ;
+    QLineEdit* EDs;
+    QListWidget* LData;
+    QPushButton* BAdd;
+    QPushButton* BDel;
+    QPushButton* BOK;
+
+protected:
+    QPushButton* EnterButton() const override { return BOK; }
+    void FirstShow() override;
+
+private:
+    TMainF& mainForm_;
+};
+
+}  // namespace orvik
