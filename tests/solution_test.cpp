@@ -1,0 +1,362 @@
+// The solution run: the fitted relative-motion line, CPA, relative and true motion, vectors
+// and TCPA, against the worked examples and against geometry computed here another way.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "model/plot_to_screen.h"
+#include "platform/float_error.h"
+#include "solution/relative_motion.h"
+#include "solution/vectors.h"
+#include "test_support.h"
+
+namespace orvik {
+namespace {
+
+using test::At;
+using test::Call;
+using test::LineTo;
+using test::MoveTo;
+using test::PenColor;
+using test::RecordingCanvas;
+
+struct Obs {
+    double time, azimuth, distance;
+};
+
+struct SolvedRun {
+    PlotState state;
+    RecordingCanvas canvas;
+    std::optional<FloatFault> fault;
+};
+
+// A solution run on a picture of the given side with the given observations.
+SolvedRun Solve(int side, int range, std::initializer_list<Obs> plots, double ownCourse = 0, double ownSpeed = 15,
+          const ResultTexts& before = {}) {
+    SolvedRun run;
+    run.state = test::StateAt(side);
+    run.state.RangeNM = range;
+    run.state.OwnCOG = ownCourse;
+    run.state.OwnSOG = ownSpeed;
+    run.state.Boxes = before;
+    for (const Obs& o : plots) {
+        AddPlot(run.state, TPlot{o.time, o.azimuth, o.distance});
+    }
+    try {
+        SolveRelativeMotion(run.state, run.canvas, LocaleFacts{});
+    } catch (const FloatError& e) {
+        run.fault = e.Fault();
+    }
+    return run;
+}
+
+// Old texts in every box, to see which ones a run overwrites or clears.
+const ResultTexts Stale{"old course", "old speed", "old true course", "old true speed", "old cpa", "old tcpa"};
+
+constexpr double Deg = std::numbers::pi / 180;
+
+// The foot of the perpendicular from c to the line through a and b, computed by projection.
+std::pair<double, double> Foot(double ax, double ay, double bx, double by, double cx, double cy) {
+    const double vx = bx - ax, vy = by - ay;
+    const double t = ((cx - ax) * vx + (cy - ay) * vy) / (vx * vx + vy * vy);
+    return {ax + t * vx, ay + t * vy};
+}
+
+TEST(SolutionTest, WorkedExampleOfTheLineCpaAndTcpa) {
+    // Centre (202, 202), RadiusPx 167, range 6; 030 at 5.0 NM at 10:00, 035 at 4.0 NM at 10:06.
+    const SolvedRun run = Solve(405, 6, {{At(10, 0), 30, 5.0}, {At(10, 6), 35, 4.0}});
+    ASSERT_FALSE(run.fault);
+    EXPECT_TRUE(run.canvas.ContainsRun(
+        {PenColor{Green}, MoveTo{211, 368}, LineTo{276, 52}, MoveTo{202, 202}, LineTo{244, 210}}));
+    EXPECT_NEAR(run.state.CpaX, 1.5148, 1e-4);
+    EXPECT_NEAR(run.state.CpaY, 0.3134, 1e-4);
+    EXPECT_NEAR(run.state.RelCourse, 191.69, 0.01);
+    EXPECT_NEAR(run.state.RelSpeed, 10.734, 1e-3);
+    EXPECT_FALSE(run.state.FitFailed);
+    EXPECT_EQ(run.state.Boxes.ECPA, "01.5 M");
+    EXPECT_EQ(run.state.Boxes.ERCourse, "191.7\u00B0");
+    EXPECT_EQ(run.state.Boxes.ETCPA, "020.7 min");
+}
+
+TEST(SolutionTest, WorkedExampleOfTheVectors) {
+    // RadiusPx 300 (centre 335), range 6, own ship 000 at 15 kn; 000 at 5.0 NM at 10:00, 010 at
+    // 4.0 NM at 10:30.
+    const SolvedRun run = Solve(670, 6, {{At(10, 0), 0, 5.0}, {At(10, 30), 10, 4.0}});
+    ASSERT_FALSE(run.fault);
+    EXPECT_EQ(run.state.Boxes.ERSpeed, "02.5 KN");
+    EXPECT_EQ(run.state.Boxes.ETTSpeed, "13.0 KN");
+    EXPECT_EQ(run.state.Boxes.ETTCourse, "006.2\u00B0");
+    EXPECT_NEAR(run.state.RelSpeed, 2.536, 1e-3);
+    // All three vectors start at the last plot, 34 pixels right of and 197 above the centre;
+    // true (black), relative (green), own ship (navy, 1.5 NM = 75 pixels due north).
+    const int black = run.canvas.Find(PenColor{Black});
+    const int green = run.canvas.Find(PenColor{Green}, black);
+    const int navy = run.canvas.Find(PenColor{Navy}, green);
+    ASSERT_GE(black, 0);
+    ASSERT_GT(green, black);
+    ASSERT_GT(navy, green);
+    for (int at : {black, green, navy}) {
+        EXPECT_EQ(run.canvas.Calls[at + 1], Call(MoveTo{369, 138}));
+    }
+    EXPECT_EQ(run.canvas.Calls[navy + 2], Call(LineTo{369, 63}));
+    // The true vector: about 1.295 NM (64.8 pixels) on 006.2.
+    const double r = 300.0 * 1.2953 / 6;
+    EXPECT_EQ(run.canvas.Calls[black + 2],
+              Call(LineTo{369 + static_cast<int>(std::floor(r * std::sin(6.157 * Deg))),
+                          138 + static_cast<int>(std::floor(-r * std::cos(6.157 * Deg)))}));
+}
+
+struct GeometryCase {
+    const char* name;
+    std::vector<Obs> plots;
+    const char* cpa;
+    const char* course;
+    // The relative-motion line as drawn, or no line.
+    std::optional<std::pair<MoveTo, LineTo>> line;
+};
+
+class GeometryTest : public testing::TestWithParam<GeometryCase> {};
+
+TEST_P(GeometryTest, FitsTheLineThroughTheScreenPoints) {
+    const GeometryCase& c = GetParam();
+    SolvedRun run;
+    run.state = test::StateAt(405);
+    for (const Obs& o : c.plots) {
+        AddPlot(run.state, TPlot{o.time, o.azimuth, o.distance});
+    }
+    SolveRelativeMotion(run.state, run.canvas, LocaleFacts{});
+    EXPECT_EQ(run.state.Boxes.ECPA, c.cpa);
+    EXPECT_EQ(run.state.Boxes.ERCourse, c.course);
+    if (c.line) {
+        EXPECT_TRUE(run.canvas.ContainsRun({PenColor{Green}, c.line->first, c.line->second}));
+    }
+    // The CPA point is the foot of the perpendicular from the centre to the line through the
+    // first and last screen points (all cases here have the plots on one line).
+    const ScreenPoint a = PlotToScreen(run.state, 0, 0, c.plots.front().azimuth, c.plots.front().distance);
+    const ScreenPoint b = PlotToScreen(run.state, 0, 0, c.plots.back().azimuth, c.plots.back().distance);
+    const auto [fx, fy] = Foot(a.X, a.Y, b.X, b.Y, 202, 202);
+    EXPECT_NEAR(run.state.CpaX, (fx - 202) * 6 / 167, 1e-9);
+    EXPECT_NEAR(run.state.CpaY, (fy - 202) * 6 / 167, 1e-9);
+}
+
+// Screen points at range 6 and RadiusPx 167: 090 at 3 NM is (285, 202), 270 at 3 NM (118, 202),
+// 045 at 3 NM (261, 142), 315 at 3 NM (142, 142), 135 at 3 NM (261, 261), 000 at 5 NM
+// (202, 62), 000 at 4 NM (202, 90).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GeometryTest,
+    testing::Values(
+        GeometryCase{"row_through_centre_westward", {{At(10, 0), 90, 3}, {At(10, 6), 270, 3}}, "00.0 M",
+                     "270.0\u00B0", std::make_pair(MoveTo{35, 202}, LineTo{369, 202})},
+        GeometryCase{"row_through_centre_eastward", {{At(10, 0), 270, 3}, {At(10, 6), 90, 3}}, "00.0 M",
+                     "090.0\u00B0", std::make_pair(MoveTo{35, 202}, LineTo{369, 202})},
+        // 60 pixels above the centre: 60 * 6 / 167 = 2.156 NM.
+        GeometryCase{"row_north_of_centre", {{At(10, 0), 45, 3}, {At(10, 6), 315, 3}}, "02.2 M", "270.0\u00B0",
+                     std::nullopt},
+        // A steady bearing of 000, closing: the collision course, solved as the line x = 202.
+        GeometryCase{"column_closing_on_steady_bearing", {{At(10, 0), 0, 5}, {At(10, 6), 0, 4}}, "00.0 M",
+                     "180.0\u00B0", std::make_pair(MoveTo{202, 35}, LineTo{202, 369})},
+        GeometryCase{"column_opening_on_steady_bearing", {{At(10, 0), 0, 4}, {At(10, 6), 0, 5}}, "00.0 M",
+                     "000.0\u00B0", std::make_pair(MoveTo{202, 35}, LineTo{202, 369})},
+        // x = 261, 59 pixels right of the centre: 2.120 NM; half chord sqrt(167^2 - 59^2) = 156.2.
+        GeometryCase{"column_east_of_centre", {{At(10, 0), 45, 3}, {At(10, 6), 135, 3}}, "02.1 M", "180.0\u00B0",
+                     std::make_pair(MoveTo{261, 45}, LineTo{261, 358})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolutionTest, FirstAndLastInOneColumnKeepTheEastwardCourse) {
+    // (261, 142), (285, 202), (261, 261): m = 24 / 1152, no 180 added since the first and last
+    // plot share their x.
+    const SolvedRun run = Solve(405, 6, {{At(10, 0), 45, 3}, {At(10, 3), 90, 3}, {At(10, 6), 135, 3}});
+    EXPECT_NEAR(run.state.RelCourse, 90 + std::atan(24.0 / 1152) / Deg, 1e-9);
+    EXPECT_EQ(run.state.Boxes.ERCourse, "091.2\u00B0");
+}
+
+struct TrueCourseCase {
+    const char* name;
+    double east, north, course;
+};
+
+class TrueCourseTest : public testing::TestWithParam<TrueCourseCase> {};
+
+TEST_P(TrueCourseTest, FollowsTheCompassAllRound) {
+    EXPECT_NEAR(TrueCourseDeg(GetParam().east, GetParam().north), GetParam().course, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quadrants, TrueCourseTest,
+                         testing::Values(TrueCourseCase{"north_east", 1, 1, 45}, TrueCourseCase{"south_east", 1, -1, 135},
+                                         TrueCourseCase{"south_west", -1, -1, 225},
+                                         TrueCourseCase{"north_west", -1, 1, 315}, TrueCourseCase{"east", 1, 0, 90},
+                                         TrueCourseCase{"west", -1, 0, 270}, TrueCourseCase{"north", 0, 1, 0},
+                                         TrueCourseCase{"south", 0, -1, 180}, TrueCourseCase{"no_motion", 0, 0, 0},
+                                         TrueCourseCase{"negative_zero_north", 0, -0.0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolutionTest, SignOfCountsNegativeZeroAsPositive) {
+    EXPECT_EQ(SignOf(0.0), 1.0);
+    EXPECT_EQ(SignOf(-0.0), 1.0);
+    EXPECT_EQ(SignOf(2.5), 1.0);
+    EXPECT_EQ(SignOf(-1e-300), -1.0);
+}
+
+TEST(SolutionTest, TrueCourseJustUnder360IsShownAs360) {
+    // Own ship stopped; the target runs 1 NM on 359.97: the course rounds up to 360.0, unwrapped.
+    const SolvedRun run = Solve(405, 6, {{At(10, 0), 0, 5}, {At(11, 0), 359.995, 6}}, 0, 0);
+    EXPECT_EQ(run.state.Boxes.ETTCourse, "360.0\u00B0");
+}
+
+TEST(SolutionTest, WithOwnShipStoppedTrueMotionIsRelativeMotion) {
+    // From 000 at 5 NM to 090 at 5 NM in one hour: 7.07 NM on 135.
+    const SolvedRun run = Solve(405, 6, {{At(10, 0), 0, 5}, {At(11, 0), 90, 5}}, 200, 0);
+    EXPECT_EQ(run.state.Boxes.ERSpeed, "07.1 KN");
+    EXPECT_EQ(run.state.Boxes.ETTSpeed, "07.1 KN");
+    EXPECT_EQ(run.state.Boxes.ETTCourse, "135.0\u00B0");
+    // The own-ship vector at the last plot has no length: only its arrowhead, on 200.
+    const int navy = run.canvas.Find(PenColor{Navy});
+    ASSERT_GE(navy, 0);
+    EXPECT_EQ(run.canvas.Calls[navy + 2], Call(LineTo{std::get<MoveTo>(run.canvas.Calls[navy + 1]).X,
+                                                      std::get<MoveTo>(run.canvas.Calls[navy + 1]).Y}));
+}
+
+TEST(SolutionTest, OnlyTheFirstAndLastPlotSetTheSpeedsAndTrueCourse) {
+    const SolvedRun two = Solve(405, 6, {{At(10, 0), 30, 5.0}, {At(10, 6), 35, 4.0}});
+    const SolvedRun three = Solve(405, 6, {{At(10, 0), 30, 5.0}, {At(10, 2), 40, 4.8}, {At(10, 6), 35, 4.0}});
+    EXPECT_EQ(three.state.Boxes.ERSpeed, two.state.Boxes.ERSpeed);
+    EXPECT_EQ(three.state.Boxes.ETTSpeed, two.state.Boxes.ETTSpeed);
+    EXPECT_EQ(three.state.Boxes.ETTCourse, two.state.Boxes.ETTCourse);
+    EXPECT_EQ(three.state.RelSpeed, two.state.RelSpeed);
+    EXPECT_NE(three.state.RelCourse, two.state.RelCourse);
+}
+
+TEST(SolutionTest, ATargetThatHasPassedItsCpaShowsANegativeTime) {
+    // The worked example run backwards: from 035 at 4 NM out to 030 at 5 NM.
+    const SolvedRun run = Solve(405, 6, {{At(10, 0), 35, 4.0}, {At(10, 6), 30, 5.0}});
+    ASSERT_FALSE(run.fault);
+    // Independently: the way from the last plot (69, -121 pixels) back to the foot of the
+    // perpendicular, at the speed of the true displacement between the two observations.
+    const auto [fx, fy] = Foot(265, 110, 271, 81, 202, 202);
+    const double wayNm = std::hypot(271 - fx, 81 - fy) * 6 / 167;
+    const double dx = 5 * std::sin(30 * Deg) - 4 * std::sin(35 * Deg);
+    const double dy = 5 * std::cos(30 * Deg) - 4 * std::cos(35 * Deg);
+    const double minutes = wayNm / (std::hypot(dx, dy) / 0.1) * 60;
+    EXPECT_NEAR(minutes, 26.60, 0.01);
+    EXPECT_EQ(run.state.Boxes.ETCPA, "-026.6 min");
+}
+
+TEST(SolutionTest, ObservationsAcrossMidnightRunForward) {
+    const SolvedRun forward = Solve(405, 6, {{At(10, 0), 30, 5.0}, {At(10, 6), 35, 4.0}});
+    const SolvedRun midnight = Solve(405, 6, {{At(23, 58), 30, 5.0}, {At(0, 4), 35, 4.0}});
+    EXPECT_NEAR(midnight.state.RelSpeed, forward.state.RelSpeed, 1e-6);
+    EXPECT_EQ(midnight.state.Boxes.ETCPA, "020.7 min");
+    EXPECT_NEAR(ElapsedHours(At(23, 58), At(0, 4)), 0.1, 1e-9);
+    // Entered out of order by a few minutes: the speeds stay negative.
+    const SolvedRun reversed = Solve(405, 6, {{At(10, 6), 30, 5.0}, {At(10, 0), 35, 4.0}});
+    EXPECT_EQ(reversed.state.Boxes.ERSpeed, "-10.7 KN");
+    EXPECT_NEAR(ElapsedHours(At(10, 6), At(10, 0)), -0.1, 1e-9);
+    EXPECT_NEAR(ElapsedHours(At(12, 0), At(0, 0)), -12.0, 1e-9);  // exactly 12 hours back stays back
+}
+
+TEST(SolutionTest, ALineMissingTheDisplayStillGivesEveryFigure) {
+    // At range 1 both plots lie far beyond the rim and the line passes 1.6 NM off: no chord to
+    // draw, yet the CPA line, the boxes, the vectors and the TCPA come as usual.
+    const SolvedRun run = Solve(405, 1, {{At(10, 0), 30, 5.0}, {At(10, 6), 35, 4.0}}, 0, 15, Stale);
+    ASSERT_FALSE(run.fault);
+    const int green = run.canvas.Find(PenColor{Green});
+    ASSERT_GE(green, 0);
+    EXPECT_EQ(run.canvas.Calls[green + 1], Call(MoveTo{202, 202}));  // straight to the CPA line
+    EXPECT_NEAR(std::hypot(run.state.CpaX, run.state.CpaY), 1.62, 0.01);
+    EXPECT_EQ(run.state.Boxes.ECPA, "01.6 M");
+    for (const std::string* box : {&run.state.Boxes.ERCourse, &run.state.Boxes.ERSpeed, &run.state.Boxes.ETTCourse,
+                                   &run.state.Boxes.ETTSpeed, &run.state.Boxes.ETCPA}) {
+        EXPECT_EQ(box->rfind("old", 0), std::string::npos) << *box;
+    }
+}
+
+TEST(SolutionTest, PlotsOnOnePixelGiveNoDirection) {
+    // Twice the same position six minutes apart: the target keeps its place.
+    const SolvedRun run = Solve(405, 6, {{At(10, 0), 30, 5.0}, {At(10, 6), 30, 5.0}}, 0, 15, Stale);
+    ASSERT_FALSE(run.fault);
+    EXPECT_TRUE(run.state.FitFailed);
+    // Neither line: the green pen is set, and the next call sets the black of the true vector.
+    const int green = run.canvas.Find(PenColor{Green});
+    ASSERT_GE(green, 0);
+    EXPECT_EQ(run.canvas.Calls[green + 1], Call(PenColor{Black}));
+    // No relative vector: after the true vector comes the own-ship vector.
+    EXPECT_EQ(run.canvas.Find(PenColor{Green}, green + 1), -1);
+    // The CPA is the present range: (271, 81) is 139.3 pixels out, 5.00 NM.
+    EXPECT_EQ(run.state.Boxes.ECPA, "05.0 M");
+    EXPECT_EQ(run.state.Boxes.ERCourse, NoCourseText);
+    EXPECT_EQ(run.state.Boxes.ERSpeed, "00.0 KN");
+    EXPECT_EQ(run.state.Boxes.ETTSpeed, "15.0 KN");
+    EXPECT_EQ(run.state.Boxes.ETTCourse, "000.0\u00B0");
+    EXPECT_EQ(run.state.Boxes.ETCPA, NoDirectionNotice);
+
+    // The next run with plots that do give a direction judges afresh.
+    SolvedRun next = Solve(405, 6, {{At(10, 0), 30, 5.0}, {At(10, 6), 35, 4.0}});
+    next.state.FitFailed = true;
+    SolveRelativeMotion(next.state, next.canvas, LocaleFacts{});
+    EXPECT_FALSE(next.state.FitFailed);
+    EXPECT_EQ(next.state.Boxes.ETCPA, "020.7 min");
+}
+
+struct FaultCase {
+    const char* name;
+    std::vector<Obs> plots;
+    FloatFault fault;
+    ResultTexts boxesAfter;  // "new" marks a box written by the run
+};
+
+class FaultTest : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(FaultTest, EndsTheRunAndClearsTheBoxesItDidNotReach) {
+    const FaultCase& c = GetParam();
+    SolvedRun run;
+    run.state = test::StateAt(405);
+    run.state.Boxes = Stale;
+    run.state.RelSpeed = 99;
+    for (const Obs& o : c.plots) {
+        AddPlot(run.state, TPlot{o.time, o.azimuth, o.distance});
+    }
+    try {
+        SolveRelativeMotion(run.state, run.canvas, LocaleFacts{});
+        FAIL() << "no fault";
+    } catch (const FloatError& e) {
+        EXPECT_EQ(e.Fault(), c.fault);
+    }
+    auto check = [](const std::string& box, const std::string& expected, const char* what) {
+        if (expected == "new") {
+            EXPECT_FALSE(box.empty()) << what;
+            EXPECT_EQ(box.rfind("old", 0), std::string::npos) << what;
+        } else {
+            EXPECT_EQ(box, expected) << what;
+        }
+    };
+    check(run.state.Boxes.ECPA, c.boxesAfter.ECPA, "ECPA");
+    check(run.state.Boxes.ERCourse, c.boxesAfter.ERCourse, "ERCourse");
+    check(run.state.Boxes.ERSpeed, c.boxesAfter.ERSpeed, "ERSpeed");
+    check(run.state.Boxes.ETTSpeed, c.boxesAfter.ETTSpeed, "ETTSpeed");
+    check(run.state.Boxes.ETTCourse, c.boxesAfter.ETTCourse, "ETTCourse");
+    check(run.state.Boxes.ETCPA, c.boxesAfter.ETCPA, "ETCPA");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultTest,
+    testing::Values(
+        // The first and last plot at one time: the relative speed divides by zero.
+        FaultCase{"equal_times",
+                  {{At(10, 0), 30, 5.0}, {At(10, 0), 35, 4.0}},
+                  FloatFault::DivisionByZero,
+                  {"new", "", "", "", "new", ""}},
+        // At one time and one place as well: zero by zero.
+        FaultCase{"equal_times_and_places",
+                  {{At(10, 0), 30, 5.0}, {At(10, 3), 35, 4.0}, {At(10, 0), 30, 5.0}},
+                  FloatFault::InvalidOperation,
+                  {"new", "", "", "", "new", ""}},
+        // Back at the first place later, with a plot between: no relative speed for the TCPA.
+        FaultCase{"back_at_the_first_place",
+                  {{At(10, 0), 30, 5.0}, {At(10, 3), 35, 4.0}, {At(10, 6), 30, 5.0}},
+                  FloatFault::DivisionByZero,
+                  {"new", "new", "new", "new", "new", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvik
