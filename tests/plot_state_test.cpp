@@ -1,2 +1,180 @@
+// The plot state, the observation table, and what the dialogs make of typed text.
 #include <gtest/gtest.h>
-TEST(Placeholder, Pending) { SUCCEED(); }
+
+#include "model/entries.h"
+#include "model/plot_state.h"
+#include "test_support.h"
+
+namespace orvik {
+namespace {
+
+TEST(PlotStateTest, StartValues) {
+    PlotState state;
+    state.PlotCount = 4;
+    state.FitFailed = true;
+    SetStartValues(state);
+    EXPECT_EQ(state.RangeNM, 6);
+    EXPECT_EQ(state.RingsNM, 1);
+    EXPECT_EQ(state.Rotation, 0);
+    EXPECT_EQ(state.VectorMin, 6);
+    EXPECT_EQ(state.OwnCOG, 0.0);
+    EXPECT_EQ(state.OwnSOG, 15.0);
+    EXPECT_FALSE(state.ShowPlotTimes);
+    EXPECT_EQ(state.PlotCount, 0);
+    EXPECT_EQ(state.OwnVectorColor, (Color{0, 0, 128}));
+    EXPECT_EQ(state.TrueVectorColor, (Color{0, 0, 0}));
+    EXPECT_EQ(state.RelVectorColor, (Color{0, 128, 0}));
+    EXPECT_EQ(state.PlotColor, (Color{255, 0, 0}));
+    EXPECT_EQ(state.RelLineColor, (Color{0, 128, 0}));
+    // Nothing of a solution before the first run.
+    EXPECT_EQ(state.Boxes, ResultTexts{});
+}
+
+TPlot P(double k) { return TPlot{k / 100, k, k / 10}; }
+
+TEST(PlotStateTest, HoldsTenObservationsAndNoMore) {
+    PlotState state;
+    SetStartValues(state);
+    for (int k = 1; k <= MaxPlots; ++k) {
+        EXPECT_TRUE(AddPlot(state, P(k)));
+    }
+    EXPECT_FALSE(AddPlot(state, P(11)));
+    EXPECT_EQ(state.PlotCount, 10);
+    EXPECT_EQ(state.Plots[9].Azimuth, 10);
+}
+
+struct RemoveCase {
+    const char* name;
+    int held;
+    int index;
+    std::vector<double> left;  // azimuths after
+};
+
+class RemovePlotTest : public testing::TestWithParam<RemoveCase> {};
+
+TEST_P(RemovePlotTest, MovesTheLaterEntriesDownOnePlace) {
+    const RemoveCase& c = GetParam();
+    PlotState state;
+    SetStartValues(state);
+    for (int k = 1; k <= c.held; ++k) {
+        AddPlot(state, P(k));
+    }
+    const bool removed = RemovePlot(state, c.index);
+    EXPECT_EQ(removed, static_cast<int>(c.left.size()) != c.held);
+    ASSERT_EQ(state.PlotCount, static_cast<int>(c.left.size()));
+    for (int k = 0; k < state.PlotCount; ++k) {
+        EXPECT_EQ(state.Plots[k].Azimuth, c.left[k]) << k;
+        EXPECT_EQ(state.Plots[k].Time, c.left[k] / 100) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RemovePlotTest,
+                         testing::Values(RemoveCase{"first_of_three", 3, 0, {2, 3}},
+                                         RemoveCase{"middle_of_three", 3, 1, {1, 3}},
+                                         RemoveCase{"last_of_three", 3, 2, {1, 2}},
+                                         RemoveCase{"first_of_ten", 10, 0, {2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                                         RemoveCase{"only_one", 1, 0, {}},
+                                         RemoveCase{"index_beyond_held", 3, 3, {1, 2, 3}},
+                                         RemoveCase{"no_selection", 3, -1, {1, 2, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct OwnCase {
+    const char* name;
+    const char* course;
+    const char* speed;
+    std::vector<std::string> messages;
+    bool accepted;
+};
+
+class OwnShipEntryTest : public testing::TestWithParam<OwnCase> {};
+
+TEST_P(OwnShipEntryTest, AcceptsOnlyWhatConvertsAndIsInRange) {
+    const OwnCase& c = GetParam();
+    const OwnShipEntry entry = CheckOwnShip(c.course, c.speed, LocaleFacts{});
+    EXPECT_EQ(entry.Messages, c.messages);
+    EXPECT_EQ(entry.Accepted, c.accepted);
+    EXPECT_EQ(entry.RolledBack, !c.messages.empty() && c.messages.back() == OwnRollingBack);
+}
+
+const std::vector<std::string> NotANumber{OwnNotANumber};
+const std::vector<std::string> RollBack{OwnRollingBack};
+const std::vector<std::string> Both{OwnNotANumber, OwnRollingBack};
+
+INSTANTIATE_TEST_SUITE_P(Entries, OwnShipEntryTest,
+                         testing::Values(OwnCase{"speed_0", "10", "0", {}, true},
+                                         OwnCase{"speed_50", "10", "50", {}, true},
+                                         OwnCase{"speed_50_01", "10", "50.01", RollBack, false},
+                                         OwnCase{"speed_minus_1", "10", "-1", RollBack, false},
+                                         OwnCase{"course_0", "0", "15", {}, true},
+                                         OwnCase{"course_359_9", "359.9", "15", {}, true},
+                                         OwnCase{"course_360", "360", "15", RollBack, false},
+                                         OwnCase{"course_not_a_number", "abc", "20", NotANumber, false},
+                                         OwnCase{"speed_not_a_number", "400", "fast", NotANumber, false},
+                                         OwnCase{"speed_out_course_not_a_number", "x", "60", Both, false},
+                                         OwnCase{"speed_60_course_10", "10", "60", RollBack, false},
+                                         OwnCase{"nan_speed", "10", "nan", NotANumber, false},
+                                         OwnCase{"infinite_course", "inf", "10", NotANumber, false},
+                                         OwnCase{"huge_course", "1e999", "10", NotANumber, false},
+                                         OwnCase{"leading_zeros", "045", "12.50", {}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ObservationCase {
+    const char* name;
+    const char* time;
+    const char* azimuth;
+    const char* distance;
+    const char* message;  // empty: accepted
+};
+
+class ObservationEntryTest : public testing::TestWithParam<ObservationCase> {};
+
+TEST_P(ObservationEntryTest, ConvertsAllThreeBeforeAnyRangeTest) {
+    const ObservationCase& c = GetParam();
+    const ObservationEntry entry = ReadObservation(c.time, c.azimuth, c.distance, LocaleFacts{});
+    EXPECT_EQ(entry.Message, c.message);
+    EXPECT_EQ(entry.Plot.has_value(), std::string(c.message).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ObservationEntryTest,
+    testing::Values(ObservationCase{"azimuth_0", "14:05", "0", "3", ""},
+                    ObservationCase{"azimuth_359_99", "14:05", "359.99", "3", ""},
+                    ObservationCase{"azimuth_360", "14:05", "360", "3", TargetOutOfRange},
+                    ObservationCase{"azimuth_minus_0_01", "14:05", "-0.01", "3", TargetOutOfRange},
+                    ObservationCase{"distance_0", "14:05", "10", "0", ""},
+                    ObservationCase{"distance_48", "14:05", "10", "48", ""},
+                    ObservationCase{"distance_48_01", "14:05", "10", "48.01", TargetOutOfRange},
+                    ObservationCase{"bad_time_and_bad_azimuth", "25:00", "400", "3", TargetNoMatch},
+                    ObservationCase{"empty_time", "", "10", "3", TargetNoMatch},
+                    ObservationCase{"empty_azimuth", "14:05", "", "3", TargetNoMatch},
+                    ObservationCase{"empty_distance", "14:05", "10", "", TargetNoMatch},
+                    ObservationCase{"nan_distance", "14:05", "10", "nan", TargetNoMatch},
+                    ObservationCase{"huge_azimuth_out_of_range_distance", "14:05", "1e999", "99", TargetNoMatch},
+                    ObservationCase{"hour_alone", "14", "10", "3", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ObservationLineTest, WritesTimeAzimuthAndDistance) {
+    const TPlot plot{test::At(14, 5), 45.5, 3.2};
+    EXPECT_EQ(ObservationLine(plot, LocaleFacts{}), "14:05:00 - 045.50\u00B0  - 03.20");
+    LocaleFacts german;
+    german.DecimalSeparator = ",";
+    EXPECT_EQ(ObservationLine(plot, german), "14:05:00 - 045,50\u00B0  - 03,20");
+    // An hour alone is read as that hour sharp.
+    const ObservationEntry entry = ReadObservation("14", "45.5", "3.2", LocaleFacts{});
+    ASSERT_TRUE(entry.Plot);
+    EXPECT_EQ(ObservationLine(*entry.Plot, LocaleFacts{}), "14:00:00 - 045.50\u00B0  - 03.20");
+}
+
+TEST(RangeChoiceTest, MatchesTheListTextsExactly) {
+    EXPECT_EQ(RangeFromText("48 M"), 48);
+    EXPECT_EQ(RangeFromText("1 M"), 1);
+    EXPECT_EQ(RangeFromText("2 M"), std::nullopt);
+    EXPECT_EQ(RangeFromText("6 m"), std::nullopt);
+    EXPECT_EQ(RingsFromText("2 M"), 2);
+    EXPECT_EQ(RingsFromText("24 M"), 24);
+    EXPECT_EQ(RingsFromText("48 M"), std::nullopt);
+    EXPECT_EQ(RingsFromText(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace orvik

@@ -21,6 +21,7 @@ TAboutBox::TAboutBox() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     Image1->setAccessibleName(QStringLiteral("Orvik"));
     Image1->setAccessibleDescription(QStringLiteral("Orvik, manual radar plotting. Click to close."));
     Image1->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TAboutBox::FocusWindowChanged);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->geometry();
         move(desktop.center() - QPoint(width() / 2, height() / 2));
@@ -34,6 +35,7 @@ void TAboutBox::ShowCentred() {
     show();
     raise();
     activateWindow();
+    hadFocus_ = QGuiApplication::focusWindow() != nullptr && QGuiApplication::focusWindow() == windowHandle();
 }
 
 void TAboutBox::FormClick() { hide(); }
@@ -55,13 +57,19 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TAboutBox::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    // Another window of the program became the active one.
-    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() &&
-        QGuiApplication::focusWindow() != nullptr) {
+void TAboutBox::FocusWindowChanged(QWindow* focused) {
+    if (focused != nullptr && focused == windowHandle()) {
+        hadFocus_ = true;
+    } else if (focused != nullptr && hadFocus_ && isVisible()) {
+        // Another window of the program became the active one.
+        hadFocus_ = false;
         FormDeactivate();
     }
+}
+
+void TAboutBox::hideEvent(QHideEvent* event) {
+    hadFocus_ = false;
+    QWidget::hideEvent(event);
 }
 
 }  // namespace orvik

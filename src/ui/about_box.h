@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QWidget>
+#include <QWindow>
 
 class QLabel;
+
 
 namespace orvik {
 
@@ -25,9 +27,15 @@ public:
 
     QLabel* Image1;
 
+private:
+    // It hides when focus moves on after it has had it; a menu closing as the box opens does
+    // not count.
+    void FocusWindowChanged(QWindow* focused);
+    bool hadFocus_ = false;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -1,0 +1,103 @@
+// Fuzzes reading a time of day the user typed. Input: one byte that picks the locale (see
+// PickLocale), then the text. Properties:
+// - blanks and tabs around the text change nothing;
+// - where the locale's markers are AM and PM, the letter case of the text changes nothing;
+// - an accepted time lies in [0, 1) and is a whole number of milliseconds;
+// - the text written for it in the locale's long time format is not empty and reads back as
+//   the same time without its milliseconds (the writer rounds to the nearest millisecond and
+//   then leaves the milliseconds out).
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fuzz_support.h"
+#include "platform/time_text.h"
+
+namespace orvik {
+namespace {
+
+constexpr double MsPerDay = 86'400'000.0;
+constexpr long long MsPerSecond = 1000;
+// A time read from text is ms / MsPerDay; one millisecond is about 1.2e-8 of a day.
+constexpr double SameTimeTolerance = 1e-9;
+constexpr double WholeMsTolerance = 1e-6;
+
+bool SameResult(const std::optional<double>& a, const std::optional<double>& b) {
+    return a.has_value() == b.has_value() && (!a || *a == *b);
+}
+
+std::string ResultText(const std::optional<double>& value) {
+    return value ? DoubleText(*value) : std::string("rejected");
+}
+
+std::string WithCase(std::string_view text, bool upper) {
+    std::string out(text);
+    for (char& c : out) {
+        if (upper && c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        } else if (!upper && c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+void CheckSameAs(const char* property, std::string_view text, const std::string& variant,
+                 const std::optional<double>& value, const FuzzLocale& locale) {
+    const std::optional<double> variantValue = TextToTime(variant, locale.Facts);
+    if (!SameResult(value, variantValue)) {
+        Fail(property, locale,
+             "text " + Quoted(text) + " gives " + ResultText(value) + ", " + Quoted(variant) + " gives " +
+                 ResultText(variantValue));
+    }
+}
+
+}  // namespace
+}  // namespace orvik
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace orvik;
+    if (size == 0) {
+        return 0;
+    }
+    const FuzzLocale& locale = PickLocale(data[0]);
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    const std::optional<double> value = TextToTime(text, locale.Facts);
+    CheckSameAs("blanks around the text change the result", text, " \t" + std::string(text) + "\t ", value,
+                locale);
+    if (locale.Facts.AmMarker == "AM" && locale.Facts.PmMarker == "PM") {
+        CheckSameAs("upper case changes the result", text, WithCase(text, true), value, locale);
+        CheckSameAs("lower case changes the result", text, WithCase(text, false), value, locale);
+    }
+    if (!value) {
+        return 0;
+    }
+
+    const double time = *value;
+    if (!(time >= 0.0 && time < 1.0)) {
+        Fail("accepted time is outside [0, 1)", locale, "text " + Quoted(text) + " value " + DoubleText(time));
+    }
+    const double ms = time * MsPerDay;
+    if (std::fabs(ms - std::round(ms)) > WholeMsTolerance) {
+        Fail("accepted time is not a whole number of milliseconds", locale,
+             "text " + Quoted(text) + " value " + DoubleText(time));
+    }
+
+    const std::string written = TimeToText(time, locale.Facts);
+    if (written.empty()) {
+        Fail("written time is empty", locale, "text " + Quoted(text) + " value " + DoubleText(time));
+    }
+    const std::optional<double> back = TextToTime(written, locale.Facts);
+    const long long wholeMs = std::llround(ms);
+    const double expected = static_cast<double>(wholeMs / MsPerSecond * MsPerSecond) / MsPerDay;
+    if (!back || !(std::fabs(*back - expected) < SameTimeTolerance)) {
+        Fail("written time does not read back as the same second", locale,
+             "text " + Quoted(text) + " value " + DoubleText(time) + " written " + Quoted(written) +
+                 " back " + ResultText(back) + " expected " + DoubleText(expected));
+    }
+    return 0;
+}

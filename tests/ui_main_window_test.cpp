@@ -1,0 +1,211 @@
+// The main window on Qt's offscreen platform: start-up state, the controls of the side panel,
+// the range and ring lists, resizing, Exit and About.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "window_fixture.h"
+
+namespace orvik {
+namespace {
+
+using test::WindowTest;
+
+int CountColour(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        }
+    }
+    return n;
+}
+
+const QRgb SilverRgb = qRgb(192, 192, 192);
+
+TEST_F(WindowTest, StartsWithTheStartValuesAndTheFirstPictureAtDesignHeight) {
+    EXPECT_EQ(State().RangeNM, 6);
+    EXPECT_EQ(State().RingsNM, 1);
+    EXPECT_EQ(State().OwnCOG, 0.0);
+    EXPECT_EQ(State().OwnSOG, 15.0);
+    EXPECT_EQ(State().VectorMin, 6);
+    EXPECT_EQ(State().Rotation, 0);
+    EXPECT_EQ(State().PlotCount, 0);
+    EXPECT_FALSE(State().FitFailed);
+    // Created hidden at 480 pixels high: a picture of 405, RadiusPx 167.
+    EXPECT_EQ(State().RadiusPx, 167);
+    EXPECT_EQ(State().CenterX, 202);
+    EXPECT_EQ(State().CenterY, 202);
+    EXPECT_EQ(Main().Image1->size(), QSize(405, 405));
+    EXPECT_EQ(Main().windowTitle(), "Orvik");
+    EXPECT_EQ(Main().CRange->currentText(), "6 M");
+    EXPECT_EQ(Main().CRings->currentText(), "1 M");
+    EXPECT_TRUE(Main().BCRings->isChecked());
+    EXPECT_TRUE(Main().CRings->isEnabled());
+    for (QLineEdit* box : {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed, Main().ECPA,
+                           Main().ETCPA}) {
+        EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_TRUE(box->isReadOnly());
+    }
+    EXPECT_FALSE(Own().isVisible());
+    EXPECT_FALSE(Target().isVisible());
+}
+
+TEST_F(WindowTest, SidePanelControlsStandWhereDesigned) {
+    struct Place {
+        QWidget* control;
+        QRect rect;
+    };
+    const Place places[] = {
+        {Main().BOwn, {25, 14, 99, 18}},      {Main().BTarget, {25, 37, 99, 18}},
+        {Main().CRange, {66, 60, 58, 21}},    {Main().CRings, {66, 100, 58, 21}},
+        {Main().ERCourse, {66, 141, 58, 21}}, {Main().ERSpeed, {66, 158, 58, 21}},
+        {Main().ETTCourse, {66, 199, 58, 21}}, {Main().ETTSpeed, {66, 216, 58, 21}},
+        {Main().ECPA, {66, 272, 58, 21}},     {Main().ETCPA, {66, 290, 58, 21}},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(p.control->geometry(), p.rect) << p.control->objectName().toStdString();
+        EXPECT_EQ(p.control->parentWidget(), Main().GEdit);
+    }
+    EXPECT_EQ(Main().LRange->pos(), QPoint(25, 66));
+    EXPECT_EQ(Main().Label5->pos(), QPoint(37, 296));
+    EXPECT_EQ(Main().Label5->text(), "TCPA:");
+    EXPECT_EQ(Main().Label1->text(), "Relative motion:");
+    EXPECT_EQ(Main().BCRings->text(), "Show");
+    EXPECT_EQ(Main().GEdit->width(), 138);
+    QStringList menus;
+    for (QAction* a : Main().MainMenu1->actions()) {
+        menus << a->text();
+    }
+    EXPECT_EQ(menus, QStringList({"File", "Edit", "Help"}));
+    EXPECT_EQ(Main().OwnVessel1->text(), "Own Vessel");
+    EXPECT_EQ(Main().arget1->text(), "Target");
+
+    // Keyboard focus runs through the panel in this order.
+    const QWidget* order[] = {Main().BOwn,    Main().BTarget, Main().CRange,    Main().BCRings,
+                              Main().CRings,  Main().ERSpeed, Main().ECPA,      Main().ETCPA,
+                              Main().ETTCourse, Main().ETTSpeed, Main().ERCourse};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        const QWidget* next = order[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus) {
+            next = next->nextInFocusChain();
+        }
+        EXPECT_EQ(next, order[i + 1]) << order[i]->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowTest, ResizingRedrawsAtTheOuterHeightAndPlacesThePanel) {
+    ShowMainAt(900, 700);
+    const QRect outer = Main().frameGeometry();
+    ASSERT_EQ(outer.height(), 700);
+    EXPECT_EQ(Main().Image1->height(), 700 - 75);
+    EXPECT_EQ(Main().Image1->width(), 700 - 75);
+    EXPECT_EQ(State().RadiusPx, (700 - 75 - 70) / 2);
+    EXPECT_EQ(State().CenterX, State().RadiusPx + 35);
+    EXPECT_EQ(Main().GEdit->x(), 900 - 148);
+    EXPECT_EQ(Main().GEdit->height(), Main().Image1->height());
+    EXPECT_EQ(Picture().width(), 625);
+}
+
+TEST_F(WindowTest, TheWindowKeepsItsMinimumOuterSize) {
+    ShowMainAt(900, 700);
+    const QSize frame = Main().frameGeometry().size() - Main().size();
+    EXPECT_EQ(Main().minimumSize() + frame, QSize(600, 480));
+}
+
+TEST_F(WindowTest, ChoosingARangeOrRingIntervalSetsItAndRedraws) {
+    const QImage before = Picture();
+    Main().CRange->setFocus();
+    QTest::keyClick(Main().CRange, Qt::Key_End);
+    EXPECT_EQ(Main().CRange->currentText(), "48 M");
+    EXPECT_EQ(State().RangeNM, 48);
+    const QImage at48 = Picture();
+    EXPECT_NE(at48, before);
+    // 47 rings draw far more silver than the 5 of range 6.
+    EXPECT_GT(CountColour(at48, SilverRgb), 3 * CountColour(before, SilverRgb));
+
+    Main().CRange->setFocus();
+    QTest::keyClick(Main().CRange, Qt::Key_Home);
+    EXPECT_EQ(State().RangeNM, 1);
+    Main().CRings->setFocus();
+    QTest::keyClick(Main().CRings, Qt::Key_End);
+    EXPECT_EQ(Main().CRings->currentText(), "24 M");
+    EXPECT_EQ(State().RingsNM, 24);  // even above the range
+    EXPECT_EQ(CountColour(Picture(), SilverRgb), 0);
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+TEST_F(WindowTest, TheRingSwitchGreysTheIntervalAndKeepsIt) {
+    Main().CRings->setFocus();
+    QTest::keyClick(Main().CRings, Qt::Key_Down);  // 2 M
+    ASSERT_EQ(State().RingsNM, 2);
+    const int silverWithRings = CountColour(Picture(), SilverRgb);
+    ASSERT_GT(silverWithRings, 0);
+
+    QTest::mouseClick(Main().BCRings, Qt::LeftButton);
+    EXPECT_FALSE(Main().BCRings->isChecked());
+    EXPECT_FALSE(Main().CRings->isEnabled());
+    EXPECT_EQ(State().RingsNM, 2);
+    EXPECT_EQ(CountColour(Picture(), SilverRgb), 0);
+
+    QTest::mouseClick(Main().BCRings, Qt::LeftButton);
+    EXPECT_TRUE(Main().CRings->isEnabled());
+    EXPECT_EQ(CountColour(Picture(), SilverRgb), silverWithRings);
+}
+
+TEST_F(WindowTest, AListTextThatMatchesNoChoiceIsRefusedAndStillRedraws) {
+    Main().CRange->addItem("7 M");
+    State().RadiusPx = 0;  // shows whether a redraw ran
+    Main().CRange->setFocus();
+    QTest::keyClick(Main().CRange, Qt::Key_End);
+    EXPECT_EQ(messages.Shown, std::vector<std::string>{"01. Input doesn` match"});
+    EXPECT_EQ(State().RangeNM, 6);
+    EXPECT_EQ(State().RadiusPx, 167);
+}
+
+TEST_F(WindowTest, ExitEndsTheProgramWithCodeZero) {
+    Target().ShowDialog();
+    Main().Exit1->trigger();
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(WindowTest, AboutShowsTheSplashCentredAndAClickHidesIt) {
+    ShowMainAt(900, 700);
+    Main().About1->trigger();
+    TAboutBox& about = *windows.AboutBox;
+    ASSERT_TRUE(about.isVisible());
+    EXPECT_EQ(about.size(), QSize(399, 249));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_LE((about.geometry().center() - screen.center()).manhattanLength(), 2);
+    const QImage splash = about.Image1->pixmap().toImage();
+    EXPECT_EQ(splash.size(), QSize(400, 250));
+    QTest::mouseClick(about.Image1, Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+
+    // Shown again, it hides when another window of the program becomes the active one.
+    Main().About1->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    Main().activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !about.isVisible(); }, 2000));
+}
+
+TEST_F(WindowTest, ButtonsAndMenuOpenTheDialogs) {
+    QTest::mouseClick(Main().BTarget, Qt::LeftButton);
+    EXPECT_TRUE(Target().isVisible());
+    Target().hide();
+    Main().arget1->trigger();
+    EXPECT_TRUE(Target().isVisible());
+    QTest::mouseClick(Main().BOwn, Qt::LeftButton);
+    EXPECT_TRUE(Own().isVisible());
+    Own().hide();
+    Main().OwnVessel1->trigger();
+    EXPECT_TRUE(Own().isVisible());
+}
+
+}  // namespace
+}  // namespace orvik

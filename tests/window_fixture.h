@@ -1,0 +1,94 @@
+// A fixture that opens Orvik's windows as start-up does, with the messages captured instead
+// of shown in modal boxes, and helpers that type and click as a user would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <string>
+#include <vector>
+
+#include "platform/messages.h"
+#include "ui/about_box.h"
+#include "ui/app_windows.h"
+#include "ui/main_form.h"
+#include "ui/own_dialog.h"
+#include "ui/qt_locale.h"
+#include "ui/target_dialog.h"
+
+namespace orvik::test {
+
+class RecordingMessages : public Messages {
+public:
+    std::vector<std::string> Shown;
+    std::vector<std::string> Errors;
+    void ShowMessage(const std::string& text) override { Shown.push_back(text); }
+    void ShowError(const std::string& text) override { Errors.push_back(text); }
+};
+
+class WindowTest : public testing::Test {
+protected:
+    explicit WindowTest(const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates)) {
+        windows.CreateMain(messages, FactsFromLocale(locale));
+        Main().ExitProgram = [this](int code) { exitCode = code; };
+    }
+
+    TMainF& Main() { return *windows.MainF; }
+    TFOwn& Own() { return *windows.FOwn; }
+    TFTarget& Target() { return *windows.FTarget; }
+    PlotState& State() { return Main().State(); }
+
+    // Shows the main window at an outer size, as the user would leave it.
+    void ShowMainAt(int outerWidth, int outerHeight) {
+        Main().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+        const QSize frame = Main().frameGeometry().size() - Main().size();
+        Main().resize(outerWidth - frame.width(), outerHeight - frame.height());
+        QApplication::processEvents();
+    }
+
+    // Types into an edit box as a user would, replacing its text.
+    static void Type(QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        for (const QChar ch : text) {
+            if (ch.unicode() < 128) {
+                QTest::keyClick(edit, ch.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            }
+        }
+    }
+
+    void AddObservation(const QString& time, const QString& azimuth, const QString& distance) {
+        Type(Target().ETime, time);
+        Type(Target().EAZ, azimuth);
+        Type(Target().EDs, distance);
+        QTest::mouseClick(Target().BAdd, Qt::LeftButton);
+    }
+
+    QStringList ListLines() {
+        QStringList lines;
+        for (int i = 0; i < Target().LData->count(); ++i) {
+            lines << Target().LData->item(i)->text();
+        }
+        return lines;
+    }
+
+    QImage Picture() { return Main().Image1->pixmap().toImage(); }
+
+    RecordingMessages messages;
+    AppWindows windows;
+    int exitCode = -1;
+};
+
+}  // namespace orvik::test
