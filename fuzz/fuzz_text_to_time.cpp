@@ -3,15 +3,20 @@
 // - blanks and tabs around the text change nothing;
 // - where the locale's markers are AM and PM, the letter case of the text changes nothing;
 // - an accepted time lies in [0, 1) and is a whole number of milliseconds;
+// - it is the time its digits say: an accepted text holds no digits but those of its fields,
+//   so the runs of digits are hour, minutes, seconds and the fraction of the second, and an
+//   AM or PM marker in the text moves the hour to the matching half of the day;
 // - the text written for it in the locale's long time format is not empty and reads back as
 //   the same time without its milliseconds (the writer rounds to the nearest millisecond and
 //   then leaves the milliseconds out).
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz_support.h"
 #include "platform/time_text.h"
@@ -43,6 +48,37 @@ std::string WithCase(std::string_view text, bool upper) {
         }
     }
     return out;
+}
+
+bool ContainsNoCase(std::string_view text, std::string_view part) {
+    return WithCase(text, false).find(WithCase(part, false)) != std::string::npos;
+}
+
+// The time in milliseconds that the fields of an accepted text stand for.
+long long MsFromFields(std::string_view text, const LocaleFacts& facts) {
+    std::vector<std::string> runs;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t begin = text.find_first_of("0123456789", pos);
+        if (begin == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = std::min(text.find_first_not_of("0123456789", begin), text.size());
+        runs.emplace_back(text.substr(begin, end - begin));
+        pos = end;
+    }
+    const auto field = [&](std::size_t i) { return i < runs.size() ? std::stoll(runs[i]) : 0LL; };
+    long long hour = field(0);
+    if (ContainsNoCase(text, facts.PmMarker) || ContainsNoCase(text, "PM")) {
+        hour = hour % 12 + 12;
+    } else if (ContainsNoCase(text, facts.AmMarker) || ContainsNoCase(text, "AM")) {
+        hour = hour % 12;
+    }
+    long long ms = 0;
+    if (runs.size() > 3) {
+        // A fraction of the second: ".5" is 500 ms.
+        ms = std::stoll((runs[3] + "00").substr(0, 3));
+    }
+    return ((hour * 60 + field(1)) * 60 + field(2)) * MsPerSecond + ms;
 }
 
 void CheckSameAs(const char* property, std::string_view text, const std::string& variant,
@@ -85,6 +121,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::fabs(ms - std::round(ms)) > WholeMsTolerance) {
         Fail("accepted time is not a whole number of milliseconds", locale,
              "text " + Quoted(text) + " value " + DoubleText(time));
+    }
+
+    const long long fieldsMs = MsFromFields(text, locale.Facts);
+    if (std::llround(ms) != fieldsMs) {
+        Fail("accepted time is not the time its fields say", locale,
+             "text " + Quoted(text) + " value " + DoubleText(time) + " is " + std::to_string(std::llround(ms)) +
+                 " ms, the fields say " + std::to_string(fieldsMs) + " ms");
     }
 
     const std::string written = TimeToText(time, locale.Facts);
