@@ -35,7 +35,7 @@ namespace {
 
 // Literal pieces that can stand anywhere: none holds a '0' or a '.', which would start the
 // numeric part. "\xC2\xB0" is the degree sign in UTF-8.
-constexpr std::string_view AnywherePieces[] = {"\xC2\xB0", " KN", " min", "NM ", "'", " ", "#", "9",
+constexpr std::string_view AnywherePieces[] = {"\xC2\xB0", " KN", " min", "NM ", "'",  " ", "#", "9",
                                                "x",        ",",   ":",    "e",   "\t", "h", "AP"};
 // Pieces that may follow the numeric part: they only must not begin with a '0' or a '.'.
 constexpr std::string_view AfterPieces[] = {" kn.", " 10", "h0.5", " 0", "x.0"};
@@ -231,8 +231,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const bool expectMinus = std::signbit(value) && written != 0.0L;
     if (hasMinus != expectMinus) {
-        Fail(expectMinus ? "negative value lost its minus sign" : "minus sign on a value that is not negative",
-             locale, withResult);
+        const char* property =
+            expectMinus ? "negative value lost its minus sign" : "minus sign on a value that is not negative";
+        Fail(property, locale, withResult);
     }
     if (fuzzValue.Places >= 0) {
         const std::string expected = ExpectedNumber(fuzzValue, intZeros, decimals, separator);

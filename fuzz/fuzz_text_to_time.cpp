@@ -115,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const double time = *value;
     if (!(time >= 0.0 && time < 1.0)) {
-        Fail("accepted time is outside [0, 1)", locale, "text " + Quoted(text) + " value " + DoubleText(time));
+        Fail("accepted time is outside [0, 1)", locale,
+             "text " + Quoted(text) + " value " + DoubleText(time));
     }
     const double ms = time * MsPerDay;
     if (std::fabs(ms - std::round(ms)) > WholeMsTolerance) {
@@ -126,8 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long long fieldsMs = MsFromFields(text, locale.Facts);
     if (std::llround(ms) != fieldsMs) {
         Fail("accepted time is not the time its fields say", locale,
-             "text " + Quoted(text) + " value " + DoubleText(time) + " is " + std::to_string(std::llround(ms)) +
-                 " ms, the fields say " + std::to_string(fieldsMs) + " ms");
+             "text " + Quoted(text) + " value " + DoubleText(time) + " is " +
+                 std::to_string(std::llround(ms)) + " ms, the fields say " + std::to_string(fieldsMs) +
+                 " ms");
     }
 
     const std::string written = TimeToText(time, locale.Facts);

@@ -24,6 +24,17 @@
 #include "ui/qt_locale.h"
 #include "ui/target_dialog.h"
 
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << '{';
+    for (const QString& s : list) {
+        PrintTo(s, os);
+        *os << ' ';
+    }
+    *os << '}';
+}
+
 namespace orvik::test {
 
 class RecordingMessages : public Messages {

@@ -1,0 +1,184 @@
+// The own-ship dialog on the offscreen platform.
+#include <QLabel>
+#include <QToolTip>
+
+#include "window_fixture.h"
+
+namespace orvik {
+namespace {
+
+using test::WindowTest;
+
+class OwnDialogTest : public WindowTest {
+protected:
+    void SetUp() override {
+        ShowMainAt(1000, 700);
+        QTest::mouseClick(Main().BOwn, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Own()));
+    }
+
+    void Enter(const QString& course, const QString& speed) {
+        Type(Own().Ecog, course);
+        Type(Own().Esog, speed);
+        QTest::mouseClick(Own().BOK, Qt::LeftButton);
+    }
+};
+
+TEST_F(OwnDialogTest, ShowsItsControlsAndFocusesTheCourse) {
+    EXPECT_EQ(Own().windowTitle(), "Define Own Ship");
+    EXPECT_FALSE(Own().isModal());
+    EXPECT_TRUE(Own().windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(Own().frameGeometry().size(), QSize(140, 122));
+    EXPECT_EQ(Own().frameGeometry().topLeft(), QPoint(587, 306));
+    EXPECT_EQ(Own().Ecog->geometry(), QRect(29, 12, 30, 21));
+    EXPECT_EQ(Own().Esog->geometry(), QRect(29, 35, 30, 21));
+    EXPECT_EQ(Own().BOK->geometry(), QRect(77, 64, 53, 26));
+    EXPECT_EQ(Own().Label2->text(), "degrees");
+    EXPECT_EQ(Own().Label4->text(), "nM");
+    EXPECT_FALSE(Own().BOK->icon().isNull());
+    // "Own Vessel" filled the boxes from the state in the general format.
+    EXPECT_EQ(Own().Ecog->text(), "0");
+    EXPECT_EQ(Own().Esog->text(), "15");
+    EXPECT_EQ(QApplication::focusWidget(), Own().Ecog);
+    const QWidget* order[] = {Own().Ecog, Own().Esog, Own().BOK};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        const QWidget* next = order[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus) {
+            next = next->nextInFocusChain();
+        }
+        EXPECT_EQ(next, order[i + 1]);
+    }
+    // Tooltips: the speed over its label and box, the course everywhere else.
+    EXPECT_EQ(Own().toolTip(), "Course Over Ground");
+    EXPECT_EQ(Own().Esog->toolTip(), "Speed Over Ground");
+    EXPECT_EQ(Own().Label3->toolTip(), "Speed Over Ground");
+    EXPECT_EQ(Own().Ecog->toolTip(), "Course Over Ground");
+    EXPECT_TRUE(Own().Label2->toolTip().isEmpty());  // falls back to the dialog's
+}
+
+TEST_F(OwnDialogTest, MenuShowsTheDialogAsLastLeft) {
+    Type(Own().Ecog, "abc");
+    Own().close();
+    Main().OwnVessel1->trigger();
+    EXPECT_TRUE(Own().isVisible());
+    EXPECT_EQ(Own().Ecog->text(), "abc");
+}
+
+struct OwnCase {
+    const char* name;
+    const char* course;
+    const char* speed;
+    std::vector<std::string> messages;
+    double courseAfter, speedAfter;
+};
+
+class OwnEntryTest : public OwnDialogTest, public testing::WithParamInterface<OwnCase> {};
+
+TEST_P(OwnEntryTest, StoresOnlyAGoodEntry) {
+    const OwnCase& c = GetParam();
+    State().RadiusPx = 0;  // shows whether a redraw ran
+    Enter(c.course, c.speed);
+    EXPECT_EQ(messages.Shown, c.messages);
+    EXPECT_EQ(State().OwnCOG, c.courseAfter);
+    EXPECT_EQ(State().OwnSOG, c.speedAfter);
+    const bool accepted = c.messages.empty();
+    EXPECT_EQ(Own().isVisible(), !accepted);
+    EXPECT_EQ(State().RadiusPx != 0, accepted);
+}
+
+const std::vector<std::string> NotANumber{"02. Not a real number"};
+const std::vector<std::string> RollBack{"03. Input exceeds expected range -> Rolling back..."};
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, OwnEntryTest,
+    testing::Values(OwnCase{"speed_0", "10", "0", {}, 10, 0}, OwnCase{"speed_50", "10", "50", {}, 10, 50},
+                    OwnCase{"speed_50_01", "10", "50.01", RollBack, 0, 15},
+                    OwnCase{"speed_minus_1", "10", "-1", RollBack, 0, 15}, OwnCase{"course_0", "0", "12", {}, 0, 12},
+                    OwnCase{"course_359_9", "359.9", "12", {}, 359.9, 12},
+                    OwnCase{"course_360", "360", "12", RollBack, 0, 15},
+                    // A refused entry changes nothing, not even the speed that did convert.
+                    OwnCase{"course_not_a_number", "north", "20", NotANumber, 0, 15},
+                    OwnCase{"speed_not_a_number", "10", "", NotANumber, 0, 15},
+                    OwnCase{"speed_out_and_course_not_a_number", "x", "60",
+                            {"02. Not a real number", "03. Input exceeds expected range -> Rolling back..."}, 0, 15},
+                    OwnCase{"nan_speed", "10", "nan", NotANumber, 0, 15},
+                    OwnCase{"hexadecimal_course", "0x10", "10", NotANumber, 0, 15}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OwnDialogTest, RollBackShowsTheHeldValues) {
+    Enter("10", "60");
+    EXPECT_EQ(Own().Ecog->text(), "0");
+    EXPECT_EQ(Own().Esog->text(), "15");
+}
+
+TEST_F(OwnDialogTest, EnterInEitherBoxActsAsOk) {
+    Type(Own().Ecog, "90");
+    QTest::keyClick(Own().Ecog, Qt::Key_Return);
+    EXPECT_FALSE(Own().isVisible());
+    EXPECT_EQ(State().OwnCOG, 90);
+    Main().OwnVessel1->trigger();
+    Type(Own().Esog, "7");
+    QTest::keyClick(Own().Esog, Qt::Key_Enter);
+    EXPECT_FALSE(Own().isVisible());
+    EXPECT_EQ(State().OwnSOG, 7);
+    // Escape does nothing.
+    Main().OwnVessel1->trigger();
+    QTest::keyClick(Own().Esog, Qt::Key_Escape);
+    EXPECT_TRUE(Own().isVisible());
+}
+
+TEST_F(OwnDialogTest, ButtonFillsTheGeneralFormatWhileTheMenuShowsTheTexts) {
+    Enter("045", "12.50");
+    EXPECT_EQ(State().OwnCOG, 45);
+    EXPECT_EQ(State().OwnSOG, 12.5);
+    Main().OwnVessel1->trigger();
+    EXPECT_EQ(Own().Ecog->text(), "045");
+    EXPECT_EQ(Own().Esog->text(), "12.50");
+    Own().hide();
+    QTest::mouseClick(Main().BOwn, Qt::LeftButton);
+    EXPECT_EQ(Own().Ecog->text(), "45");
+    EXPECT_EQ(Own().Esog->text(), "12.5");
+}
+
+TEST_F(OwnDialogTest, TheCloseBoxLeavesTheStateAsItWas) {
+    Type(Own().Ecog, "123");
+    Type(Own().Esog, "9");
+    Own().close();
+    EXPECT_FALSE(Own().isVisible());
+    EXPECT_EQ(State().OwnCOG, 0);
+    EXPECT_EQ(State().OwnSOG, 15);
+}
+
+TEST_F(OwnDialogTest, AGoodEntryRedrawsTheOwnShipVector) {
+    // 090 at 20 knots: 2 NM in six minutes, due east of the centre.
+    Enter("90", "20");
+    const QImage picture = Picture();
+    const int r = State().RadiusPx * 2 / 6;
+    const QRgb navy = qRgb(0, 0, 128);
+    EXPECT_EQ(picture.pixel(State().CenterX + r / 2, State().CenterY), navy);
+    EXPECT_EQ(picture.pixel(State().CenterX + r - 1, State().CenterY), navy);
+    EXPECT_NE(picture.pixel(State().CenterX, State().CenterY - 20), navy);  // no longer north
+}
+
+class GermanOwnDialogTest : public WindowTest {
+protected:
+    GermanOwnDialogTest() : WindowTest(QLocale(QLocale::German, QLocale::Germany)) {}
+};
+
+TEST_F(GermanOwnDialogTest, UsesTheCommaDecimalSeparator) {
+    Main().BOwnClick();
+    Type(Own().Ecog, "12,5");
+    Type(Own().Esog, "7,25");
+    QTest::mouseClick(Own().BOK, Qt::LeftButton);
+    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_EQ(State().OwnCOG, 12.5);
+    EXPECT_EQ(State().OwnSOG, 7.25);
+    Main().BOwnClick();
+    EXPECT_EQ(Own().Esog->text(), "7,25");
+    Type(Own().Esog, "7.25");
+    QTest::mouseClick(Own().BOK, Qt::LeftButton);
+    EXPECT_EQ(messages.Shown, std::vector<std::string>{"02. Not a real number"});
+}
+
+}  // namespace
+}  // namespace orvik

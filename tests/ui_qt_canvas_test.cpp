@@ -1,0 +1,132 @@
+// The Qt drawing surface puts the recorded calls on the pixels they name.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "display/radar_face.h"
+#include "ui/qt_canvas.h"
+
+namespace orvik {
+namespace {
+
+const QRgb WhiteRgb = qRgb(255, 255, 255);
+const QRgb BlackRgb = qRgb(0, 0, 0);
+const QRgb SilverRgb = qRgb(192, 192, 192);
+const QRgb GreyRgb = qRgb(128, 128, 128);
+
+QImage Face(int side, bool rings) {
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(GreyRgb);  // the face must paint its own white disc
+    PlotState state;
+    SetStartValues(state);
+    state.OwnSOG = 0;
+    QtCanvas canvas(image);
+    Redraw(state, canvas, LocaleFacts{}, side, rings);
+    return image;
+}
+
+int FirstOnRow(const QImage& image, int y, QRgb colour) {
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == colour) {
+            return x;
+        }
+    }
+    return -1;
+}
+
+int LastOnRow(const QImage& image, int y, QRgb colour) {
+    for (int x = image.width() - 1; x >= 0; --x) {
+        if (image.pixel(x, y) == colour) {
+            return x;
+        }
+    }
+    return -1;
+}
+
+TEST(QtCanvasTest, BezelCoversItsBoxWithExclusiveRightAndBottomEdges) {
+    // Box (35, 35)-(370, 370): pixels 35 .. 369.
+    const QImage image = Face(405, false);
+    EXPECT_EQ(image.pixel(34, 195), GreyRgb);  // row 195 is clear of the 270 tick
+    EXPECT_EQ(image.pixel(35, 195), BlackRgb);
+    EXPECT_EQ(image.pixel(369, 195), BlackRgb);  // the right edge, clear of the ticks
+    EXPECT_EQ(image.pixel(370, 195), GreyRgb);
+    EXPECT_EQ(image.pixel(195, 34), GreyRgb);
+    EXPECT_EQ(image.pixel(195, 35), BlackRgb);
+    EXPECT_EQ(image.pixel(195, 369), BlackRgb);
+    EXPECT_EQ(image.pixel(195, 370), GreyRgb);
+    EXPECT_EQ(image.pixel(202, 100), WhiteRgb);  // filled white inside
+    EXPECT_NE(image.pixel(20, 20), WhiteRgb);    // and nothing painted outside it
+}
+
+TEST(QtCanvasTest, LinesCoverBothEnds) {
+    const QImage image = Face(405, false);
+    // The long tick at 090 from (364, 202) to (374, 202).
+    for (int x = 364; x <= 374; ++x) {
+        EXPECT_EQ(image.pixel(x, 202), BlackRgb) << x;
+    }
+    // The centre cross, 5 pixels each way.
+    EXPECT_EQ(image.pixel(197, 202), BlackRgb);
+    EXPECT_EQ(image.pixel(207, 202), BlackRgb);
+    EXPECT_EQ(image.pixel(202, 197), BlackRgb);
+}
+
+TEST(QtCanvasTest, RingsAreSilverOutlinesInTheirBoxes) {
+    const QImage image = Face(405, true);
+    // The first ring's box (174, 174)-(230, 230): pixels 174 .. 229.
+    EXPECT_EQ(image.pixel(174, 201), SilverRgb);
+    EXPECT_EQ(image.pixel(229, 201), SilverRgb);
+    EXPECT_EQ(image.pixel(201, 174), SilverRgb);
+    EXPECT_EQ(image.pixel(180, 201), WhiteRgb);  // not filled
+}
+
+TEST(QtCanvasTest, LabelsAreWrittenInARealFont) {
+    // The label of 090 has its corner at (379, 197); a font that renders shows dark pixels.
+    const QImage image = Face(405, false);
+    int dark = 0;
+    for (int y = 197; y < 197 + 14; ++y) {
+        for (int x = 379; x < 379 + 30 && x < image.width(); ++x) {
+            dark += qGray(image.pixel(x, y)) < 100;
+        }
+    }
+    EXPECT_GT(dark, 15);
+}
+
+TEST(QtCanvasTest, TextOnASolidBrushStandsOnABoxOfThatColour) {
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(GreyRgb);
+    {
+        QtCanvas canvas(image);
+        canvas.SetBrushColor(White);
+        canvas.SetBrushStyle(BrushStyle::Solid);
+        canvas.TextOut(2, 2, "000\u00B0");
+        canvas.SetBrushStyle(BrushStyle::Clear);
+        canvas.TextOut(2, 16, "1");
+    }
+    EXPECT_EQ(image.pixel(2, 2), WhiteRgb);
+    EXPECT_EQ(image.pixel(2, 17), GreyRgb);  // transparent behind clear-brush text
+}
+
+TEST(QtCanvasTest, DensePicturesHaveTwiceThePixelsAndTheSameGeometry) {
+    QImage image(810, 810, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2.0);
+    image.fill(Qt::white);
+    PlotState state;
+    SetStartValues(state);
+    {
+        QtCanvas canvas(image);
+        Redraw(state, canvas, LocaleFacts{}, 405, false);
+    }
+    EXPECT_EQ(state.RadiusPx, 167);  // the geometry stays in logical pixels
+    // The bezel's leftmost point, logical x 35, within a device pixel of 70 on row 390 (clear of
+    // the labels); its outline is at most two device pixels wide and has no blended pixels.
+    const int left = FirstOnRow(image, 390, BlackRgb);
+    EXPECT_NEAR(left, 70, 1);
+    EXPECT_EQ(image.pixel(left + 2, 390), WhiteRgb);
+    for (int x = 50; x < 90; ++x) {
+        const QRgb p = image.pixel(x, 390);
+        EXPECT_TRUE(p == WhiteRgb || p == BlackRgb) << x;
+    }
+}
+
+}  // namespace
+}  // namespace orvik

@@ -1,0 +1,249 @@
+// The target dialog on the offscreen platform, driven by typing and clicking.
+#include <QLabel>
+
+#include "solution/relative_motion.h"
+#include "window_fixture.h"
+
+namespace orvik {
+namespace {
+
+using test::WindowTest;
+
+class TargetDialogTest : public WindowTest {
+protected:
+    void SetUp() override {
+        ShowMainAt(1000, 700);
+        QTest::mouseClick(Main().BTarget, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Target()));
+    }
+};
+
+// Under English (United States) times are written on the 12-hour clock.
+const QString Line1405 = QString::fromUtf8("2:05:00 PM - 045.50\u00B0  - 03.20");
+
+TEST_F(TargetDialogTest, ShowsItsControlsAndFocusesDone) {
+    EXPECT_EQ(Target().windowTitle(), "Define Target");
+    EXPECT_FALSE(Target().isModal());
+    EXPECT_TRUE(Target().windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(Target().windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(Target().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Target().frameGeometry().size(), QSize(241, 202));
+    EXPECT_EQ(Target().frameGeometry().topLeft(), QPoint(575, 242));
+    EXPECT_EQ(Target().ETime->geometry(), QRect(0, 23, 41, 21));
+    EXPECT_EQ(Target().EAZ->geometry(), QRect(40, 23, 42, 21));
+    EXPECT_EQ(Target().EDs->geometry(), QRect(81, 23, 72, 21));
+    EXPECT_EQ(Target().LData->geometry(), QRect(0, 46, 153, 117));
+    EXPECT_EQ(Target().BAdd->geometry(), QRect(159, 23, 66, 26));
+    EXPECT_EQ(Target().BDel->geometry(), QRect(159, 54, 66, 26));
+    EXPECT_EQ(Target().BOK->geometry(), QRect(159, 136, 66, 27));
+    EXPECT_EQ(Target().BAdd->text(), "Add");
+    EXPECT_EQ(Target().BDel->text(), "Remove");
+    EXPECT_EQ(Target().BOK->text(), "Done");
+    EXPECT_EQ(Target().Distance->text(), "Distance(M):");
+    EXPECT_FALSE(Target().BAdd->icon().isNull());
+    EXPECT_FALSE(Target().BDel->icon().isNull());
+    EXPECT_FALSE(Target().BOK->icon().isNull());
+    EXPECT_EQ(QApplication::focusWidget(), Target().BOK);
+
+    const QWidget* order[] = {Target().ETime, Target().EAZ, Target().EDs, Target().BAdd,
+                              Target().BOK,   Target().LData, Target().BDel};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        const QWidget* next = order[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus) {
+            next = next->nextInFocusChain();
+        }
+        EXPECT_EQ(next, order[i + 1]) << order[i]->objectName().toStdString();
+    }
+}
+
+TEST_F(TargetDialogTest, AddsAnObservationAsAListLineAndATableEntry) {
+    AddObservation("14:05", "45.5", "3.2");
+    EXPECT_TRUE(messages.Shown.empty());
+    ASSERT_EQ(State().PlotCount, 1);
+    EXPECT_NEAR(State().Plots[0].Time, (14 * 60 + 5) / 1440.0, 1e-12);
+    EXPECT_EQ(State().Plots[0].Azimuth, 45.5);
+    EXPECT_EQ(State().Plots[0].Distance, 3.2);
+    EXPECT_EQ(ListLines(), QStringList{Line1405});
+    // The edit boxes keep their texts.
+    EXPECT_EQ(Target().ETime->text(), "14:05");
+    EXPECT_EQ(Target().EDs->text(), "3.2");
+    // Nothing is redrawn until "Done".
+    EXPECT_EQ(Picture().pixel(202 + 59, 202 - 60), qRgb(255, 255, 255));
+}
+
+struct LimitCase {
+    const char* name;
+    const char* time;
+    const char* azimuth;
+    const char* distance;
+    const char* message;  // empty: accepted
+};
+
+class TargetLimitTest : public TargetDialogTest, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(TargetLimitTest, AcceptsOrRefusesWithTheRightMessage) {
+    const LimitCase& c = GetParam();
+    AddObservation("10:00", "10", "1");  // one held entry, to see that a refusal changes nothing
+    AddObservation(c.time, c.azimuth, c.distance);
+    if (std::string(c.message).empty()) {
+        EXPECT_TRUE(messages.Shown.empty());
+        EXPECT_EQ(State().PlotCount, 2);
+        EXPECT_EQ(Target().LData->count(), 2);
+    } else {
+        EXPECT_EQ(messages.Shown, std::vector<std::string>{c.message});
+        EXPECT_EQ(State().PlotCount, 1);
+        EXPECT_EQ(Target().LData->count(), 1);
+        EXPECT_EQ(State().Plots[0].Azimuth, 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, TargetLimitTest,
+    testing::Values(LimitCase{"azimuth_0", "10:06", "0", "3", ""}, LimitCase{"azimuth_359_99", "10:06", "359.99", "3", ""},
+                    LimitCase{"azimuth_360", "10:06", "360", "3", "Input exceeds expected range"},
+                    LimitCase{"azimuth_minus_0_01", "10:06", "-0.01", "3", "Input exceeds expected range"},
+                    LimitCase{"distance_0", "10:06", "10", "0", ""}, LimitCase{"distance_48", "10:06", "10", "48", ""},
+                    LimitCase{"distance_48_01", "10:06", "10", "48.01", "Input exceeds expected range"},
+                    LimitCase{"bad_time_before_bad_azimuth", "25:00", "400", "3", "Input doesn`t match"},
+                    LimitCase{"empty_time", "", "10", "3", "Input doesn`t match"},
+                    LimitCase{"not_a_number", "10:06", "nan", "3", "Input doesn`t match"},
+                    LimitCase{"earlier_time_is_accepted", "09:00", "10", "3", ""},
+                    LimitCase{"twelve_hour_time", "2:05 pm", "10", "3", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TargetDialogTest, RemovesTheSelectedLineAndItsEntry) {
+    AddObservation("10:00", "10", "1");
+    AddObservation("10:03", "20", "2");
+    AddObservation("10:06", "30", "3");
+    QTest::mouseClick(Target().LData->viewport(), Qt::LeftButton, {},
+                      Target().LData->visualItemRect(Target().LData->item(0)).center());
+    ASSERT_EQ(Target().LData->currentRow(), 0);
+    QTest::mouseClick(Target().BDel, Qt::LeftButton);
+    ASSERT_EQ(State().PlotCount, 2);
+    EXPECT_EQ(State().Plots[0].Azimuth, 20);
+    EXPECT_EQ(State().Plots[1].Azimuth, 30);
+    EXPECT_EQ(Target().LData->count(), 2);
+    EXPECT_TRUE(Target().LData->item(0)->text().contains("020.00"));
+    EXPECT_TRUE(Target().LData->selectedItems().isEmpty());
+    // A second press with nothing selected changes nothing.
+    QTest::mouseClick(Target().BDel, Qt::LeftButton);
+    EXPECT_EQ(State().PlotCount, 2);
+    EXPECT_EQ(Target().LData->count(), 2);
+}
+
+TEST_F(TargetDialogTest, TheTableHoldsTen) {
+    for (int k = 0; k < 10; ++k) {
+        AddObservation(QString("10:%1").arg(k, 2, 10, QChar('0')), QString::number(10 + k), "3");
+    }
+    ASSERT_EQ(State().PlotCount, 10);
+    AddObservation("10:30", "40", "3");
+    EXPECT_EQ(messages.Shown, std::vector<std::string>{"Plot table is full"});
+    EXPECT_EQ(State().PlotCount, 10);
+    EXPECT_EQ(Target().LData->count(), 10);
+}
+
+TEST_F(TargetDialogTest, EnterInTheDistanceBoxIsDoneNotAdd) {
+    Type(Target().ETime, "14:05");
+    Type(Target().EAZ, "45");
+    Type(Target().EDs, "3");
+    QTest::keyClick(Target().EDs, Qt::Key_Return);
+    EXPECT_FALSE(Target().isVisible());
+    EXPECT_EQ(State().PlotCount, 0);
+}
+
+TEST_F(TargetDialogTest, EnterOnAFocusedButtonPressesIt) {
+    Type(Target().ETime, "14:05");
+    Type(Target().EAZ, "45.5");
+    Type(Target().EDs, "3.2");
+    Target().BAdd->setFocus();
+    QTest::keyClick(Target().BAdd, Qt::Key_Return);
+    EXPECT_EQ(State().PlotCount, 1);
+    EXPECT_TRUE(Target().isVisible());
+    // Enter in the list acts as "Done".
+    Target().LData->setFocus();
+    QTest::keyClick(Target().LData, Qt::Key_Return);
+    EXPECT_FALSE(Target().isVisible());
+}
+
+TEST_F(TargetDialogTest, EscapeDoesNothingAndTheCloseBoxHidesWithoutRedraw) {
+    QTest::keyClick(Target().ETime, Qt::Key_Escape);
+    EXPECT_TRUE(Target().isVisible());
+    AddObservation("14:05", "45", "3");
+    State().RadiusPx = 0;  // shows whether a redraw ran
+    Target().close();
+    EXPECT_FALSE(Target().isVisible());
+    EXPECT_EQ(State().RadiusPx, 0);
+    EXPECT_EQ(State().PlotCount, 1);  // the observation is held all the same
+}
+
+TEST_F(TargetDialogTest, ReopeningShowsTheSameListAndTexts) {
+    AddObservation("14:05", "45.5", "3.2");
+    Type(Target().EAZ, "50");
+    Target().close();
+    Main().arget1->trigger();
+    EXPECT_TRUE(Target().isVisible());
+    EXPECT_EQ(ListLines(), QStringList{Line1405});
+    EXPECT_EQ(Target().EAZ->text(), "50");
+}
+
+TEST_F(TargetDialogTest, DoneRedrawsWithAMarkAtEveryPlot) {
+    AddObservation("14:05", "45", "3");
+    State().FitFailed = true;
+    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    EXPECT_FALSE(Target().isVisible());
+    EXPECT_FALSE(State().FitFailed);
+    // Bearing 045 at 3 NM lies 0.7071 * 3 / 6 of the radius right and up.
+    const QImage picture = Picture();
+    const int r = State().RadiusPx;
+    const int x = State().CenterX + static_cast<int>(std::floor(0.70710678 * r * 3 / 6));
+    const int y = State().CenterY + static_cast<int>(std::floor(-0.70710678 * r * 3 / 6));
+    EXPECT_EQ(picture.pixel(x - 2, y), qRgb(255, 0, 0));
+    // The box's right edge is exclusive: the mark covers x - 2 .. x + 1.
+    EXPECT_EQ(picture.pixel(x + 1, y), qRgb(255, 0, 0));
+}
+
+TEST_F(TargetDialogTest, WorkedExampleFillsTheSixResultBoxes) {
+    // Resize to the design height so the picture matches the worked example: RadiusPx 167.
+    ShowMainAt(800, 480);
+    ASSERT_EQ(State().RadiusPx, 167);
+    AddObservation("10:00", "30", "5");
+    AddObservation("10:06", "35", "4");
+    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    EXPECT_TRUE(messages.Errors.empty());
+    EXPECT_EQ(Main().ECPA->text(), "01.5 M");
+    EXPECT_EQ(Main().ERCourse->text(), QString::fromUtf8("191.7\u00B0"));
+    EXPECT_EQ(Main().ETCPA->text(), "020.7 min");
+    EXPECT_EQ(Main().ERSpeed->text(), "10.7 KN");
+    EXPECT_FALSE(Main().ETTSpeed->text().isEmpty());
+    EXPECT_FALSE(Main().ETTCourse->text().isEmpty());
+}
+
+TEST_F(TargetDialogTest, AFaultOfTheSolutionReachesTheErrorBox) {
+    AddObservation("10:00", "30", "5");
+    AddObservation("10:00", "35", "4");
+    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    EXPECT_EQ(messages.Errors, std::vector<std::string>{"Floating point division by zero."});
+    // The boxes the run reached show their figures; the others stand empty.
+    EXPECT_TRUE(Main().ECPA->text().endsWith(" M"));
+    EXPECT_TRUE(Main().ERSpeed->text().isEmpty());
+    EXPECT_TRUE(Main().ETCPA->text().isEmpty());
+    // The picture shows what was drawn before the fault: the plot marks.
+    EXPECT_EQ(Picture().width(), Main().Image1->width());
+}
+
+class GermanTargetDialogTest : public WindowTest {
+protected:
+    GermanTargetDialogTest() : WindowTest(QLocale(QLocale::German, QLocale::Germany)) {}
+};
+
+TEST_F(GermanTargetDialogTest, ReadsAndWritesTheCommaDecimalSeparator) {
+    Main().BTargetClick();
+    AddObservation("14:05", "45,5", "3,2");
+    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_EQ(ListLines(), QStringList{QString::fromUtf8("14:05:00 - 045,50\u00B0  - 03,20")});
+    AddObservation("14:06", "45.5", "3");
+    EXPECT_EQ(messages.Shown, std::vector<std::string>{"Input doesn`t match"});
+}
+
+}  // namespace
+}  // namespace orvik
