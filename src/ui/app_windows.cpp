@@ -12,9 +12,11 @@ namespace orvik {
 
 namespace {
 
-// A small interface font, as the sizes of the controls expect: an 11-pixel character cell.
+// A small, narrow interface font, as the sizes of the controls expect: an 11-pixel character
+// cell, so "Course:" ends before its box and a list line fits the observation list.
 QFont InterfaceFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);
     return font;
 }

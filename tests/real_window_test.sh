@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Orvik in a real X server (Xvfb) with a real window manager (openbox):
+#  1. the program itself: the splash first, the main window "Orvik" only after 3 seconds;
+#  2. the window check binary: the maximised picture follows the outer height.
+# Exits 77 (skipped) where Xvfb or openbox is missing.
+set -euo pipefail
+orvik=$1 check=$2
+for tool in Xvfb openbox xdotool xdpyinfo; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+display=:$(( 200 + RANDOM % 300 ))
+export DISPLAY=$display XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=xcb
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+pids=($xvfb)
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 & pids+=($!)
+sleep 0.5
+
+visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+start=$(date +%s%N)
+"$orvik" >/dev/null 2>&1 & app=$!
+pids+=($app)
+splash_seen=false main_at=""
+for _ in $(seq 150); do
+    if visible '^Orvik$'; then
+        main_at=$(date +%s%N)
+        break
+    fi
+    visible '^AboutBox$' && splash_seen=true
+    sleep 0.1
+done
+[[ -n "$main_at" ]] || { echo "FAIL: the main window never appeared"; exit 1; }
+$splash_seen || { echo "FAIL: no splash before the main window"; exit 1; }
+waited_ms=$(( (main_at - start) / 1000000 ))
+echo "splash seen; main window after ${waited_ms} ms"
+(( waited_ms >= 3000 )) || { echo "FAIL: the main window came before the splash's 3 seconds"; exit 1; }
+sleep 0.5
+if visible '^AboutBox$'; then
+    echo "FAIL: the splash is still shown beside the main window"
+    exit 1
+fi
+kill "$app"
+
+"$check"
