@@ -59,7 +59,7 @@ done
 # (b) The dependencies: those shlibdeps found, merged with those named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for pkg in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins fonts-dejavu-core; do
+for pkg in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra; do
     # A whole package name, allowing for a t64 suffix from a later Debian release.
     if grep -qE "(^|[ ,|])${pkg}(t64)?([ ,|(]|$)" <<<"$depends"; then
         pass "Depends names $pkg"

@@ -1,6 +1,7 @@
 // Start-up: the splash for three seconds, then the main window, maximised.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QLocale>
 #include <QThread>
 #include <QWindow>
@@ -36,7 +37,8 @@ int main(int argc, char* argv[]) {
     windows.AboutBox->ShowCentred();
     PaintNow(*windows.AboutBox);
     QApplication::setApplicationName(QStringLiteral("Orvik"));
-    QApplication::setDesktopFileName(QStringLiteral("orvik"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.orvik.orvik"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvik.png")));
 
     orvik::QtMessages messages;
     windows.CreateMain(messages, orvik::FactsFromLocale(QLocale()));
