@@ -1,5 +1,7 @@
 #include "display/overlay.h"
 
+#include <algorithm>
+
 #include "model/plot_to_screen.h"
 #include "platform/time_text.h"
 #include "solution/relative_motion.h"
@@ -43,7 +45,9 @@ void DrawVectorFrom(const PlotState& state, Canvas& canvas, Color color, double 
     canvas.MoveTo(startX, startY);
 
     const double screenAngle = courseDeg - 90 + state.Rotation;
-    const double r = DistanceToPixels(state, lengthNm);
+    // A vector of two observations taken moments apart can be millions of miles long; beyond
+    // any picture its length makes no difference to what is seen.
+    const double r = std::clamp(DistanceToPixels(state, lengthNm), -MaxVectorPx, MaxVectorPx);
     const ScreenPoint tipOffset = PolarOffset(screenAngle, r);
     const int tipX = startX + tipOffset.X;
     const int tipY = startY + tipOffset.Y;

@@ -12,6 +12,7 @@ namespace orvik {
 
 inline constexpr int ArrowLength = 10;  // pixels from the arrowhead's base to the tip
 inline constexpr int PlotMarkRadius = 2;
+inline constexpr double MaxVectorPx = 1e6;  // far beyond any picture, well inside 32 bits
 
 // The own-ship vector, the plot marks in plot order, then the solution run when two or more
 // plots are held. Never changes the brush that the face left.
