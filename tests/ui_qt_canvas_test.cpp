@@ -34,15 +34,6 @@ int FirstOnRow(const QImage& image, int y, QRgb colour) {
     return -1;
 }
 
-int LastOnRow(const QImage& image, int y, QRgb colour) {
-    for (int x = image.width() - 1; x >= 0; --x) {
-        if (image.pixel(x, y) == colour) {
-            return x;
-        }
-    }
-    return -1;
-}
-
 TEST(QtCanvasTest, BezelCoversItsBoxWithExclusiveRightAndBottomEdges) {
     // Box (35, 35)-(370, 370): pixels 35 .. 369.
     const QImage image = Face(405, false);

@@ -2,7 +2,9 @@
 // line, ellipse and fill lands on the pixels the display computes:
 //  - a line covers both of its end points;
 //  - Ellipse(x1, y1, x2, y2) covers the pixels x1 .. x2 - 1 and y1 .. y2 - 1, outline included,
-//    as the classic box convention with exclusive right and bottom edges;
+//    as the classic box convention with exclusive right and bottom edges. Ellipses are
+//    rasterised here, row by row straight into the image: the 47 rings of a tall picture cost
+//    a fraction of what the general path of the paint engine takes;
 //  - text is black, in the picture font, on a box of the brush colour when the brush is solid.
 #pragma once
 
@@ -32,7 +34,11 @@ public:
 
 private:
     void ApplyBrush();
+    // Rasterises an ellipse in device pixels: the fill (when the brush is solid), then an
+    // 8-connected one-pixel outline in the pen colour.
+    void RasterEllipse(int x1, int y1, int x2, int y2);
 
+    QImage& image_;
     QPainter painter_;
     QColor brushColor_{Qt::white};
     BrushStyle brushStyle_ = BrushStyle::Solid;
