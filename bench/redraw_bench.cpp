@@ -37,11 +37,17 @@ void BM_Redraw(benchmark::State& bench) {
         QImage picture(side, side, QImage::Format_RGB32);
         picture.fill(Qt::white);
         QtCanvas canvas(picture);
-        Redraw(state, canvas, locale, side, true);
+        Redraw(state, canvas, locale, side, bench.range(1) != 0);
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
-BENCHMARK(BM_Redraw)->Arg(480)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
+// Arguments: window height, range rings shown.
+BENCHMARK(BM_Redraw)
+    ->Args({480, 1})
+    ->Args({1080, 1})
+    ->Args({2160, 1})
+    ->Args({2160, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BlankPictureWithDisc(benchmark::State& bench) {
     const int side = PictureSide(static_cast<int>(bench.range(0)));

@@ -2,14 +2,19 @@
 // line, ellipse and fill lands on the pixels the display computes:
 //  - a line covers both of its end points;
 //  - Ellipse(x1, y1, x2, y2) covers the pixels x1 .. x2 - 1 and y1 .. y2 - 1, outline included,
-//    as the classic box convention with exclusive right and bottom edges. Ellipses are
-//    rasterised here, row by row straight into the image: the 47 rings of a tall picture cost
-//    a fraction of what the general path of the paint engine takes;
+//    as the classic box convention with exclusive right and bottom edges: a pixel belongs to
+//    the ellipse when its centre lies inside the ellipse inscribed in that box;
 //  - text is black, in the picture font, on a box of the brush colour when the brush is solid.
+//
+// Ellipses are rasterised here rather than by the paint engine: consecutive ellipses are
+// gathered and written row by row straight into the image, so the 47 rings of a tall picture
+// cost one pass over the rows instead of 47 trips through memory. Any other drawing call, and
+// the end of the canvas, writes out the ellipses gathered so far first.
 #pragma once
 
 #include <QFont>
 #include <QPainter>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -20,6 +25,9 @@ namespace orvik {
 class QtCanvas : public Canvas {
 public:
     explicit QtCanvas(QImage& image);
+    ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
 
     void SetPenColor(Color color) override;
     void SetBrushColor(Color color) override;
@@ -33,16 +41,24 @@ public:
     static QFont PictureFont();
 
 private:
+    // An ellipse waiting to be written: its box in device pixels and its colours.
+    struct PendingEllipse {
+        int X1, Y1, X2, Y2;
+        QRgb Pen;
+        bool Filled;
+        QRgb Fill;
+        std::vector<int> Left, Right;  // the span of each row of the box
+    };
+
     void ApplyBrush();
-    // Rasterises an ellipse in device pixels: the fill (when the brush is solid), then an
-    // 8-connected one-pixel outline in the pen colour.
-    void RasterEllipse(int x1, int y1, int x2, int y2);
+    void FlushEllipses();
 
     QImage& image_;
     QPainter painter_;
     QColor brushColor_{Qt::white};
     BrushStyle brushStyle_ = BrushStyle::Solid;
     QPoint current_;
+    std::vector<PendingEllipse> pending_;
 };
 
 }  // namespace orvik
