@@ -1,0 +1,73 @@
+// What a screen reader finds: a name for every edit box, list and result box, a description
+// of the radar picture, and the result figures readable as values.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "window_fixture.h"
+
+namespace orvik {
+namespace {
+
+using test::WindowTest;
+
+QString Name(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface != nullptr ? iface->text(QAccessible::Name) : QString("<no interface>");
+}
+
+TEST_F(WindowTest, EveryInputAndResultHasAnAccessibleName) {
+    struct Expect {
+        QWidget* widget;
+        const char* name;
+    };
+    const Expect expected[] = {
+        {Main().ERCourse, "Relative motion course"},
+        {Main().ERSpeed, "Relative motion speed"},
+        {Main().ETTCourse, "True motion course"},
+        {Main().ETTSpeed, "True motion speed"},
+        {Main().ECPA, "CPA"},
+        {Main().ETCPA, "TCPA"},
+        {Main().BCRings, "Show range rings"},
+        {Main().Image1, "Radar display"},
+        {Own().Ecog, "Course over ground, degrees"},
+        {Own().Esog, "Speed over ground, knots"},
+        {Target().ETime, "Time of the observation"},
+        {Target().EAZ, "Azimuth, degrees"},
+        {Target().EDs, "Distance, nautical miles"},
+        {Target().LData, "Observations"},
+    };
+    for (const Expect& e : expected) {
+        EXPECT_EQ(Name(e.widget).toStdString(), e.name) << e.widget->objectName().toStdString();
+    }
+    // A drop-down list reads out its choice as its name; its own name stands beside it.
+    for (QComboBox* list : {Main().CRange, Main().CRings}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->text(QAccessible::Value), list->currentText());
+    }
+    EXPECT_EQ(Main().CRange->accessibleName(), "Range");
+    EXPECT_EQ(Main().CRings->accessibleName(), "Ring interval");
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Main().Image1);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->text(QAccessible::Description).contains("own ship at the centre"));
+}
+
+TEST_F(WindowTest, ResultBoxesCanBeReachedAndRead) {
+    ShowMainAt(800, 480);
+    Main().BTargetClick();
+    AddObservation("10:00", "30", "5");
+    AddObservation("10:06", "35", "4");
+    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    for (QLineEdit* box : {Main().ECPA, Main().ETCPA}) {
+        EXPECT_NE(box->focusPolicy(), Qt::NoFocus);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_TRUE(iface->state().readOnly);
+        EXPECT_EQ(iface->text(QAccessible::Value), box->text());
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Main().ECPA)->text(QAccessible::Value), "01.5 M");
+}
+
+}  // namespace
+}  // namespace orvik
