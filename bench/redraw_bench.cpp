@@ -42,12 +42,8 @@ void BM_Redraw(benchmark::State& bench) {
     }
 }
 // Arguments: window height, range rings shown.
-BENCHMARK(BM_Redraw)
-    ->Args({480, 1})
-    ->Args({1080, 1})
-    ->Args({2160, 1})
-    ->Args({2160, 0})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Redraw)->Args({480, 1})->Args({1080, 1})->Args({2160, 1})->Args({2160, 0})->Unit(
+    benchmark::kMicrosecond);
 
 void BM_BlankPictureWithDisc(benchmark::State& bench) {
     const int side = PictureSide(static_cast<int>(bench.range(0)));

@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libqt6sv
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra)
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth xdotool x11-utils openbox imagemagick clang libclang-rt-14-dev dpkg-dev file
-              desktop-file-utils appstream)
+              desktop-file-utils appstream clang-format)
 fi
 
 missing=()

@@ -26,15 +26,14 @@ TEST_P(RoundingTest, FloorsTowardMinusInfinityAndTruncatesTowardZero) {
     EXPECT_EQ(Trunc32(GetParam().value), GetParam().trunc);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RoundingTest,
-                         testing::Values(RoundingCase{"minus_0_2", -0.2, -1, 0},
-                                         RoundingCase{"plus_59_9", 59.9, 59, 59},
-                                         RoundingCase{"minus_0_8", -0.8, -1, 0},
-                                         RoundingCase{"minus_27_8", -27.8, -28, -27},
-                                         RoundingCase{"whole_minus_3", -3.0, -3, -3},
-                                         RoundingCase{"int_max", 2147483647.0, 2147483647, 2147483647},
-                                         RoundingCase{"int_min", -2147483648.0, -2147483648, -2147483647 - 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, RoundingTest,
+    testing::Values(RoundingCase{"minus_0_2", -0.2, -1, 0}, RoundingCase{"plus_59_9", 59.9, 59, 59},
+                    RoundingCase{"minus_0_8", -0.8, -1, 0}, RoundingCase{"minus_27_8", -27.8, -28, -27},
+                    RoundingCase{"whole_minus_3", -3.0, -3, -3},
+                    RoundingCase{"int_max", 2147483647.0, 2147483647, 2147483647},
+                    RoundingCase{"int_min", -2147483648.0, -2147483648, -2147483647 - 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoundingTest, ValuesBeyondThirtyTwoBitsAreInvalidOperations) {
     for (double v : {2147483648.0, -2147483649.0, 1e300, std::nan("")}) {
@@ -58,22 +57,21 @@ TEST_P(PlotToScreenTest, MapsBearingAndDistanceToAPixel) {
     EXPECT_EQ(PlotToScreen(state, c.southNm, c.eastNm, c.bearingDeg, c.distanceNm), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, PlotToScreenTest,
-    testing::Values(
-        // r = 83.5: offsets floor(59.04) = 59 and floor(-59.04) = -60.
-        MappingCase{"bearing_045_at_3nm", 0, 0, 45, 3, {261, 142}},
-        MappingCase{"bearing_225_at_1_5nm", 0, 0, 225, 1.5, {172, 231}},
-        MappingCase{"bearing_090_at_6nm_on_the_rim", 0, 0, 90, 6, {369, 202}},
-        // 167 / 6 = 27.83 pixels a mile, truncated either way.
-        MappingCase{"south_offset_1nm", 1, 0, 90, 0, {202, 229}},
-        MappingCase{"north_offset_1nm", -1, 0, 90, 0, {202, 175}},
-        MappingCase{"west_offset_1nm", 0, -1, 90, 0, {175, 202}},
-        // Beyond the range: outside the rim, nothing clamps it.
-        MappingCase{"bearing_270_at_48nm", 0, 0, 270, 48, {202 - 1336, 202}},
-        MappingCase{"world_example_030_at_5nm", 0, 0, 30, 5, {271, 81}},
-        MappingCase{"world_example_035_at_4nm", 0, 0, 35, 4, {265, 110}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Examples, PlotToScreenTest,
+                         testing::Values(
+                             // r = 83.5: offsets floor(59.04) = 59 and floor(-59.04) = -60.
+                             MappingCase{"bearing_045_at_3nm", 0, 0, 45, 3, {261, 142}},
+                             MappingCase{"bearing_225_at_1_5nm", 0, 0, 225, 1.5, {172, 231}},
+                             MappingCase{"bearing_090_at_6nm_on_the_rim", 0, 0, 90, 6, {369, 202}},
+                             // 167 / 6 = 27.83 pixels a mile, truncated either way.
+                             MappingCase{"south_offset_1nm", 1, 0, 90, 0, {202, 229}},
+                             MappingCase{"north_offset_1nm", -1, 0, 90, 0, {202, 175}},
+                             MappingCase{"west_offset_1nm", 0, -1, 90, 0, {175, 202}},
+                             // Beyond the range: outside the rim, nothing clamps it.
+                             MappingCase{"bearing_270_at_48nm", 0, 0, 270, 48, {202 - 1336, 202}},
+                             MappingCase{"world_example_030_at_5nm", 0, 0, 30, 5, {271, 81}},
+                             MappingCase{"world_example_035_at_4nm", 0, 0, 35, 4, {265, 110}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlotToScreenTest, OffsetsLeftOfOrAboveTheCentreFloorAwayFromZero) {
     // 0.3 pixel left of the centre is drawn one pixel left of it.

@@ -30,7 +30,9 @@ TEST(PlotStateTest, StartValues) {
     EXPECT_EQ(state.Boxes, ResultTexts{});
 }
 
-TPlot P(double k) { return TPlot{k / 100, k, k / 10}; }
+TPlot P(double k) {
+    return TPlot{k / 100, k, k / 10};
+}
 
 TEST(PlotStateTest, HoldsTenObservationsAndNoMore) {
     PlotState state;
@@ -149,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ObservationCase{"empty_azimuth", "14:05", "", "3", TargetNoMatch},
                     ObservationCase{"empty_distance", "14:05", "10", "", TargetNoMatch},
                     ObservationCase{"nan_distance", "14:05", "10", "nan", TargetNoMatch},
-                    ObservationCase{"huge_azimuth_out_of_range_distance", "14:05", "1e999", "99", TargetNoMatch},
+                    ObservationCase{"huge_azimuth_out_of_range_distance", "14:05", "1e999", "99",
+                                    TargetNoMatch},
                     ObservationCase{"hour_alone", "14", "10", "3", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

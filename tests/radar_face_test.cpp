@@ -45,8 +45,8 @@ TEST(RedrawTest, DrawsBezelAndCentreCrossFirst) {
     const Drawn d = RedrawAt(405);
     const std::vector<Call> start{BrushColor{White}, BrushStyleCall{BrushStyle::Solid}, PenColor{Black},
                                   // An odd diameter: the box spans 335 pixels while RadiusPx is 167.
-                                  EllipseCall{35, 35, 370, 370},
-                                  MoveTo{197, 202}, LineTo{207, 202}, MoveTo{202, 197}, LineTo{202, 207}};
+                                  EllipseCall{35, 35, 370, 370}, MoveTo{197, 202}, LineTo{207, 202},
+                                  MoveTo{202, 197}, LineTo{202, 207}};
     ASSERT_GE(d.canvas.Calls.size(), start.size());
     EXPECT_EQ(std::vector<Call>(d.canvas.Calls.begin(), d.canvas.Calls.begin() + start.size()), start);
 }
@@ -71,7 +71,7 @@ TEST(RedrawTest, WritesThirtySixThreeDigitLabelsAroundTheRim) {
     const Drawn d = RedrawAt(405);
     const auto texts = d.canvas.All<Text>();
     ASSERT_EQ(texts.size(), 36u);
-    EXPECT_EQ(texts[0], (Text{192, 15, "000\u00B0"}));  // above the face
+    EXPECT_EQ(texts[0], (Text{192, 15, "000\u00B0"}));   // above the face
     EXPECT_EQ(texts[9], (Text{379, 197, "090\u00B0"}));  // to its right
     EXPECT_EQ(texts[18].S, "180\u00B0");
     EXPECT_EQ(texts[18].Y, 202 + 167 + 15 - 5);  // below it
@@ -115,12 +115,19 @@ TEST_P(RangeRingTest, DividesTheRadiusIntoEqualSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Intervals, RangeRingTest,
-    testing::Values(RingCase{"range_6_every_mile", 6, 1,
-                             {{174, 174, 230, 230}, {146, 146, 258, 258}, {118, 118, 286, 286},
-                              {90, 90, 314, 314}, {62, 62, 342, 342}},
+    testing::Values(RingCase{"range_6_every_mile",
+                             6,
+                             1,
+                             {{174, 174, 230, 230},
+                              {146, 146, 258, 258},
+                              {118, 118, 286, 286},
+                              {90, 90, 314, 314},
+                              {62, 62, 342, 342}},
                              5},
                     // A quarter, a half and three quarters of 167 pixels: 41.75, 83.5, 125.25.
-                    RingCase{"range_9_every_2_miles", 9, 2,
+                    RingCase{"range_9_every_2_miles",
+                             9,
+                             2,
                              {{160, 160, 244, 244}, {118, 118, 286, 286}, {76, 76, 328, 328}},
                              3},
                     RingCase{"range_24_every_9_miles", 24, 9, {{118, 118, 286, 286}}, 1},
@@ -154,7 +161,8 @@ TEST_P(BearingLabelTest, PadsToThreeDigitsAndAddsTheDegreeSign) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BearingLabelTest,
-                         testing::Values(LabelCase{"zero", "0", "000\u00B0"}, LabelCase{"ten", "10", "010\u00B0"},
+                         testing::Values(LabelCase{"zero", "0", "000\u00B0"},
+                                         LabelCase{"ten", "10", "010\u00B0"},
                                          LabelCase{"three_fifty", "350", "350\u00B0"},
                                          LabelCase{"four_digits", "1234", "1234\u00B0"},
                                          LabelCase{"empty", "", "\u00B0"}),
@@ -206,7 +214,7 @@ TEST(OverlayTest, PlotMarksAreFiveByFiveCirclesInPlotOrder) {
     Redraw(d.state, d.canvas, LocaleFacts{}, 405, true);
     const std::vector<Call> mark{PenColor{Red}, EllipseCall{259, 140, 263, 144}};
     EXPECT_TRUE(d.canvas.ContainsRun(mark));
-    EXPECT_EQ(d.canvas.Calls.back(), mark.back());  // one plot: no solution follows
+    EXPECT_EQ(d.canvas.Calls.back(), mark.back());    // one plot: no solution follows
     EXPECT_TRUE(d.canvas.All<Text>().size() == 36u);  // times stay hidden
 }
 
@@ -215,7 +223,8 @@ TEST(OverlayTest, PlotTimesAreWrittenAtTheLowerRightWhenShown) {
     state.ShowPlotTimes = true;
     RecordingCanvas canvas;
     DrawPlotMark(state, canvas, "14:05:00", Red, 0, 0);
-    EXPECT_EQ(canvas.Calls, (std::vector<Call>{PenColor{Red}, EllipseCall{200, 200, 204, 204}, Text{204, 204, "14:05:00"}}));
+    EXPECT_EQ(canvas.Calls, (std::vector<Call>{PenColor{Red}, EllipseCall{200, 200, 204, 204},
+                                               Text{204, 204, "14:05:00"}}));
 
     // Through the overlay the time is the plot's, in the locale's long time format.
     state.PlotCount = 1;

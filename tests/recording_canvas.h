@@ -51,7 +51,9 @@ inline std::ostream& operator<<(std::ostream& os, const Call& call) {
         std::ostream& os;
         void operator()(const PenColor& c) { os << "Pen" << c.C; }
         void operator()(const BrushColor& c) { os << "Brush" << c.C; }
-        void operator()(const BrushStyleCall& c) { os << (c.S == BrushStyle::Solid ? "BrushSolid" : "BrushClear"); }
+        void operator()(const BrushStyleCall& c) {
+            os << (c.S == BrushStyle::Solid ? "BrushSolid" : "BrushClear");
+        }
         void operator()(const MoveTo& c) { os << "MoveTo(" << c.X << "," << c.Y << ")"; }
         void operator()(const LineTo& c) { os << "LineTo(" << c.X << "," << c.Y << ")"; }
         void operator()(const EllipseCall& c) {

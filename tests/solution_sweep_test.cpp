@@ -82,10 +82,11 @@ TEST(SolutionSweepTest, RandomPlotSetsFaultOnlyWhereTheyMust) {
             const bool noWay = first.Azimuth == last.Azimuth && first.Distance == last.Distance;
             ASSERT_TRUE(noTime || noWay) << "round " << round << ": " << e.what();
             ASSERT_NE(e.Fault(), FloatFault::Overflow) << "round " << round;
-            ASSERT_FALSE(state.FitFailed && !noTime) << "round " << round << ": no plot direction needs no division";
+            ASSERT_FALSE(state.FitFailed && !noTime)
+                << "round " << round << ": no plot direction needs no division";
         }
-        ASSERT_TRUE(std::isfinite(state.RelCourse) && std::isfinite(state.RelSpeed) && std::isfinite(state.CpaX) &&
-                    std::isfinite(state.CpaY))
+        ASSERT_TRUE(std::isfinite(state.RelCourse) && std::isfinite(state.RelSpeed) &&
+                    std::isfinite(state.CpaX) && std::isfinite(state.CpaY))
             << "round " << round;
         ASSERT_TRUE(Finite(state.Boxes)) << "round " << round;
         ASSERT_GT(canvas.Calls, 100);

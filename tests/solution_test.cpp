@@ -32,8 +32,8 @@ struct SolvedRun {
 };
 
 // A solution run on a picture of the given side with the given observations.
-SolvedRun Solve(int side, int range, std::initializer_list<Obs> plots, double ownCourse = 0, double ownSpeed = 15,
-          const ResultTexts& before = {}) {
+SolvedRun Solve(int side, int range, std::initializer_list<Obs> plots, double ownCourse = 0,
+                double ownSpeed = 15, const ResultTexts& before = {}) {
     SolvedRun run;
     run.state = test::StateAt(side);
     run.state.RangeNM = range;
@@ -52,7 +52,8 @@ SolvedRun Solve(int side, int range, std::initializer_list<Obs> plots, double ow
 }
 
 // Old texts in every box, to see which ones a run overwrites or clears.
-const ResultTexts Stale{"old course", "old speed", "old true course", "old true speed", "old cpa", "old tcpa"};
+const ResultTexts Stale{"old course",     "old speed", "old true course",
+                        "old true speed", "old cpa",   "old tcpa"};
 
 constexpr double Deg = std::numbers::pi / 180;
 
@@ -146,20 +147,38 @@ TEST_P(GeometryTest, FitsTheLineThroughTheScreenPoints) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GeometryTest,
     testing::Values(
-        GeometryCase{"row_through_centre_westward", {{At(10, 0), 90, 3}, {At(10, 6), 270, 3}}, "00.0 M",
-                     "270.0\u00B0", std::make_pair(MoveTo{35, 202}, LineTo{369, 202})},
-        GeometryCase{"row_through_centre_eastward", {{At(10, 0), 270, 3}, {At(10, 6), 90, 3}}, "00.0 M",
-                     "090.0\u00B0", std::make_pair(MoveTo{35, 202}, LineTo{369, 202})},
+        GeometryCase{"row_through_centre_westward",
+                     {{At(10, 0), 90, 3}, {At(10, 6), 270, 3}},
+                     "00.0 M",
+                     "270.0\u00B0",
+                     std::make_pair(MoveTo{35, 202}, LineTo{369, 202})},
+        GeometryCase{"row_through_centre_eastward",
+                     {{At(10, 0), 270, 3}, {At(10, 6), 90, 3}},
+                     "00.0 M",
+                     "090.0\u00B0",
+                     std::make_pair(MoveTo{35, 202}, LineTo{369, 202})},
         // 60 pixels above the centre: 60 * 6 / 167 = 2.156 NM.
-        GeometryCase{"row_north_of_centre", {{At(10, 0), 45, 3}, {At(10, 6), 315, 3}}, "02.2 M", "270.0\u00B0",
+        GeometryCase{"row_north_of_centre",
+                     {{At(10, 0), 45, 3}, {At(10, 6), 315, 3}},
+                     "02.2 M",
+                     "270.0\u00B0",
                      std::nullopt},
         // A steady bearing of 000, closing: the collision course, solved as the line x = 202.
-        GeometryCase{"column_closing_on_steady_bearing", {{At(10, 0), 0, 5}, {At(10, 6), 0, 4}}, "00.0 M",
-                     "180.0\u00B0", std::make_pair(MoveTo{202, 35}, LineTo{202, 369})},
-        GeometryCase{"column_opening_on_steady_bearing", {{At(10, 0), 0, 4}, {At(10, 6), 0, 5}}, "00.0 M",
-                     "000.0\u00B0", std::make_pair(MoveTo{202, 35}, LineTo{202, 369})},
+        GeometryCase{"column_closing_on_steady_bearing",
+                     {{At(10, 0), 0, 5}, {At(10, 6), 0, 4}},
+                     "00.0 M",
+                     "180.0\u00B0",
+                     std::make_pair(MoveTo{202, 35}, LineTo{202, 369})},
+        GeometryCase{"column_opening_on_steady_bearing",
+                     {{At(10, 0), 0, 4}, {At(10, 6), 0, 5}},
+                     "00.0 M",
+                     "000.0\u00B0",
+                     std::make_pair(MoveTo{202, 35}, LineTo{202, 369})},
         // x = 261, 59 pixels right of the centre: 2.120 NM; half chord sqrt(167^2 - 59^2) = 156.2.
-        GeometryCase{"column_east_of_centre", {{At(10, 0), 45, 3}, {At(10, 6), 135, 3}}, "02.1 M", "180.0\u00B0",
+        GeometryCase{"column_east_of_centre",
+                     {{At(10, 0), 45, 3}, {At(10, 6), 135, 3}},
+                     "02.1 M",
+                     "180.0\u00B0",
                      std::make_pair(MoveTo{261, 45}, LineTo{261, 358})}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -182,14 +201,14 @@ TEST_P(TrueCourseTest, FollowsTheCompassAllRound) {
     EXPECT_NEAR(TrueCourseDeg(GetParam().east, GetParam().north), GetParam().course, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Quadrants, TrueCourseTest,
-                         testing::Values(TrueCourseCase{"north_east", 1, 1, 45}, TrueCourseCase{"south_east", 1, -1, 135},
-                                         TrueCourseCase{"south_west", -1, -1, 225},
-                                         TrueCourseCase{"north_west", -1, 1, 315}, TrueCourseCase{"east", 1, 0, 90},
-                                         TrueCourseCase{"west", -1, 0, 270}, TrueCourseCase{"north", 0, 1, 0},
-                                         TrueCourseCase{"south", 0, -1, 180}, TrueCourseCase{"no_motion", 0, 0, 0},
-                                         TrueCourseCase{"negative_zero_north", 0, -0.0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Quadrants, TrueCourseTest,
+    testing::Values(TrueCourseCase{"north_east", 1, 1, 45}, TrueCourseCase{"south_east", 1, -1, 135},
+                    TrueCourseCase{"south_west", -1, -1, 225}, TrueCourseCase{"north_west", -1, 1, 315},
+                    TrueCourseCase{"east", 1, 0, 90}, TrueCourseCase{"west", -1, 0, 270},
+                    TrueCourseCase{"north", 0, 1, 0}, TrueCourseCase{"south", 0, -1, 180},
+                    TrueCourseCase{"no_motion", 0, 0, 0}, TrueCourseCase{"negative_zero_north", 0, -0.0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolutionTest, SignOfCountsNegativeZeroAsPositive) {
     EXPECT_EQ(SignOf(0.0), 1.0);
@@ -265,8 +284,9 @@ TEST(SolutionTest, ALineMissingTheDisplayStillGivesEveryFigure) {
     EXPECT_EQ(run.canvas.Calls[green + 1], Call(MoveTo{202, 202}));  // straight to the CPA line
     EXPECT_NEAR(std::hypot(run.state.CpaX, run.state.CpaY), 1.62, 0.01);
     EXPECT_EQ(run.state.Boxes.ECPA, "01.6 M");
-    for (const std::string* box : {&run.state.Boxes.ERCourse, &run.state.Boxes.ERSpeed, &run.state.Boxes.ETTCourse,
-                                   &run.state.Boxes.ETTSpeed, &run.state.Boxes.ETCPA}) {
+    for (const std::string* box :
+         {&run.state.Boxes.ERCourse, &run.state.Boxes.ERSpeed, &run.state.Boxes.ETTCourse,
+          &run.state.Boxes.ETTSpeed, &run.state.Boxes.ETCPA}) {
         EXPECT_EQ(box->rfind("old", 0), std::string::npos) << *box;
     }
 }

@@ -47,8 +47,8 @@ TEST_F(WindowTest, StartsWithTheStartValuesAndTheFirstPictureAtDesignHeight) {
     EXPECT_EQ(Main().CRings->currentText(), "1 M");
     EXPECT_TRUE(Main().BCRings->isChecked());
     EXPECT_TRUE(Main().CRings->isEnabled());
-    for (QLineEdit* box : {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed, Main().ECPA,
-                           Main().ETCPA}) {
+    for (QLineEdit* box :
+         {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed, Main().ECPA, Main().ETCPA}) {
         EXPECT_TRUE(box->text().isEmpty());
         EXPECT_TRUE(box->isReadOnly());
     }
@@ -62,11 +62,11 @@ TEST_F(WindowTest, SidePanelControlsStandWhereDesigned) {
         QRect rect;
     };
     const Place places[] = {
-        {Main().BOwn, {25, 14, 99, 18}},      {Main().BTarget, {25, 37, 99, 18}},
-        {Main().CRange, {66, 60, 58, 21}},    {Main().CRings, {66, 100, 58, 21}},
-        {Main().ERCourse, {66, 141, 58, 21}}, {Main().ERSpeed, {66, 158, 58, 21}},
+        {Main().BOwn, {25, 14, 99, 18}},       {Main().BTarget, {25, 37, 99, 18}},
+        {Main().CRange, {66, 60, 58, 21}},     {Main().CRings, {66, 100, 58, 21}},
+        {Main().ERCourse, {66, 141, 58, 21}},  {Main().ERSpeed, {66, 158, 58, 21}},
         {Main().ETTCourse, {66, 199, 58, 21}}, {Main().ETTSpeed, {66, 216, 58, 21}},
-        {Main().ECPA, {66, 272, 58, 21}},     {Main().ETCPA, {66, 290, 58, 21}},
+        {Main().ECPA, {66, 272, 58, 21}},      {Main().ETCPA, {66, 290, 58, 21}},
     };
     for (const Place& p : places) {
         EXPECT_EQ(p.control->geometry(), p.rect) << p.control->objectName().toStdString();
@@ -87,8 +87,8 @@ TEST_F(WindowTest, SidePanelControlsStandWhereDesigned) {
     EXPECT_EQ(Main().arget1->text(), "Target");
 
     // Keyboard focus runs through the panel in this order.
-    const QWidget* order[] = {Main().BOwn,    Main().BTarget, Main().CRange,    Main().BCRings,
-                              Main().CRings,  Main().ERSpeed, Main().ECPA,      Main().ETCPA,
+    const QWidget* order[] = {Main().BOwn,      Main().BTarget,  Main().CRange,  Main().BCRings,
+                              Main().CRings,    Main().ERSpeed,  Main().ECPA,    Main().ETCPA,
                               Main().ETTCourse, Main().ETTSpeed, Main().ERCourse};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         const QWidget* next = order[i]->nextInFocusChain();

@@ -58,9 +58,10 @@ protected:
     }
 
     QString Junk() {
-        static const char* const junk[] = {"nan", "NaN", "inf", "-inf", "1e999", "-1e999", "", "  ", "0x1p3",
-                                           "1,000.5", "1.000,5", "12a", "--3", "+", ".", "1e", "   7   ",
-                                           "4.9e-324", "1e-400", "360", "-0.01", "48.01", "50.01"};
+        static const char* const junk[] = {"nan",    "NaN", "inf",   "-inf",    "1e999",   "-1e999",
+                                           "",       "  ",  "0x1p3", "1,000.5", "1.000,5", "12a",
+                                           "--3",    "+",   ".",     "1e",      "   7   ", "4.9e-324",
+                                           "1e-400", "360", "-0.01", "48.01",   "50.01"};
         return QString::fromLatin1(junk[Pick(static_cast<int>(std::size(junk)))]);
     }
 
@@ -69,11 +70,17 @@ protected:
             case 0:
                 return Junk();
             case 1:
-                return QString("%1:%2 %3").arg(1 + Pick(12)).arg(Pick(60), 2, 10, QChar('0')).arg(Chance(50) ? "am" : "PM");
+                return QString("%1:%2 %3")
+                    .arg(1 + Pick(12))
+                    .arg(Pick(60), 2, 10, QChar('0'))
+                    .arg(Chance(50) ? "am" : "PM");
             case 2:
                 return QString::number(Pick(26));
             default:
-                return QString("%1:%2:%3").arg(Pick(25)).arg(Pick(61), 2, 10, QChar('0')).arg(Pick(60), 2, 10, QChar('0'));
+                return QString("%1:%2:%3")
+                    .arg(Pick(25))
+                    .arg(Pick(61), 2, 10, QChar('0'))
+                    .arg(Pick(60), 2, 10, QChar('0'));
         }
     }
 
@@ -167,9 +174,9 @@ protected:
     }
 
     ResultTexts Shown() {
-        return {Main().ERCourse->text().toStdString(), Main().ERSpeed->text().toStdString(),
+        return {Main().ERCourse->text().toStdString(),  Main().ERSpeed->text().toStdString(),
                 Main().ETTCourse->text().toStdString(), Main().ETTSpeed->text().toStdString(),
-                Main().ECPA->text().toStdString(),     Main().ETCPA->text().toStdString()};
+                Main().ECPA->text().toStdString(),      Main().ETCPA->text().toStdString()};
     }
 
     void CheckWhole(const ResultTexts& before, bool redrawn) {
@@ -182,7 +189,8 @@ protected:
             ASSERT_TRUE(std::isfinite(p.Time) && std::isfinite(p.Azimuth) && std::isfinite(p.Distance));
             ASSERT_TRUE(p.Time >= 0 && p.Time < 1 && p.Azimuth >= 0 && p.Azimuth < 360 && p.Distance >= 0 &&
                         p.Distance <= 48);
-            ASSERT_EQ(Target().LData->item(k)->text().toStdString(), ObservationLine(p, Main().Locale())) << k;
+            ASSERT_EQ(Target().LData->item(k)->text().toStdString(), ObservationLine(p, Main().Locale()))
+                << k;
         }
         ASSERT_TRUE(std::isfinite(s.OwnCOG) && s.OwnCOG >= 0 && s.OwnCOG < 360);
         ASSERT_TRUE(std::isfinite(s.OwnSOG) && s.OwnSOG >= 0 && s.OwnSOG <= 50);
@@ -195,10 +203,11 @@ protected:
         } else if (!redrawn || s.PlotCount < 2) {
             ASSERT_EQ(shown, before);
         }
-        static const std::set<std::string> ownMessages{
-            RangeNoMatch, OwnNotANumber, OwnRollingBack, TargetNoMatch, TargetOutOfRange, TargetTableFull};
+        static const std::set<std::string> ownMessages{RangeNoMatch,  OwnNotANumber,    OwnRollingBack,
+                                                       TargetNoMatch, TargetOutOfRange, TargetTableFull};
         static const std::set<std::string> errors{"Floating point division by zero.",
-                                                  "Invalid floating point operation.", "Floating point overflow."};
+                                                  "Invalid floating point operation.",
+                                                  "Floating point overflow."};
         for (const std::string& m : messages.Shown) {
             ASSERT_TRUE(ownMessages.count(m)) << m;
         }
@@ -209,11 +218,6 @@ protected:
         messages.Errors.clear();
     }
 };
-
-std::ostream& operator<<(std::ostream& os, const ResultTexts& t) {
-    return os << "{" << t.ERCourse << " | " << t.ERSpeed << " | " << t.ETTCourse << " | " << t.ETTSpeed << " | "
-              << t.ECPA << " | " << t.ETCPA << "}";
-}
 
 TEST_P(RandomOperationsTest, TheStateStaysWholeThroughThousandsOfActions) {
     const unsigned long seed = EnvOr("ORVIK_RANDOM_SEED", 20261215);

@@ -45,7 +45,7 @@ TEST_F(TargetDialogTest, ShowsItsControlsAndFocusesDone) {
     EXPECT_FALSE(Target().BOK->icon().isNull());
     EXPECT_EQ(QApplication::focusWidget(), Target().BOK);
 
-    const QWidget* order[] = {Target().ETime, Target().EAZ, Target().EDs, Target().BAdd,
+    const QWidget* order[] = {Target().ETime, Target().EAZ,   Target().EDs, Target().BAdd,
                               Target().BOK,   Target().LData, Target().BDel};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         const QWidget* next = order[i]->nextInFocusChain();
@@ -99,10 +99,12 @@ TEST_P(TargetLimitTest, AcceptsOrRefusesWithTheRightMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, TargetLimitTest,
-    testing::Values(LimitCase{"azimuth_0", "10:06", "0", "3", ""}, LimitCase{"azimuth_359_99", "10:06", "359.99", "3", ""},
+    testing::Values(LimitCase{"azimuth_0", "10:06", "0", "3", ""},
+                    LimitCase{"azimuth_359_99", "10:06", "359.99", "3", ""},
                     LimitCase{"azimuth_360", "10:06", "360", "3", "Input exceeds expected range"},
                     LimitCase{"azimuth_minus_0_01", "10:06", "-0.01", "3", "Input exceeds expected range"},
-                    LimitCase{"distance_0", "10:06", "10", "0", ""}, LimitCase{"distance_48", "10:06", "10", "48", ""},
+                    LimitCase{"distance_0", "10:06", "10", "0", ""},
+                    LimitCase{"distance_48", "10:06", "10", "48", ""},
                     LimitCase{"distance_48_01", "10:06", "10", "48.01", "Input exceeds expected range"},
                     LimitCase{"bad_time_before_bad_azimuth", "25:00", "400", "3", "Input doesn`t match"},
                     LimitCase{"empty_time", "", "10", "3", "Input doesn`t match"},

@@ -25,7 +25,9 @@
 #include "ui/target_dialog.h"
 
 // Readable failure messages for Qt strings.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& list, std::ostream* os) {
     *os << '{';
     for (const QString& s : list) {
@@ -34,6 +36,15 @@ inline void PrintTo(const QStringList& list, std::ostream* os) {
     }
     *os << '}';
 }
+
+namespace orvik {
+
+inline void PrintTo(const ResultTexts& t, std::ostream* os) {
+    *os << "{" << t.ERCourse << " | " << t.ERSpeed << " | " << t.ETTCourse << " | " << t.ETTSpeed << " | "
+        << t.ECPA << " | " << t.ETCPA << "}";
+}
+
+}  // namespace orvik
 
 namespace orvik::test {
 

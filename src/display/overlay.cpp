@@ -37,8 +37,8 @@ void DrawOwnVector(const PlotState& state, Canvas& canvas, Color color, double c
     DrawVectorFrom(state, canvas, color, 0.0, 0.0, courseDeg, lengthNm);
 }
 
-void DrawVectorFrom(const PlotState& state, Canvas& canvas, Color color, double xOffsetPx,
-                    double yOffsetPx, double courseDeg, double lengthNm) {
+void DrawVectorFrom(const PlotState& state, Canvas& canvas, Color color, double xOffsetPx, double yOffsetPx,
+                    double courseDeg, double lengthNm) {
     canvas.SetPenColor(color);
     const int startX = state.CenterX + Trunc32(xOffsetPx);
     const int startY = state.CenterY + Trunc32(yOffsetPx);

@@ -28,7 +28,7 @@ void DrawOwnVector(const PlotState& state, Canvas& canvas, Color color, double c
 // A vector from a start point given in pixels from the display centre (x right, y down; each
 // truncated toward zero). The arrowhead is six lines from 1, 2 and 3 pixels either side of a
 // base point 10 pixels behind the tip, all ending at the tip.
-void DrawVectorFrom(const PlotState& state, Canvas& canvas, Color color, double xOffsetPx,
-                    double yOffsetPx, double courseDeg, double lengthNm);
+void DrawVectorFrom(const PlotState& state, Canvas& canvas, Color color, double xOffsetPx, double yOffsetPx,
+                    double courseDeg, double lengthNm);
 
 }  // namespace orvik

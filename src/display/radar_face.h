@@ -9,13 +9,15 @@
 
 namespace orvik {
 
-inline constexpr int FaceMargin = 35;      // pixels between the face and every edge of the picture
-inline constexpr int PictureInset = 75;    // the picture is this much shorter than the main window
-inline constexpr int CrossArm = 5;         // half-length of each arm of the centre cross
+inline constexpr int FaceMargin = 35;    // pixels between the face and every edge of the picture
+inline constexpr int PictureInset = 75;  // the picture is this much shorter than the main window
+inline constexpr int CrossArm = 5;       // half-length of each arm of the centre cross
 
 // The side of the square display picture for a main window of this outer height
 // (frame, caption and menu bar included).
-constexpr int PictureSide(int windowOuterHeight) { return windowOuterHeight - PictureInset; }
+constexpr int PictureSide(int windowOuterHeight) {
+    return windowOuterHeight - PictureInset;
+}
 
 // "0" -> "000°", "10" -> "010°", "350" -> "350°".
 std::string BearingLabel(const std::string& text);

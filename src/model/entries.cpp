@@ -16,7 +16,8 @@ constexpr std::array<std::pair<std::string_view, int>, 7> RingChoices{
     {{"1 M", 1}, {"2 M", 2}, {"3 M", 3}, {"6 M", 6}, {"9 M", 9}, {"12 M", 12}, {"24 M", 24}}};
 
 template <std::size_t N>
-std::optional<int> Lookup(const std::array<std::pair<std::string_view, int>, N>& choices, std::string_view text) {
+std::optional<int> Lookup(const std::array<std::pair<std::string_view, int>, N>& choices,
+                          std::string_view text) {
     for (const auto& [name, value] : choices) {
         if (name == text) {
             return value;
@@ -27,7 +28,8 @@ std::optional<int> Lookup(const std::array<std::pair<std::string_view, int>, N>&
 
 }  // namespace
 
-OwnShipEntry CheckOwnShip(std::string_view courseText, std::string_view speedText, const LocaleFacts& locale) {
+OwnShipEntry CheckOwnShip(std::string_view courseText, std::string_view speedText,
+                          const LocaleFacts& locale) {
     OwnShipEntry entry;
     // The speed is read first; a speed that does not convert ends the reading there, so the
     // course is then neither read nor tested.
@@ -69,12 +71,16 @@ ObservationEntry ReadObservation(std::string_view timeText, std::string_view azi
 }
 
 std::string ObservationLine(const TPlot& plot, const LocaleFacts& locale) {
-    return TimeToText(plot.Time, locale) + " - " + FormatFloat("000.00\u00B0", plot.Azimuth, locale) + "  - " +
-           FormatFloat("00.00", plot.Distance, locale);
+    return TimeToText(plot.Time, locale) + " - " + FormatFloat("000.00\u00B0", plot.Azimuth, locale) +
+           "  - " + FormatFloat("00.00", plot.Distance, locale);
 }
 
-std::optional<int> RangeFromText(std::string_view text) { return Lookup(RangeChoices, text); }
+std::optional<int> RangeFromText(std::string_view text) {
+    return Lookup(RangeChoices, text);
+}
 
-std::optional<int> RingsFromText(std::string_view text) { return Lookup(RingChoices, text); }
+std::optional<int> RingsFromText(std::string_view text) {
+    return Lookup(RingChoices, text);
+}
 
 }  // namespace orvik

@@ -34,12 +34,12 @@ struct ResultTexts {
 
 struct PlotState {
     // Display and own ship.
-    int RangeNM = 0;     // display radius, nautical miles: 1, 3, 6, 9, 12, 24 or 48
-    int RingsNM = 0;     // ring interval, nautical miles: 1, 2, 3, 6, 9, 12 or 24
-    int Rotation = 0;    // degrees added to every bearing and course before drawing; stays 0
-    int VectorMin = 0;   // a vector shows the run of this many minutes
-    double OwnCOG = 0.0; // own course over ground, degrees, 0 <= value < 360
-    double OwnSOG = 0.0; // own speed over ground, knots, 0 <= value <= 50
+    int RangeNM = 0;      // display radius, nautical miles: 1, 3, 6, 9, 12, 24 or 48
+    int RingsNM = 0;      // ring interval, nautical miles: 1, 2, 3, 6, 9, 12 or 24
+    int Rotation = 0;     // degrees added to every bearing and course before drawing; stays 0
+    int VectorMin = 0;    // a vector shows the run of this many minutes
+    double OwnCOG = 0.0;  // own course over ground, degrees, 0 <= value < 360
+    double OwnSOG = 0.0;  // own speed over ground, knots, 0 <= value <= 50
     bool ShowPlotTimes = false;
 
     // Geometry of the current picture, set by every redraw before anything is drawn.

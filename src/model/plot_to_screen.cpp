@@ -20,9 +20,13 @@ int ToInt32(double whole) {
 
 }  // namespace
 
-int Floor32(double value) { return ToInt32(std::floor(value)); }
+int Floor32(double value) {
+    return ToInt32(std::floor(value));
+}
 
-int Trunc32(double value) { return ToInt32(std::trunc(value)); }
+int Trunc32(double value) {
+    return ToInt32(std::trunc(value));
+}
 
 ScreenPoint PolarOffset(double screenAngleDeg, double lengthPx) {
     const double theta = DegToRad(screenAngleDeg);

@@ -21,8 +21,12 @@ struct ScreenPoint {
 int Floor32(double value);
 int Trunc32(double value);
 
-constexpr double DegToRad(double degrees) { return degrees * (3.14159265358979323846 / 180.0); }
-constexpr double RadToDeg(double radians) { return radians * (180.0 / 3.14159265358979323846); }
+constexpr double DegToRad(double degrees) {
+    return degrees * (3.14159265358979323846 / 180.0);
+}
+constexpr double RadToDeg(double radians) {
+    return radians * (180.0 / 3.14159265358979323846);
+}
 
 // (floor(cos a * lengthPx), floor(sin a * lengthPx)) for the screen angle a in degrees.
 ScreenPoint PolarOffset(double screenAngleDeg, double lengthPx);

@@ -149,7 +149,8 @@ void RunSolution(PlotState& state, Canvas& canvas, const LocaleFacts& locale, Ru
 
     const double cpaPxX = fit.Line.Xc - state.CenterX;
     const double cpaPxY = fit.Line.Yc - state.CenterY;
-    const double cpaNm = CheckedDiv(std::sqrt(cpaPxX * cpaPxX + cpaPxY * cpaPxY) * state.RangeNM, state.RadiusPx);
+    const double cpaNm =
+        CheckedDiv(std::sqrt(cpaPxX * cpaPxX + cpaPxY * cpaPxY) * state.RangeNM, state.RadiusPx);
     state.CpaX = CheckedDiv(cpaPxX * state.RangeNM, state.RadiusPx);
     state.CpaY = CheckedDiv(cpaPxY * state.RangeNM, state.RadiusPx);
     boxes.Write(&ResultTexts::ECPA, FormatFloat("00.0", cpaNm, locale) + " M");

@@ -11,9 +11,9 @@ void RunBoxes::Write(ResultBox box, std::string text) {
 }
 
 void RunBoxes::ClearUnwritten() {
-    constexpr std::array<ResultBox, 6> All{&ResultTexts::ERCourse, &ResultTexts::ERSpeed,
+    constexpr std::array<ResultBox, 6> All{&ResultTexts::ERCourse,  &ResultTexts::ERSpeed,
                                            &ResultTexts::ETTCourse, &ResultTexts::ETTSpeed,
-                                           &ResultTexts::ECPA, &ResultTexts::ETCPA};
+                                           &ResultTexts::ECPA,      &ResultTexts::ETCPA};
     for (ResultBox box : All) {
         if (std::find(written_.begin(), written_.end(), box) == written_.end()) {
             (texts_.*box).clear();

@@ -17,7 +17,9 @@ constexpr double MidnightThresholdHours = -12.0;
 
 }  // namespace
 
-double SignOf(double x) { return x >= 0.0 ? 1.0 : -1.0; }
+double SignOf(double x) {
+    return x >= 0.0 ? 1.0 : -1.0;
+}
 
 double TrueCourseDeg(double east, double north) {
     constexpr double HalfPi = std::numbers::pi / 2;
@@ -44,10 +46,10 @@ void SolveVectors(PlotState& state, Canvas& canvas, const LocaleFacts& locale, R
     const TPlot& last = state.Plots[state.PlotCount - 1];
 
     // Relative displacement from the first to the last plot, east and north, nautical miles.
-    const double dx = last.Distance * std::sin(DegToRad(last.Azimuth)) -
-                      first.Distance * std::sin(DegToRad(first.Azimuth));
-    const double dy = last.Distance * std::cos(DegToRad(last.Azimuth)) -
-                      first.Distance * std::cos(DegToRad(first.Azimuth));
+    const double dx =
+        last.Distance * std::sin(DegToRad(last.Azimuth)) - first.Distance * std::sin(DegToRad(first.Azimuth));
+    const double dy =
+        last.Distance * std::cos(DegToRad(last.Azimuth)) - first.Distance * std::cos(DegToRad(first.Azimuth));
     const double t = ElapsedHours(first.Time, last.Time);
 
     // The target's true displacement: its relative one plus the own ship's run.
@@ -67,7 +69,8 @@ void SolveVectors(PlotState& state, Canvas& canvas, const LocaleFacts& locale, R
     // All three vectors start at the centre of the last plot's mark.
     const ScreenPoint start = PlotOffset(state, last.Azimuth, last.Distance);
     const double vectorHours = state.VectorMin / 60.0;
-    DrawVectorFrom(state, canvas, state.TrueVectorColor, start.X, start.Y, trueCourse, trueSpeed * vectorHours);
+    DrawVectorFrom(state, canvas, state.TrueVectorColor, start.X, start.Y, trueCourse,
+                   trueSpeed * vectorHours);
     if (!state.FitFailed) {
         DrawVectorFrom(state, canvas, state.RelVectorColor, start.X, start.Y, state.RelCourse,
                        relSpeed * vectorHours);

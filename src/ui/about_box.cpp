@@ -38,11 +38,17 @@ void TAboutBox::ShowCentred() {
     hadFocus_ = QGuiApplication::focusWindow() != nullptr && QGuiApplication::focusWindow() == windowHandle();
 }
 
-void TAboutBox::FormClick() { hide(); }
+void TAboutBox::FormClick() {
+    hide();
+}
 
-void TAboutBox::Image1Click() { hide(); }
+void TAboutBox::Image1Click() {
+    hide();
+}
 
-void TAboutBox::FormDeactivate() { hide(); }
+void TAboutBox::FormDeactivate() {
+    hide();
+}
 
 void TAboutBox::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);

@@ -7,7 +7,6 @@
 
 class QLabel;
 
-
 namespace orvik {
 
 inline constexpr QSize AboutClientSize{399, 249};

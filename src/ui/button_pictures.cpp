@@ -45,9 +45,13 @@ QIcon ListPicture(bool adding) {
 
 }  // namespace
 
-QIcon AddPicture() { return ListPicture(true); }
+QIcon AddPicture() {
+    return ListPicture(true);
+}
 
-QIcon RemovePicture() { return ListPicture(false); }
+QIcon RemovePicture() {
+    return ListPicture(false);
+}
 
 QIcon CheckPicture() {
     QPixmap pixmap(16, 16);

@@ -40,7 +40,9 @@ bool FixedDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void FixedDialog::RouteEnter(QWidget* control) { control->installEventFilter(this); }
+void FixedDialog::RouteEnter(QWidget* control) {
+    control->installEventFilter(this);
+}
 
 bool FixedDialog::HandleKey(QKeyEvent* event) {
     switch (event->key()) {

@@ -21,7 +21,8 @@ constexpr int SplashMilliseconds = 3000;
 void PaintNow(QWidget& window) {
     QElapsedTimer waited;
     waited.start();
-    while (window.windowHandle() != nullptr && !window.windowHandle()->isExposed() && waited.elapsed() < 500) {
+    while (window.windowHandle() != nullptr && !window.windowHandle()->isExposed() &&
+           waited.elapsed() < 500) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     window.repaint();

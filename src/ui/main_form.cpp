@@ -37,7 +37,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
     return label;
 }
 
-QLineEdit* MakeResultBox(QWidget* parent, const char* name, const QString& accessibleName, int left, int top) {
+QLineEdit* MakeResultBox(QWidget* parent, const char* name, const QString& accessibleName, int left,
+                         int top) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setReadOnly(true);
@@ -82,9 +83,9 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale)
     Image1->move(0, 0);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setAccessibleName(QStringLiteral("Radar display"));
-    Image1->setAccessibleDescription(
-        QStringLiteral("Radar plot: the own ship at the centre, the bearing scale around the rim, range rings, "
-                       "the plotted target positions, the relative-motion line and the vectors."));
+    Image1->setAccessibleDescription(QStringLiteral(
+        "Radar plot: the own ship at the centre, the bearing scale around the rim, range rings, "
+        "the plotted target positions, the relative-motion line and the vectors."));
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -132,10 +133,11 @@ void TMainF::BuildSidePanel() {
     BTarget->setGeometry(25, 37, 99, 18);
 
     LRange = MakeLabel(GEdit, "LRange", QStringLiteral("Range:"), 25, 66);
-    CRange = MakeChoiceList(GEdit, "CRange",
-                            {QStringLiteral("1 M"), QStringLiteral("3 M"), QStringLiteral("6 M"), QStringLiteral("9 M"),
-                             QStringLiteral("12 M"), QStringLiteral("24 M"), QStringLiteral("48 M")},
-                            QStringLiteral("6 M"), 66, 60);
+    CRange = MakeChoiceList(
+        GEdit, "CRange",
+        {QStringLiteral("1 M"), QStringLiteral("3 M"), QStringLiteral("6 M"), QStringLiteral("9 M"),
+         QStringLiteral("12 M"), QStringLiteral("24 M"), QStringLiteral("48 M")},
+        QStringLiteral("6 M"), 66, 60);
     LRange->setBuddy(CRange);
     LRings = MakeLabel(GEdit, "LRings", QStringLiteral("Rings:"), 25, 83);
     BCRings = new QCheckBox(QStringLiteral("Show"), GEdit);
@@ -143,10 +145,11 @@ void TMainF::BuildSidePanel() {
     BCRings->setChecked(true);
     BCRings->setGeometry(66, 83, 58, 14);
     BCRings->setAccessibleName(QStringLiteral("Show range rings"));
-    CRings = MakeChoiceList(GEdit, "CRings",
-                            {QStringLiteral("1 M"), QStringLiteral("2 M"), QStringLiteral("3 M"), QStringLiteral("6 M"),
-                             QStringLiteral("9 M"), QStringLiteral("12 M"), QStringLiteral("24 M")},
-                            QStringLiteral("1 M"), 66, 100);
+    CRings = MakeChoiceList(
+        GEdit, "CRings",
+        {QStringLiteral("1 M"), QStringLiteral("2 M"), QStringLiteral("3 M"), QStringLiteral("6 M"),
+         QStringLiteral("9 M"), QStringLiteral("12 M"), QStringLiteral("24 M")},
+        QStringLiteral("1 M"), 66, 100);
     CRings->setAccessibleName(QStringLiteral("Ring interval"));
     CRange->setAccessibleName(QStringLiteral("Range"));
 
@@ -175,7 +178,8 @@ void TMainF::BuildSidePanel() {
     Label4->setBuddy(ECPA);
     Label5->setBuddy(ETCPA);
 
-    QWidget* order[] = {BOwn, BTarget, CRange, BCRings, CRings, ERSpeed, ECPA, ETCPA, ETTCourse, ETTSpeed, ERCourse};
+    QWidget* order[] = {BOwn, BTarget, CRange,    BCRings,  CRings,  ERSpeed,
+                        ECPA, ETCPA,   ETTCourse, ETTSpeed, ERCourse};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
@@ -204,7 +208,9 @@ int TMainF::OuterHeight() const {
     return isVisible() ? frameGeometry().height() : MainDesignOuterSize.height();
 }
 
-int TMainF::OuterWidth() const { return isVisible() ? frameGeometry().width() : MainDesignOuterSize.width(); }
+int TMainF::OuterWidth() const {
+    return isVisible() ? frameGeometry().width() : MainDesignOuterSize.width();
+}
 
 void TMainF::Redraw() {
     const int outerHeight = OuterHeight();
@@ -294,7 +300,9 @@ void TMainF::BCRingsClick() {
     Redraw();
 }
 
-void TMainF::Exit1Click() { ExitProgram(0); }
+void TMainF::Exit1Click() {
+    ExitProgram(0);
+}
 
 void TMainF::About1Click() {
     if (about_ != nullptr) {
@@ -321,6 +329,8 @@ void TMainF::BTargetClick() {
     }
 }
 
-void TMainF::arget1Click() { BTargetClick(); }
+void TMainF::arget1Click() {
+    BTargetClick();
+}
 
 }  // namespace orvik

@@ -64,7 +64,9 @@ TFOwn::TFOwn(TMainF& mainForm)
     connect(BOK, &QPushButton::clicked, this, &TFOwn::BOKClick);
 }
 
-void TFOwn::FirstShow() { Ecog->setFocus(); }
+void TFOwn::FirstShow() {
+    Ecog->setFocus();
+}
 
 void TFOwn::FillFromState() {
     const PlotState& state = mainForm_.State();

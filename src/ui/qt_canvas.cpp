@@ -11,7 +11,9 @@ namespace orvik {
 
 namespace {
 
-QColor ToQColor(Color c) { return QColor(c.R, c.G, c.B); }
+QColor ToQColor(Color c) {
+    return QColor(c.R, c.G, c.B);
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ QtCanvas::QtCanvas(QImage& image) : image_(image), painter_(&image) {
     ApplyBrush();
 }
 
-QtCanvas::~QtCanvas() { FlushEllipses(); }
+QtCanvas::~QtCanvas() {
+    FlushEllipses();
+}
 
 QFont QtCanvas::PictureFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -54,7 +58,9 @@ void QtCanvas::ApplyBrush() {
     painter_.setBrush(brushStyle_ == BrushStyle::Solid ? QBrush(brushColor_) : QBrush(Qt::NoBrush));
 }
 
-void QtCanvas::MoveTo(int x, int y) { current_ = QPoint(x, y); }
+void QtCanvas::MoveTo(int x, int y) {
+    current_ = QPoint(x, y);
+}
 
 void QtCanvas::LineTo(int x, int y) {
     FlushEllipses();

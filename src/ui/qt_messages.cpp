@@ -14,8 +14,12 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text) {
 
 }  // namespace
 
-void QtMessages::ShowMessage(const std::string& text) { ShowBox(QMessageBox::NoIcon, text); }
+void QtMessages::ShowMessage(const std::string& text) {
+    ShowBox(QMessageBox::NoIcon, text);
+}
 
-void QtMessages::ShowError(const std::string& text) { ShowBox(QMessageBox::Critical, text); }
+void QtMessages::ShowError(const std::string& text) {
+    ShowBox(QMessageBox::Critical, text);
+}
 
 }  // namespace orvik

@@ -30,7 +30,8 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& accessible
     return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QIcon& icon, const QString& text, QRect geometry) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QIcon& icon, const QString& text,
+                        QRect geometry) {
     auto* button = new QPushButton(icon, text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
@@ -75,7 +76,9 @@ TFTarget::TFTarget(TMainF& mainForm)
     connect(BOK, &QPushButton::clicked, this, &TFTarget::BOKClick);
 }
 
-void TFTarget::FirstShow() { BOK->setFocus(); }
+void TFTarget::FirstShow() {
+    BOK->setFocus();
+}
 
 void TFTarget::BAddClick() {
     PlotState& state = mainForm_.State();
