@@ -51,6 +51,7 @@ TEST_F(WindowTest, StartsWithTheStartValuesAndTheFirstPictureAtDesignHeight) {
          {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed, Main().ECPA, Main().ETCPA}) {
         EXPECT_TRUE(box->text().isEmpty());
         EXPECT_TRUE(box->isReadOnly());
+        EXPECT_EQ(box->cursor().shape(), Qt::IBeamCursor);
     }
     EXPECT_FALSE(Own().isVisible());
     EXPECT_FALSE(Target().isVisible());

@@ -42,6 +42,8 @@ QLineEdit* MakeResultBox(QWidget* parent, const char* name, const QString& acces
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setReadOnly(true);
+    // Read-only, yet its text can be selected and copied: the I-beam says so.
+    box->setCursor(Qt::IBeamCursor);
     box->setGeometry(left, top, 58, 21);
     box->setAccessibleName(accessibleName);
     return box;
