@@ -220,6 +220,9 @@ void TMainF::Redraw() {
     // The picture is never empty, even in a window squeezed below its minimum size.
     const int side = std::max(PictureSide(outerHeight), 1);
     const qreal ratio = devicePixelRatioF();
+    // Let go of the old picture first: on a tall screen each one is tens of megabytes, and
+    // nothing is painted before the new one is in place.
+    Image1->clear();
     // On a dense screen the picture has that many more pixels, drawn at logical coordinates.
     QImage picture(qRound(side * ratio), qRound(side * ratio), QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
@@ -233,7 +236,7 @@ void TMainF::Redraw() {
             fault = error.what();
         }
     }
-    Image1->setPixmap(QPixmap::fromImage(picture));
+    Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
     Image1->resize(side, side);
     ShowResults();
     if (fault) {
