@@ -380,3 +380,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace orvik
+
+namespace orvik {
+namespace {
+
+TEST(SolutionTest, FewerThanTwoPlotsLeaveTheResultsAsTheyWere) {
+    PlotState state = test::StateAt(405);
+    state.Boxes = Stale;
+    state.FitFailed = true;
+    state.RelCourse = 12;
+    state.RelSpeed = 3;
+    state.CpaX = 1;
+    state.CpaY = 2;
+    for (int plots : {0, 1}) {
+        state.PlotCount = plots;
+        state.Plots[0] = TPlot{test::At(10, 0), 30, 5};
+        test::RecordingCanvas canvas;
+        Redraw(state, canvas, LocaleFacts{}, 405, true);
+        EXPECT_EQ(state.Boxes, Stale);
+        EXPECT_TRUE(state.FitFailed);
+        EXPECT_EQ(state.RelCourse, 12);
+        EXPECT_EQ(state.RelSpeed, 3);
+        EXPECT_EQ(state.CpaX, 1);
+        EXPECT_EQ(state.CpaY, 2);
+    }
+}
+
+}  // namespace
+}  // namespace orvik
