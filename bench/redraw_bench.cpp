@@ -61,17 +61,6 @@ void BM_BlankPictureWithDisc(benchmark::State& bench) {
 BENCHMARK(BM_BlankPictureWithDisc)->Arg(480)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
 
 // The solution alone, on a surface that draws nothing.
-class NullCanvas : public Canvas {
-public:
-    void SetPenColor(Color) override {}
-    void SetBrushColor(Color) override {}
-    void SetBrushStyle(BrushStyle) override {}
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void Ellipse(int, int, int, int) override {}
-    void TextOut(int, int, const std::string&) override {}
-};
-
 void BM_Solution(benchmark::State& bench) {
     PlotState state = BusyState();
     state.RadiusPx = 1042;

@@ -23,17 +23,6 @@
 namespace orvik {
 namespace {
 
-class NullCanvas : public Canvas {
-public:
-    void SetPenColor(Color) override {}
-    void SetBrushColor(Color) override {}
-    void SetBrushStyle(BrushStyle) override {}
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void Ellipse(int, int, int, int) override {}
-    void TextOut(int, int, const std::string&) override {}
-};
-
 unsigned long EnvOr(const char* name, unsigned long fallback) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::strtoul(value, nullptr, 10) : fallback;

@@ -43,4 +43,16 @@ public:
     virtual void TextOut(int x, int y, const std::string& text) = 0;
 };
 
+// A surface that draws nothing: for working out the figures of a redraw without a picture.
+class NullCanvas : public Canvas {
+public:
+    void SetPenColor(Color) override {}
+    void SetBrushColor(Color) override {}
+    void SetBrushStyle(BrushStyle) override {}
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void TextOut(int, int, const std::string&) override {}
+};
+
 }  // namespace orvik

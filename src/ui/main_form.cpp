@@ -20,6 +20,7 @@
 #include "platform/float_error.h"
 #include "platform/messages.h"
 #include "ui/about_box.h"
+#include "ui/controls.h"
 #include "ui/outer_size.h"
 #include "ui/own_dialog.h"
 #include "ui/qt_canvas.h"
@@ -29,23 +30,12 @@ namespace orvik {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
 QLineEdit* MakeResultBox(QWidget* parent, const char* name, const QString& accessibleName, int left,
                          int top) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    QLineEdit* box = MakeEdit(parent, name, accessibleName, QRect(left, top, 58, 21));
     box->setReadOnly(true);
     // Read-only, yet its text can be selected and copied: the I-beam says so.
     box->setCursor(Qt::IBeamCursor);
-    box->setGeometry(left, top, 58, 21);
-    box->setAccessibleName(accessibleName);
     return box;
 }
 
@@ -283,17 +273,16 @@ void TMainF::FormResize() {
 }
 
 void TMainF::CRangeSelect() {
-    if (const std::optional<int> range = RangeFromText(CRange->currentText().toStdString())) {
-        state_.RangeNM = *range;
-    } else {
-        messages_.ShowMessage(RangeNoMatch);
-    }
-    Redraw();
+    SelectFromList(CRange, RangeFromText, state_.RangeNM);
 }
 
 void TMainF::CRingsSelect() {
-    if (const std::optional<int> rings = RingsFromText(CRings->currentText().toStdString())) {
-        state_.RingsNM = *rings;
+    SelectFromList(CRings, RingsFromText, state_.RingsNM);
+}
+
+void TMainF::SelectFromList(QComboBox* list, std::optional<int> (*lookup)(std::string_view), int& setting) {
+    if (const std::optional<int> value = lookup(list->currentText().toStdString())) {
+        setting = *value;
     } else {
         messages_.ShowMessage(RangeNoMatch);
     }

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
@@ -113,6 +115,9 @@ private:
     void BuildMenu();
     void BuildSidePanel();
     void ShowResults();
+    // Sets a setting from the choice of a list, or tells the user that the text matches none;
+    // redraws either way.
+    void SelectFromList(QComboBox* list, std::optional<int> (*lookup)(std::string_view), int& setting);
 
     Messages& messages_;
     LocaleFacts locale_;

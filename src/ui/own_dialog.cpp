@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "ui/button_pictures.h"
+#include "ui/controls.h"
 #include "ui/main_form.h"
 
 namespace orvik {
@@ -16,14 +17,6 @@ namespace {
 
 const QString CourseTip = QStringLiteral("Course Over Ground");
 const QString SpeedTip = QStringLiteral("Speed Over Ground");
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
 
 }  // namespace
 

@@ -8,27 +8,12 @@
 #include "model/entries.h"
 #include "platform/messages.h"
 #include "ui/button_pictures.h"
+#include "ui/controls.h"
 #include "ui/main_form.h"
 
 namespace orvik {
 
 namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(geometry);
-    edit->setAccessibleName(accessibleName);
-    return edit;
-}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QIcon& icon, const QString& text,
                         QRect geometry) {

@@ -1,0 +1,19 @@
+// Small makers of the controls that every window places at fixed positions.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace orvik {
+
+// A label with its top-left corner at (left, top), sized to its text.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top);
+
+// A single-line edit box with a name that a screen reader speaks.
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry);
+
+}  // namespace orvik
