@@ -88,16 +88,9 @@ TEST_F(WindowTest, SidePanelControlsStandWhereDesigned) {
     EXPECT_EQ(Main().arget1->text(), "Target");
 
     // Keyboard focus runs through the panel in this order.
-    const QWidget* order[] = {Main().BOwn,      Main().BTarget,  Main().CRange,  Main().BCRings,
-                              Main().CRings,    Main().ERSpeed,  Main().ECPA,    Main().ETCPA,
-                              Main().ETTCourse, Main().ETTSpeed, Main().ERCourse};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-        const QWidget* next = order[i]->nextInFocusChain();
-        while (next->focusPolicy() == Qt::NoFocus) {
-            next = next->nextInFocusChain();
-        }
-        EXPECT_EQ(next, order[i + 1]) << order[i]->objectName().toStdString();
-    }
+    ExpectFocusOrder({Main().BOwn, Main().BTarget, Main().CRange, Main().BCRings, Main().CRings,
+                      Main().ERSpeed, Main().ECPA, Main().ETCPA, Main().ETTCourse, Main().ETTSpeed,
+                      Main().ERCourse});
 }
 
 TEST_F(WindowTest, ResizingRedrawsAtTheOuterHeightAndPlacesThePanel) {

@@ -40,14 +40,7 @@ TEST_F(OwnDialogTest, ShowsItsControlsAndFocusesTheCourse) {
     EXPECT_EQ(Own().Ecog->text(), "0");
     EXPECT_EQ(Own().Esog->text(), "15");
     EXPECT_EQ(QApplication::focusWidget(), Own().Ecog);
-    const QWidget* order[] = {Own().Ecog, Own().Esog, Own().BOK};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-        const QWidget* next = order[i]->nextInFocusChain();
-        while (next->focusPolicy() == Qt::NoFocus) {
-            next = next->nextInFocusChain();
-        }
-        EXPECT_EQ(next, order[i + 1]);
-    }
+    ExpectFocusOrder({Own().Ecog, Own().Esog, Own().BOK});
     // Tooltips: the speed over its label and box, the course everywhere else.
     EXPECT_EQ(Own().toolTip(), "Course Over Ground");
     EXPECT_EQ(Own().Esog->toolTip(), "Speed Over Ground");

@@ -45,15 +45,8 @@ TEST_F(TargetDialogTest, ShowsItsControlsAndFocusesDone) {
     EXPECT_FALSE(Target().BOK->icon().isNull());
     EXPECT_EQ(QApplication::focusWidget(), Target().BOK);
 
-    const QWidget* order[] = {Target().ETime, Target().EAZ,   Target().EDs, Target().BAdd,
-                              Target().BOK,   Target().LData, Target().BDel};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-        const QWidget* next = order[i]->nextInFocusChain();
-        while (next->focusPolicy() == Qt::NoFocus) {
-            next = next->nextInFocusChain();
-        }
-        EXPECT_EQ(next, order[i + 1]) << order[i]->objectName().toStdString();
-    }
+    ExpectFocusOrder({Target().ETime, Target().EAZ, Target().EDs, Target().BAdd, Target().BOK, Target().LData,
+                      Target().BDel});
 }
 
 TEST_F(TargetDialogTest, AddsAnObservationAsAListLineAndATableEntry) {

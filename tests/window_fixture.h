@@ -108,6 +108,18 @@ protected:
 
     QImage Picture() { return Main().Image1->pixmap().toImage(); }
 
+    // The widgets that take the keyboard focus follow one another in this order.
+    static void ExpectFocusOrder(std::initializer_list<const QWidget*> order) {
+        const std::vector<const QWidget*> widgets(order);
+        for (std::size_t i = 0; i + 1 < widgets.size(); ++i) {
+            const QWidget* next = widgets[i]->nextInFocusChain();
+            while (next->focusPolicy() == Qt::NoFocus) {
+                next = next->nextInFocusChain();
+            }
+            EXPECT_EQ(next, widgets[i + 1]) << widgets[i]->objectName().toStdString();
+        }
+    }
+
     RecordingMessages messages;
     AppWindows windows;
     int exitCode = -1;
