@@ -26,7 +26,7 @@ generator=()
 if command -v ninja >/dev/null 2>&1; then
     generator=(-G Ninja)
 fi
-CC=clang CXX=clang++ cmake -S "$repo/fuzz" -B "$build" "${generator[@]}" >/dev/null
+CC=clang CXX=clang++ cmake -S "$repo/fuzz" -B "$build" ${generator[@]+"${generator[@]}"} >/dev/null
 cmake --build "$build"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/orvik-fuzz.XXXXXX")"
