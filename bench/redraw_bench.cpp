@@ -36,7 +36,7 @@ void BM_Redraw(benchmark::State& bench) {
     for (auto _ : bench) {
         QImage picture(side, side, QImage::Format_RGB32);
         picture.fill(Qt::white);
-        QtCanvas canvas(picture);
+        QtCanvas canvas(picture, Qt::white);
         Redraw(state, canvas, locale, side, bench.range(1) != 0);
         benchmark::DoNotOptimize(picture.constBits());
     }

@@ -97,6 +97,41 @@ TEST(QtCanvasTest, TextOnASolidBrushStandsOnABoxOfThatColour) {
     EXPECT_EQ(image.pixel(2, 17), GreyRgb);  // transparent behind clear-brush text
 }
 
+TEST(QtCanvasTest, ABlankPictureGivesTheSamePixelsWithoutTheRedundantFill) {
+    // The window draws on a picture it has just made white; the face's white disc is then
+    // not painted again. Every pixel must come out as when it is.
+    for (bool rings : {true, false}) {
+        PlotState state;
+        SetStartValues(state);
+        state.RangeNM = 48;
+        AddPlot(state, TPlot{0.4, 30, 5});
+        AddPlot(state, TPlot{0.41, 35, 4});
+        QImage plain(705, 705, QImage::Format_RGB32);
+        plain.fill(Qt::white);
+        QImage blank = plain.copy();
+        {
+            QtCanvas canvas(plain);
+            PlotState s = state;
+            Redraw(s, canvas, LocaleFacts{}, 705, rings);
+        }
+        {
+            QtCanvas canvas(blank, Qt::white);
+            PlotState s = state;
+            Redraw(s, canvas, LocaleFacts{}, 705, rings);
+        }
+        EXPECT_EQ(plain, blank) << rings;
+    }
+    // Not white underneath: the fill is painted.
+    QImage grey(60, 60, QImage::Format_RGB32);
+    grey.fill(GreyRgb);
+    {
+        QtCanvas canvas(grey, Qt::white);
+        canvas.SetBrushColor(White);
+        canvas.Ellipse(10, 10, 50, 50);
+    }
+    EXPECT_EQ(grey.pixel(30, 30), GreyRgb);  // the promise was white, so it is taken at its word
+}
+
 TEST(QtCanvasTest, DensePicturesHaveTwiceThePixelsAndTheSameGeometry) {
     QImage image(810, 810, QImage::Format_RGB32);
     image.setDevicePixelRatio(2.0);

@@ -219,7 +219,7 @@ void TMainF::Redraw() {
     picture.fill(Qt::white);
     std::optional<std::string> fault;
     {
-        QtCanvas canvas(picture);
+        QtCanvas canvas(picture, Qt::white);
         try {
             orvik::Redraw(state_, canvas, locale_, side, BCRings->isChecked());
         } catch (const FloatError& error) {

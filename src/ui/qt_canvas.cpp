@@ -17,6 +17,10 @@ QColor ToQColor(Color c) {
 
 }  // namespace
 
+QtCanvas::QtCanvas(QImage& image, QColor blank) : QtCanvas(image) {
+    blank_ = blank.rgb();
+}
+
 QtCanvas::QtCanvas(QImage& image) : image_(image), painter_(&image) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -64,6 +68,7 @@ void QtCanvas::MoveTo(int x, int y) {
 
 void QtCanvas::LineTo(int x, int y) {
     FlushEllipses();
+    blank_.reset();
     const QPoint to(x, y);
     painter_.drawLine(current_, to);
     current_ = to;
@@ -77,35 +82,24 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         // An aliased outline of a w x h rectangle covers w + 1 by h + 1 pixels; one less on
         // each side gives the pixels x1 .. x2 - 1 of the box.
         painter_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+        blank_.reset();
         return;
     }
     const double ratio = image_.devicePixelRatio();
-    PendingEllipse e{qRound(x1 * ratio),
-                     qRound(y1 * ratio),
-                     qRound(x2 * ratio),
-                     qRound(y2 * ratio),
-                     painter_.pen().color().rgb(),
-                     brushStyle_ == BrushStyle::Solid,
-                     brushColor_.rgb(),
-                     {},
-                     {}};
-    // The ellipse inscribed in the box, in continuous coordinates where pixel (x, y) spans
-    // x .. x + 1.
-    const double cx = (e.X1 + e.X2) / 2.0;
-    const double cy = (e.Y1 + e.Y2) / 2.0;
-    const double a = (e.X2 - e.X1) / 2.0;
-    const double b = (e.Y2 - e.Y1) / 2.0;
-    const int rows = e.Y2 - e.Y1;
-    e.Left.resize(rows);
-    e.Right.resize(rows);
-    for (int i = 0; i < rows; ++i) {
-        const double dy = e.Y1 + i + 0.5 - cy;
-        const double half = a * std::sqrt(std::max(1.0 - (dy * dy) / (b * b), 0.0));
-        e.Left[i] = std::clamp(static_cast<int>(std::ceil(cx - half - 0.5)), e.X1, e.X2 - 1);
-        e.Right[i] = std::clamp(static_cast<int>(std::floor(cx + half - 0.5)), e.Left[i], e.X2 - 1);
-    }
-    pending_.push_back(std::move(e));
+    pending_.push_back({qRound(x1 * ratio), qRound(y1 * ratio), qRound(x2 * ratio), qRound(y2 * ratio),
+                        painter_.pen().color().rgb(), brushStyle_ == BrushStyle::Solid, brushColor_.rgb()});
 }
+
+namespace {
+
+// The pixels of one row of an ellipse, left to right; empty when Left > Right.
+struct Span {
+    int Left = 1;
+    int Right = 0;
+    bool Empty() const { return Left > Right; }
+};
+
+}  // namespace
 
 void QtCanvas::FlushEllipses() {
     if (pending_.empty()) {
@@ -113,6 +107,56 @@ void QtCanvas::FlushEllipses() {
     }
     const int width = image_.width();
     const int height = image_.height();
+    int top = height, bottom = -1;
+    for (const PendingEllipse& e : pending_) {
+        top = std::min(top, e.Y1);
+        bottom = std::max(bottom, e.Y2 - 1);
+    }
+    top = std::max(top, 0);
+    bottom = std::min(bottom, height - 1);
+    if (top > bottom) {
+        pending_.clear();
+        return;
+    }
+
+    // The spans of all ellipses, row by row, with one row more above and below for the
+    // neighbours that the outline looks at: table row r is image row top - 1 + r.
+    const int count = static_cast<int>(pending_.size());
+    const int tableRows = bottom - top + 3;
+    std::vector<Span> table(static_cast<std::size_t>(tableRows) * count);
+    for (int k = 0; k < count; ++k) {
+        const PendingEllipse& e = pending_[k];
+        // The ellipse inscribed in the box, in continuous coordinates where pixel (x, y) spans
+        // x .. x + 1: a pixel belongs to it when its centre lies inside.
+        const double cx = (e.X1 + e.X2) / 2.0;
+        const double cy = (e.Y1 + e.Y2) / 2.0;
+        const double a = (e.X2 - e.X1) / 2.0;
+        const double b = (e.Y2 - e.Y1) / 2.0;
+        const double inverseB2 = 1.0 / (b * b);
+        const int rows = e.Y2 - e.Y1;
+        auto store = [&](int i, const Span& span) {
+            const int r = e.Y1 + i - (top - 1);
+            if (r >= 0 && r < tableRows) {
+                table[static_cast<std::size_t>(r) * count + k] = span;
+            }
+        };
+        // Symmetric about its middle row: work out the top half and mirror it.
+        for (int i = 0; i < (rows + 1) / 2; ++i) {
+            const int rTop = e.Y1 + i - (top - 1);
+            const int rBottom = e.Y2 - 1 - i - (top - 1);
+            if ((rTop < 0 || rTop >= tableRows) && (rBottom < 0 || rBottom >= tableRows)) {
+                continue;
+            }
+            const double dy = e.Y1 + i + 0.5 - cy;
+            const double half = a * std::sqrt(std::max(1.0 - dy * dy * inverseB2, 0.0));
+            Span span;
+            span.Left = std::clamp(static_cast<int>(std::ceil(cx - half - 0.5)), e.X1, e.X2 - 1);
+            span.Right = std::clamp(static_cast<int>(std::floor(cx + half - 0.5)), span.Left, e.X2 - 1);
+            store(i, span);
+            store(rows - 1 - i, span);
+        }
+    }
+
     uchar* const bits = image_.bits();
     const qsizetype bytesPerLine = image_.bytesPerLine();
     auto run = [width](QRgb* line, int from, int to, QRgb colour) {
@@ -128,43 +172,54 @@ void QtCanvas::FlushEllipses() {
             std::fill(line + from, line + to + 1, colour);
         }
     };
-    int top = height, bottom = -1;
-    for (const PendingEllipse& e : pending_) {
-        top = std::min(top, e.Y1);
-        bottom = std::max(bottom, e.Y2 - 1);
-    }
-    top = std::max(top, 0);
-    bottom = std::min(bottom, height - 1);
-    // Row by row; within a row the ellipses in the order they were drawn, so a later one
-    // covers an earlier one as if each had been drawn whole in turn.
+    // Many ellipses touch a few pixels each of every row, far apart: more streams through
+    // memory than the processor follows by itself, so the rows a little ahead are asked for.
+    constexpr int PrefetchRows = 6;
+    // Row by row; within a row the ellipses in the order they were drawn, so a later one covers
+    // an earlier one as if each had been drawn whole in turn.
     for (int y = top; y <= bottom; ++y) {
+        const Span* row = &table[static_cast<std::size_t>(y - top + 1) * count];
+        if (y + PrefetchRows <= bottom) {
+            const uchar* ahead = bits + (y + PrefetchRows) * bytesPerLine;
+            const Span* aheadRow = row + static_cast<std::size_t>(PrefetchRows) * count;
+            for (int k = 0; k < count; ++k) {
+                if (!aheadRow[k].Empty()) {
+                    __builtin_prefetch(ahead + sizeof(QRgb) * std::clamp(aheadRow[k].Left, 0, width - 1), 1);
+                    __builtin_prefetch(ahead + sizeof(QRgb) * std::clamp(aheadRow[k].Right, 0, width - 1), 1);
+                }
+            }
+        }
         auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
-        for (const PendingEllipse& e : pending_) {
-            if (y < e.Y1 || y >= e.Y2) {
+        for (int k = 0; k < count; ++k) {
+            const Span span = row[k];
+            if (span.Empty()) {
                 continue;
             }
-            const int i = y - e.Y1;
-            const int rows = e.Y2 - e.Y1;
-            const int left = e.Left[i];
-            const int right = e.Right[i];
-            if (e.Filled) {
-                run(line, left, right, e.Fill);
+            const PendingEllipse& e = pending_[k];
+            // The first fill on a blank picture of its own colour leaves every pixel as it was.
+            const bool fillsBlank = k == 0 && blank_ == e.Fill;
+            if (e.Filled && !fillsBlank) {
+                run(line, span.Left, span.Right, e.Fill);
             }
             // The outline reaches toward the nearer ends of the rows above and below, so that
             // it stays closed where the edge runs nearly level; the top and bottom rows are all
             // edge.
-            const bool edgeRow = i == 0 || i == rows - 1;
-            const int innerLeft = edgeRow ? right : std::max(e.Left[i - 1], e.Left[i + 1]) - 1;
-            const int innerRight = edgeRow ? left : std::min(e.Right[i - 1], e.Right[i + 1]) + 1;
-            run(line, left, std::max(left, std::min(innerLeft, right)), e.Pen);
-            run(line, std::min(right, std::max(innerRight, left)), right, e.Pen);
+            const Span up = row[k - count];
+            const Span down = row[k + count];
+            const bool edgeRow = up.Empty() || down.Empty();
+            const int innerLeft = edgeRow ? span.Right : std::max(up.Left, down.Left) - 1;
+            const int innerRight = edgeRow ? span.Left : std::min(up.Right, down.Right) + 1;
+            run(line, span.Left, std::max(span.Left, std::min(innerLeft, span.Right)), e.Pen);
+            run(line, std::min(span.Right, std::max(innerRight, span.Left)), span.Right, e.Pen);
         }
     }
     pending_.clear();
+    blank_.reset();
 }
 
 void QtCanvas::TextOut(int x, int y, const std::string& text) {
     FlushEllipses();
+    blank_.reset();
     const QString s = QString::fromStdString(text);
     const QFontMetrics metrics(painter_.font());
     if (brushStyle_ == BrushStyle::Solid) {

@@ -14,6 +14,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <optional>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -25,6 +26,9 @@ namespace orvik {
 class QtCanvas : public Canvas {
 public:
     explicit QtCanvas(QImage& image);
+    // For a picture that the caller has just filled with one colour: filling an ellipse with
+    // that colour before anything else is drawn changes nothing, and is skipped.
+    QtCanvas(QImage& image, QColor blank);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -47,7 +51,6 @@ private:
         QRgb Pen;
         bool Filled;
         QRgb Fill;
-        std::vector<int> Left, Right;  // the span of each row of the box
     };
 
     void ApplyBrush();
@@ -59,6 +62,7 @@ private:
     BrushStyle brushStyle_ = BrushStyle::Solid;
     QPoint current_;
     std::vector<PendingEllipse> pending_;
+    std::optional<QRgb> blank_;  // the colour of every pixel, while nothing is drawn yet
 };
 
 }  // namespace orvik
