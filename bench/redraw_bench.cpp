@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <chrono>
 
 #include "display/radar_face.h"
 #include "model/plot_state.h"
@@ -29,16 +30,35 @@ PlotState BusyState() {
     return state;
 }
 
+// One whole redraw, as the main window makes it: a new white picture, then everything on it.
+void RedrawOnce(PlotState& state, int side, bool rings) {
+    const LocaleFacts locale;
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QtCanvas canvas(picture, Qt::white);
+        Redraw(state, canvas, locale, side, rings);
+    }
+    benchmark::DoNotOptimize(picture.constBits());
+}
+
+// The least a redraw must do: a new white picture and one disc of the face's size filled.
+void FloorOnce(int side) {
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setBrush(Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawEllipse(QRect(FaceMargin, FaceMargin, side - 2 * FaceMargin, side - 2 * FaceMargin));
+    painter.end();
+    benchmark::DoNotOptimize(picture.constBits());
+}
+
 void BM_Redraw(benchmark::State& bench) {
     const int side = PictureSide(static_cast<int>(bench.range(0)));
     PlotState state = BusyState();
-    const LocaleFacts locale;
     for (auto _ : bench) {
-        QImage picture(side, side, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        QtCanvas canvas(picture, Qt::white);
-        Redraw(state, canvas, locale, side, bench.range(1) != 0);
-        benchmark::DoNotOptimize(picture.constBits());
+        RedrawOnce(state, side, bench.range(1) != 0);
     }
 }
 // Arguments: window height, range rings shown.
@@ -48,17 +68,29 @@ BENCHMARK(BM_Redraw)->Args({480, 1})->Args({1080, 1})->Args({2160, 1})->Args({21
 void BM_BlankPictureWithDisc(benchmark::State& bench) {
     const int side = PictureSide(static_cast<int>(bench.range(0)));
     for (auto _ : bench) {
-        QImage picture(side, side, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        painter.setBrush(Qt::white);
-        painter.setPen(Qt::black);
-        painter.drawEllipse(QRect(FaceMargin, FaceMargin, side - 2 * FaceMargin, side - 2 * FaceMargin));
-        painter.end();
-        benchmark::DoNotOptimize(picture.constBits());
+        FloorOnce(side);
     }
 }
 BENCHMARK(BM_BlankPictureWithDisc)->Arg(480)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
+
+// Both in turn, so that they meet the same conditions of the machine: the counter "ratio" is
+// the time of the redraw over the time of the floor.
+void BM_RedrawOverFloor(benchmark::State& bench) {
+    using Clock = std::chrono::steady_clock;
+    const int side = PictureSide(static_cast<int>(bench.range(0)));
+    PlotState state = BusyState();
+    Clock::duration redraw{}, floor{};
+    for (auto _ : bench) {
+        const auto t0 = Clock::now();
+        FloorOnce(side);
+        const auto t1 = Clock::now();
+        RedrawOnce(state, side, true);
+        redraw += Clock::now() - t1;
+        floor += t1 - t0;
+    }
+    bench.counters["ratio"] = static_cast<double>(redraw.count()) / static_cast<double>(floor.count());
+}
+BENCHMARK(BM_RedrawOverFloor)->Arg(480)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
 
 // The solution alone, on a surface that draws nothing.
 void BM_Solution(benchmark::State& bench) {
