@@ -20,8 +20,10 @@ QImage Face(int side, bool rings) {
     PlotState state;
     SetStartValues(state);
     state.OwnSOG = 0;
-    QtCanvas canvas(image);
-    Redraw(state, canvas, LocaleFacts{}, side, rings);
+    {
+        QtCanvas canvas(image);
+        Redraw(state, canvas, LocaleFacts{}, side, rings);
+    }
     return image;
 }
 
@@ -95,6 +97,23 @@ TEST(QtCanvasTest, TextOnASolidBrushStandsOnABoxOfThatColour) {
     }
     EXPECT_EQ(image.pixel(2, 2), WhiteRgb);
     EXPECT_EQ(image.pixel(2, 17), GreyRgb);  // transparent behind clear-brush text
+}
+
+TEST(QtCanvasTest, ASharedPictureIsCopiedBeforeItIsDrawnOn) {
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QImage kept = picture;  // shares its pixels until one of them is drawn on
+    {
+        QtCanvas canvas(picture);
+        canvas.SetPenColor(Black);
+        canvas.Ellipse(10, 10, 90, 90);
+        canvas.MoveTo(0, 50);
+        canvas.LineTo(99, 50);
+    }
+    EXPECT_EQ(picture.pixel(10, 50), BlackRgb);  // the ellipse
+    EXPECT_EQ(picture.pixel(5, 50), BlackRgb);   // the line
+    EXPECT_EQ(kept.pixel(10, 50), WhiteRgb);     // the copy is untouched
+    EXPECT_EQ(kept.pixel(5, 50), WhiteRgb);
 }
 
 TEST(QtCanvasTest, ABlankPictureGivesTheSamePixelsWithoutTheRedundantFill) {
