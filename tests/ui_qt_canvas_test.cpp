@@ -99,6 +99,8 @@ TEST(QtCanvasTest, TextOnASolidBrushStandsOnABoxOfThatColour) {
     EXPECT_EQ(image.pixel(2, 17), GreyRgb);  // transparent behind clear-brush text
 }
 
+// The ellipses are written straight into the picture's memory beside the painter's drawing:
+// both must land in the picture drawn on, never in a copy that shared its pixels.
 TEST(QtCanvasTest, ASharedPictureIsCopiedBeforeItIsDrawnOn) {
     QImage picture(100, 100, QImage::Format_RGB32);
     picture.fill(Qt::white);

@@ -15,20 +15,13 @@ QColor ToQColor(Color c) {
     return QColor(c.R, c.G, c.B);
 }
 
-// The ellipses are written straight into the image's memory while the painter draws there
-// too, so the image must own its pixels before either starts: bits() detaches a shared one.
-QImage* Unshared(QImage& image) {
-    image.bits();
-    return &image;
-}
-
 }  // namespace
 
 QtCanvas::QtCanvas(QImage& image, QColor blank) : QtCanvas(image) {
     blank_ = blank.rgb();
 }
 
-QtCanvas::QtCanvas(QImage& image) : image_(image), painter_(Unshared(image)) {
+QtCanvas::QtCanvas(QImage& image) : image_(image), painter_(&image) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setFont(PictureFont());
