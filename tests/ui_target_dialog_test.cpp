@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include "solution/relative_motion.h"
+#include "ui/button_pictures.h"
 #include "window_fixture.h"
 
 namespace orvik {
@@ -238,6 +239,36 @@ TEST_F(GermanTargetDialogTest, ReadsAndWritesTheCommaDecimalSeparator) {
     EXPECT_EQ(ListLines(), QStringList{QString::fromUtf8("14:05:00 - 045,50\u00B0  - 03,20")});
     AddObservation("14:06", "45.5", "3");
     EXPECT_EQ(messages.Shown, std::vector<std::string>{"Input doesn`t match"});
+}
+
+}  // namespace
+}  // namespace orvik
+
+namespace orvik {
+namespace {
+
+TEST(ButtonPictureTest, SixteenPixelsWithOliveTransparentAndAGreyDisabledVariant) {
+    for (const QIcon& icon : {AddPicture(), RemovePicture()}) {
+        const QImage normal = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage disabled =
+            icon.pixmap(16, 16, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(normal.size(), QSize(16, 16));
+        int transparent = 0, coloured = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const QRgb p = normal.pixel(x, y);
+                transparent += qAlpha(p) == 0;
+                EXPECT_FALSE(qAlpha(p) != 0 && p == qRgb(128, 128, 0)) << x << "," << y;  // no olive shows
+                coloured += qAlpha(p) != 0 && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p));
+                const QRgb g = disabled.pixel(x, y);
+                if (qAlpha(g) == 255) {
+                    EXPECT_LE(std::abs(qRed(g) - qBlue(g)), 2) << "grey at " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(transparent, 100);  // the background
+        EXPECT_GT(coloured, 10);      // blue arrow, red sign and square
+    }
 }
 
 }  // namespace
