@@ -10,9 +10,8 @@
 
 #include "display/radar_face.h"
 #include "model/plot_state.h"
-#include "platform/float_error.h"
 #include "solution/relative_motion.h"
-#include "ui/qt_canvas.h"
+#include "ui/radar_picture.h"
 
 namespace {
 
@@ -32,14 +31,8 @@ PlotState BusyState() {
 
 // One whole redraw, as the main window makes it: a new white picture, then everything on it.
 void RedrawOnce(PlotState& state, int side, bool rings) {
-    const LocaleFacts locale;
-    QImage picture(side, side, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    {
-        QtCanvas canvas(picture, Qt::white);
-        Redraw(state, canvas, locale, side, rings);
-    }
-    benchmark::DoNotOptimize(picture.constBits());
+    const RadarPicture drawn = DrawRadarPicture(state, LocaleFacts{}, side, 1.0, rings);
+    benchmark::DoNotOptimize(drawn.Picture.constBits());
 }
 
 // The least a redraw must do: a new white picture and one disc of the face's size filled.

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -13,7 +12,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <cstdlib>
-#include <optional>
 
 #include "display/radar_face.h"
 #include "model/entries.h"
@@ -23,7 +21,7 @@
 #include "ui/controls.h"
 #include "ui/outer_size.h"
 #include "ui/own_dialog.h"
-#include "ui/qt_canvas.h"
+#include "ui/radar_picture.h"
 #include "ui/target_dialog.h"
 
 namespace orvik {
@@ -209,28 +207,15 @@ void TMainF::Redraw() {
     drawnOuterHeight_ = outerHeight;
     // The picture is never empty, even in a window squeezed below its minimum size.
     const int side = std::max(PictureSide(outerHeight), 1);
-    const qreal ratio = devicePixelRatioF();
     // Let go of the old picture first: on a tall screen each one is tens of megabytes, and
     // nothing is painted before the new one is in place.
     Image1->clear();
-    // On a dense screen the picture has that many more pixels, drawn at logical coordinates.
-    QImage picture(qRound(side * ratio), qRound(side * ratio), QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::white);
-    std::optional<std::string> fault;
-    {
-        QtCanvas canvas(picture, Qt::white);
-        try {
-            orvik::Redraw(state_, canvas, locale_, side, BCRings->isChecked());
-        } catch (const FloatError& error) {
-            fault = error.what();
-        }
-    }
-    Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
+    RadarPicture drawn = DrawRadarPicture(state_, locale_, side, devicePixelRatioF(), BCRings->isChecked());
+    Image1->setPixmap(QPixmap::fromImage(std::move(drawn.Picture)));
     Image1->resize(side, side);
     ShowResults();
-    if (fault) {
-        messages_.ShowError(ErrorBoxText(*fault));
+    if (drawn.Fault) {
+        messages_.ShowError(ErrorBoxText(*drawn.Fault));
     }
 }
 

@@ -1,0 +1,29 @@
+#include "ui/radar_picture.h"
+
+#include "display/radar_face.h"
+#include "platform/float_error.h"
+#include "ui/qt_canvas.h"
+
+namespace orvik {
+
+RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int side, qreal pixelRatio,
+                              bool ringsShown) {
+    RadarPicture result;
+    // On a dense screen the picture has that many more pixels, drawn at logical coordinates.
+    result.Picture = QImage(qRound(side * pixelRatio), qRound(side * pixelRatio), QImage::Format_RGB32);
+    result.Picture.setDevicePixelRatio(pixelRatio);
+    result.Picture.fill(Qt::white);
+    {
+        // The canvas writes out what it still holds when it ends, so it ends before the
+        // picture leaves here.
+        QtCanvas canvas(result.Picture, Qt::white);
+        try {
+            Redraw(state, canvas, locale, side, ringsShown);
+        } catch (const FloatError& error) {
+            result.Fault = error.what();
+        }
+    }
+    return result;
+}
+
+}  // namespace orvik

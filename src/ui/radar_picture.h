@@ -1,0 +1,24 @@
+// The radar picture as the main window shows it: a new white image of the picture's side (at
+// the screen's pixel ratio), with the whole display redrawn on it.
+#pragma once
+
+#include <QImage>
+#include <optional>
+#include <string>
+
+#include "model/plot_state.h"
+#include "platform/locale_facts.h"
+
+namespace orvik {
+
+struct RadarPicture {
+    QImage Picture;
+    // The message of a floating-point fault that ended the redraw; the picture then holds what
+    // was drawn before it.
+    std::optional<std::string> Fault;
+};
+
+RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int side, qreal pixelRatio,
+                              bool ringsShown);
+
+}  // namespace orvik
