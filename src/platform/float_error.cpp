@@ -43,11 +43,4 @@ double CheckedDiv(double a, double b) {
     return q;
 }
 
-double CheckedSqrt(double x) {
-    if (!(x >= 0.0)) {
-        throw FloatError(FloatFault::InvalidOperation);
-    }
-    return std::sqrt(x);
-}
-
 }  // namespace orvik

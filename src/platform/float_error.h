@@ -25,7 +25,5 @@ std::string ErrorBoxText(const std::string& message);
 // a / b: division by zero for b == 0 and a != 0, invalid for 0 / 0, overflow for an
 // infinite result from finite operands.
 double CheckedDiv(double a, double b);
-// sqrt(x): invalid for x < 0.
-double CheckedSqrt(double x);
 
 }  // namespace orvik

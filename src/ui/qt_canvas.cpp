@@ -15,6 +15,14 @@ QColor ToQColor(Color c) {
     return QColor(c.R, c.G, c.B);
 }
 
+// The font of the bearing labels and plot times.
+QFont PictureFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
 }  // namespace
 
 QtCanvas::QtCanvas(QImage& image, QColor blank) : QtCanvas(image) {
@@ -33,13 +41,6 @@ QtCanvas::QtCanvas(QImage& image) : image_(image), painter_(&image) {
 
 QtCanvas::~QtCanvas() {
     FlushEllipses();
-}
-
-QFont QtCanvas::PictureFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(10);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
 }
 
 void QtCanvas::SetPenColor(Color color) {

@@ -12,7 +12,6 @@
 // the end of the canvas, writes out the ellipses gathered so far first.
 #pragma once
 
-#include <QFont>
 #include <QPainter>
 #include <optional>
 #include <vector>
@@ -40,9 +39,6 @@ public:
     void LineTo(int x, int y) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, const std::string& text) override;
-
-    // The font of the bearing labels and plot times.
-    static QFont PictureFont();
 
 private:
     // An ellipse waiting to be written: its box in device pixels and its colours.
