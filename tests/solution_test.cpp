@@ -274,6 +274,19 @@ TEST(SolutionTest, ObservationsAcrossMidnightRunForward) {
     EXPECT_NEAR(ElapsedHours(At(12, 0), At(0, 0)), -12.0, 1e-9);  // exactly 12 hours back stays back
 }
 
+TEST(SolutionTest, ObservationsBackAcrossMidnightMatchThoseOutOfOrderByDay) {
+    // The last observation typed six minutes before the first, with midnight between them:
+    // the same figures as the same pair six minutes out of order at mid-morning.
+    const SolvedRun byDay = Solve(405, 6, {{At(10, 6), 30, 5.0}, {At(10, 0), 35, 4.0}});
+    const SolvedRun midnight = Solve(405, 6, {{At(0, 2), 30, 5.0}, {At(23, 56), 35, 4.0}});
+    ASSERT_FALSE(midnight.fault);
+    EXPECT_EQ(midnight.state.Boxes, byDay.state.Boxes);
+    EXPECT_EQ(midnight.state.Boxes.ERSpeed, "-10.7 KN");
+    EXPECT_NEAR(ElapsedHours(At(0, 2), At(23, 56)), -0.1, 1e-9);
+    EXPECT_NEAR(ElapsedHours(At(0, 0), At(12, 0)), 12.0, 1e-9);               // exactly 12 hours on stays on
+    EXPECT_NEAR(ElapsedHours(At(0, 0), At(12, 1)), -(11 + 59.0 / 60), 1e-9);  // a minute more goes back
+}
+
 TEST(SolutionTest, ALineMissingTheDisplayStillGivesEveryFigure) {
     // At range 1 both plots lie far beyond the rim and the line passes 1.6 NM off: no chord to
     // draw, yet the CPA line, the boxes, the vectors and the TCPA come as usual.
@@ -384,7 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
 namespace orvik {
 namespace {
 
-TEST(SolutionTest, FewerThanTwoPlotsLeaveTheResultsAsTheyWere) {
+TEST(SolutionTest, FewerThanTwoPlotsClearTheBoxesAndKeepTheFigures) {
     PlotState state = test::StateAt(405);
     state.Boxes = Stale;
     state.FitFailed = true;
@@ -397,7 +410,7 @@ TEST(SolutionTest, FewerThanTwoPlotsLeaveTheResultsAsTheyWere) {
         state.Plots[0] = TPlot{test::At(10, 0), 30, 5};
         test::RecordingCanvas canvas;
         Redraw(state, canvas, LocaleFacts{}, 405, true);
-        EXPECT_EQ(state.Boxes, Stale);
+        EXPECT_EQ(state.Boxes, ResultTexts{});
         EXPECT_TRUE(state.FitFailed);
         EXPECT_EQ(state.RelCourse, 12);
         EXPECT_EQ(state.RelSpeed, 3);

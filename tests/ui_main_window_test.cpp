@@ -201,5 +201,86 @@ TEST_F(WindowTest, ButtonsAndMenuOpenTheDialogs) {
     EXPECT_TRUE(Own().isVisible());
 }
 
+TEST_F(WindowTest, ResizingAFaultyPlotReportsItsFaultOnceUntilThePlotChanges) {
+    ShowMainAt(900, 700);
+    Target().ShowDialog();
+    AddObservation("10:00", "30", "5");
+    AddObservation("10:00", "35", "4");  // the same time: no elapsed time to divide by
+    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    ASSERT_EQ(messages.Errors.size(), 1u);
+    const std::string fault = messages.Errors.front();
+    EXPECT_EQ(fault, "Floating point division by zero.");
+
+    for (int step = 1; step <= 5; ++step) {
+        ShowMainAt(900 - 20 * step, 700 + 10 * step);
+        EXPECT_EQ(Main().Image1->height(), 700 + 10 * step - 75);  // the picture follows every size
+        EXPECT_TRUE(Main().ETCPA->text().isEmpty());               // and so do the cleared boxes
+    }
+    EXPECT_EQ(messages.Errors.size(), 1u);
+
+    // Any change of what the plot is made of reports the fault anew, also with a resize after it.
+    Main().CRange->setFocus();
+    QTest::keyClick(Main().CRange, Qt::Key_Down);
+    EXPECT_EQ(messages.Errors.size(), 2u);
+    Main().CRange->setFocus();
+    QTest::keyClick(Main().CRange, Qt::Key_Up);
+    EXPECT_EQ(messages.Errors.size(), 3u);
+    QTest::mouseClick(Main().BCRings, Qt::LeftButton);
+    EXPECT_EQ(messages.Errors.size(), 4u);
+    Target().ShowDialog();
+    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    EXPECT_EQ(messages.Errors.size(), 5u);
+    ShowMainAt(850, 650);
+    EXPECT_EQ(messages.Errors.size(), 5u);
+
+    // Once the fault is mended and comes back, a resize reports nothing, the plot change does.
+    Target().ShowDialog();
+    Type(Target().ETime, "10:06");
+    Target().LData->setCurrentRow(1);
+    QTest::mouseClick(Target().BDel, Qt::LeftButton);
+    AddObservation("10:06", "35", "4");
+    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    EXPECT_EQ(messages.Errors.size(), 5u);
+    EXPECT_FALSE(Main().ETCPA->text().isEmpty());
+}
+
+TEST_F(WindowTest, FewerThanTwoObservationsClearTheResultBoxes) {
+    Target().ShowDialog();
+    AddObservation("10:00", "30", "5");
+    AddObservation("10:06", "35", "4");
+    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    ASSERT_EQ(Main().ECPA->text(), "01.5 M");
+    for (int left : {1, 0}) {
+        Target().ShowDialog();
+        Target().LData->setCurrentRow(0);
+        QTest::mouseClick(Target().BDel, Qt::LeftButton);
+        QTest::mouseClick(Target().BOK, Qt::LeftButton);
+        ASSERT_EQ(State().PlotCount, left);
+        for (QLineEdit* box : {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed,
+                               Main().ECPA, Main().ETCPA}) {
+            EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString() << " with " << left;
+        }
+    }
+}
+
+TEST_F(WindowTest, TheSidePanelHidesThePictureBehindIt) {
+    // Tall and narrow: the picture runs under the whole panel.
+    ShowMainAt(600, 1000);
+    ASSERT_GT(Main().Image1->width(), Main().GEdit->x() + Main().GEdit->width());
+    const QImage shot = Main().grab().toImage();
+    const QPoint panel = Main().GEdit->mapTo(&Main(), QPoint(0, 0));
+    // Below the last box the panel holds no control: one even colour there, the panel's own,
+    // whatever rings, labels and lines of the picture lie beneath.
+    const QRgb background = shot.pixel(panel.x() + 10, panel.y() + 330);
+    EXPECT_LT(qGray(background), 250);  // not the face's white
+    int other = 0;
+    for (int y = panel.y() + 330; y < panel.y() + Main().GEdit->height() - 10; ++y) {
+        for (int x = panel.x() + 10; x < panel.x() + Main().GEdit->width() - 10; ++x) {
+            other += shot.pixel(x, y) != background;
+        }
+    }
+    EXPECT_EQ(other, 0);
+}
+
 }  // namespace
 }  // namespace orvik

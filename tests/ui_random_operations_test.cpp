@@ -187,9 +187,11 @@ protected:
                     std::isfinite(s.CpaY));
         const ResultTexts shown = Shown();
         ASSERT_EQ(shown, s.Boxes);
-        if (redrawn && s.PlotCount >= 2) {
+        // A redraw writes what a fresh redraw of the same state writes (nothing with fewer than
+        // two plots); any other action leaves the boxes alone.
+        if (redrawn) {
             ASSERT_EQ(shown, FreshBoxes(before));
-        } else if (!redrawn || s.PlotCount < 2) {
+        } else {
             ASSERT_EQ(shown, before);
         }
         static const std::set<std::string> ownMessages{RangeNoMatch,  OwnNotANumber,    OwnRollingBack,

@@ -18,6 +18,10 @@ void DrawOverlay(PlotState& state, Canvas& canvas, const LocaleFacts& locale) {
     }
     if (state.PlotCount > 1) {
         SolveRelativeMotion(state, canvas, locale);
+    } else {
+        // No line without two plots: no figure of observations since removed may stand as if
+        // it were current.
+        state.Boxes = ResultTexts{};
     }
 }
 

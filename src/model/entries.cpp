@@ -1,7 +1,6 @@
 #include "model/entries.h"
 
 #include <array>
-#include <utility>
 
 #include "platform/number_text.h"
 #include "platform/time_text.h"
@@ -10,17 +9,22 @@ namespace orvik {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 7> RangeChoices{
-    {{"1 M", 1}, {"3 M", 3}, {"6 M", 6}, {"9 M", 9}, {"12 M", 12}, {"24 M", 24}, {"48 M", 48}}};
-constexpr std::array<std::pair<std::string_view, int>, 7> RingChoices{
-    {{"1 M", 1}, {"2 M", 2}, {"3 M", 3}, {"6 M", 6}, {"9 M", 9}, {"12 M", 12}, {"24 M", 24}}};
+constexpr std::array<int, 7> RangeChoices{1, 3, 6, 9, 12, 24, 48};
+constexpr std::array<int, 7> RingChoices{1, 2, 3, 6, 9, 12, 24};
 
-template <std::size_t N>
-std::optional<int> Lookup(const std::array<std::pair<std::string_view, int>, N>& choices,
-                          std::string_view text) {
-    for (const auto& [name, value] : choices) {
-        if (name == text) {
-            return value;
+std::vector<std::string> Texts(const std::array<int, 7>& choices) {
+    std::vector<std::string> texts;
+    for (int nm : choices) {
+        texts.push_back(MilesText(nm));
+    }
+    return texts;
+}
+
+// The first choice whose text matches exactly, letter case and blanks included.
+std::optional<int> Lookup(const std::array<int, 7>& choices, std::string_view text) {
+    for (int nm : choices) {
+        if (MilesText(nm) == text) {
+            return nm;
         }
     }
     return std::nullopt;
@@ -73,6 +77,18 @@ ObservationEntry ReadObservation(std::string_view timeText, std::string_view azi
 std::string ObservationLine(const TPlot& plot, const LocaleFacts& locale) {
     return TimeToText(plot.Time, locale) + " - " + FormatFloat("000.00\u00B0", plot.Azimuth, locale) +
            "  - " + FormatFloat("00.00", plot.Distance, locale);
+}
+
+std::vector<std::string> RangeChoiceTexts() {
+    return Texts(RangeChoices);
+}
+
+std::vector<std::string> RingChoiceTexts() {
+    return Texts(RingChoices);
+}
+
+std::string MilesText(int nm) {
+    return std::to_string(nm) + " M";
 }
 
 std::optional<int> RangeFromText(std::string_view text) {

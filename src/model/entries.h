@@ -46,6 +46,12 @@ ObservationEntry ReadObservation(std::string_view timeText, std::string_view azi
 // The line of the observation list, e.g. "14:05:00 - 045.50°  - 03.20".
 std::string ObservationLine(const TPlot& plot, const LocaleFacts& locale);
 
+// The texts of the range and ring-interval lists, in list order: "1 M", "3 M", ...
+std::vector<std::string> RangeChoiceTexts();
+std::vector<std::string> RingChoiceTexts();
+// The list text of a distance in whole nautical miles: 6 -> "6 M".
+std::string MilesText(int nm);
+
 // The range or ring interval that a list text names ("6 M"), or nothing when none matches.
 std::optional<int> RangeFromText(std::string_view text);
 std::optional<int> RingsFromText(std::string_view text);

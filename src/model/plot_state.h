@@ -16,6 +16,7 @@ struct TPlot {
     double Time = 0.0;      // time of day as a fraction of a day, 0 <= value < 1
     double Azimuth = 0.0;   // bearing from the own ship, degrees clockwise from north, 0 <= value < 360
     double Distance = 0.0;  // nautical miles, 0 <= value <= 48
+    friend bool operator==(const TPlot&, const TPlot&) = default;
 };
 
 inline constexpr int MaxPlots = 10;
@@ -31,6 +32,12 @@ struct ResultTexts {
     std::string ETCPA;      // time to the closest point of approach
     friend bool operator==(const ResultTexts&, const ResultTexts&) = default;
 };
+
+// One of the six boxes, and all six in the order of the side panel, top to bottom.
+using ResultBox = std::string ResultTexts::*;
+inline constexpr std::array<ResultBox, 6> AllResultBoxes{&ResultTexts::ERCourse,  &ResultTexts::ERSpeed,
+                                                         &ResultTexts::ETTCourse, &ResultTexts::ETTSpeed,
+                                                         &ResultTexts::ECPA,      &ResultTexts::ETCPA};
 
 struct PlotState {
     // Display and own ship.

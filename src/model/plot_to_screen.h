@@ -6,6 +6,8 @@
 // floored on its own, toward minus infinity.
 #pragma once
 
+#include <numbers>
+
 #include "model/plot_state.h"
 
 namespace orvik {
@@ -22,10 +24,10 @@ int Floor32(double value);
 int Trunc32(double value);
 
 constexpr double DegToRad(double degrees) {
-    return degrees * (3.14159265358979323846 / 180.0);
+    return degrees * (std::numbers::pi / 180.0);
 }
 constexpr double RadToDeg(double radians) {
-    return radians * (180.0 / 3.14159265358979323846);
+    return radians * (180.0 / std::numbers::pi);
 }
 
 // (floor(cos a * lengthPx), floor(sin a * lengthPx)) for the screen angle a in degrees.

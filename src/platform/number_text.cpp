@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/text_chars.h"
+
 namespace orvik {
 
 namespace {
@@ -18,13 +20,6 @@ namespace {
 constexpr long long ExponentLimit = 1'000'000'000LL;
 // 15 significant digits: scientific notation with 14 digits after the point.
 constexpr int SignificantDigits = 15;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 std::string WithSeparator(std::string text, const std::string& separator) {
     const std::size_t point = text.find('.');

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/text_chars.h"
+
 namespace orvik {
 
 namespace {
@@ -20,13 +22,6 @@ constexpr std::size_t MaxFieldDigits = 9;
 constexpr std::size_t MaxMsDigits = 3;
 
 enum class Marker { None, Am, Pm };
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 char ToLowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

@@ -1,7 +1,6 @@
 #include "solution/run_boxes.h"
 
 #include <algorithm>
-#include <array>
 
 namespace orvik {
 
@@ -11,10 +10,7 @@ void RunBoxes::Write(ResultBox box, std::string text) {
 }
 
 void RunBoxes::ClearUnwritten() {
-    constexpr std::array<ResultBox, 6> All{&ResultTexts::ERCourse,  &ResultTexts::ERSpeed,
-                                           &ResultTexts::ETTCourse, &ResultTexts::ETTSpeed,
-                                           &ResultTexts::ECPA,      &ResultTexts::ETCPA};
-    for (ResultBox box : All) {
+    for (ResultBox box : AllResultBoxes) {
         if (std::find(written_.begin(), written_.end(), box) == written_.end()) {
             (texts_.*box).clear();
         }

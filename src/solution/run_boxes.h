@@ -10,8 +10,6 @@
 
 namespace orvik {
 
-using ResultBox = std::string ResultTexts::*;
-
 class RunBoxes {
 public:
     explicit RunBoxes(ResultTexts& texts) : texts_(texts) {}

@@ -13,7 +13,9 @@ namespace orvik {
 namespace {
 
 constexpr double HoursPerDay = 24.0;
-constexpr double MidnightThresholdHours = -12.0;
+// Observations are times of day without a date: a span of more than half a day either way is
+// taken as the shorter way round across midnight.
+constexpr double HalfDayHours = 12.0;
 
 }  // namespace
 
@@ -35,8 +37,10 @@ double TrueCourseDeg(double east, double north) {
 
 double ElapsedHours(double firstTime, double lastTime) {
     double hours = (lastTime - firstTime) * HoursPerDay;
-    if (hours < MidnightThresholdHours) {
+    if (hours < -HalfDayHours) {
         hours += HoursPerDay;
+    } else if (hours > HalfDayHours) {
+        hours -= HoursPerDay;
     }
     return hours;
 }

@@ -10,25 +10,16 @@
 
 namespace orvik {
 
-namespace {
-
-// A small, narrow interface font, as the sizes of the controls expect: an 11-pixel character
-// cell, so "Course:" ends before its box and a list line fits the observation list.
-QFont InterfaceFont() {
+void UseInterfaceFont() {
+    // A small, narrow font, as the sizes of the controls expect: an 11-pixel character cell,
+    // so "Course:" ends before its box and a list line fits the observation list.
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);
-    return font;
+    QApplication::setFont(font);
 }
 
-std::unique_ptr<TAboutBox> MakeSplash() {
-    QApplication::setFont(InterfaceFont());
-    return std::make_unique<TAboutBox>();
-}
-
-}  // namespace
-
-AppWindows::AppWindows() : AboutBox(MakeSplash()) {}
+AppWindows::AppWindows() : AboutBox(std::make_unique<TAboutBox>()) {}
 
 AppWindows::~AppWindows() = default;
 

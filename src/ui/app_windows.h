@@ -14,6 +14,10 @@ class TMainF;
 class TFOwn;
 class TFTarget;
 
+// Sets the program's interface font for every window made after it; the fixed sizes of the
+// controls are laid out for it. Call it once, right after the application object is made.
+void UseInterfaceFont();
+
 struct AppWindows {
     // Creates the splash (AboutBox) only; CreateMain makes the rest.
     AppWindows();

@@ -34,6 +34,7 @@ void PaintNow(QWidget& window) {
 int main(int argc, char* argv[]) {
     // Qt wants its application object before any window, so it comes first.
     QApplication app(argc, argv);
+    orvik::UseInterfaceFont();
     orvik::AppWindows windows;
     windows.AboutBox->ShowCentred();
     PaintNow(*windows.AboutBox);

@@ -15,6 +15,7 @@
 
 #include "display/radar_face.h"
 #include "model/entries.h"
+#include "model/plot_inputs.h"
 #include "platform/float_error.h"
 #include "platform/messages.h"
 #include "ui/about_box.h"
@@ -47,13 +48,15 @@ QFrame* MakeBevel(QWidget* parent, const char* name, int left, int top, int widt
     return bevel;
 }
 
-QComboBox* MakeChoiceList(QWidget* parent, const char* name, const QStringList& items, const QString& current,
-                          int left, int top) {
+QComboBox* MakeChoiceList(QWidget* parent, const char* name, const std::vector<std::string>& items,
+                          int current, int left, int top) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setEditable(false);
-    list->addItems(items);
-    list->setCurrentText(current);
+    for (const std::string& item : items) {
+        list->addItem(QString::fromStdString(item));
+    }
+    list->setCurrentText(QString::fromStdString(MilesText(current)));
     list->setGeometry(left, top, 58, 21);
     return list;
 }
@@ -114,6 +117,10 @@ void TMainF::BuildSidePanel() {
     GEdit = new QGroupBox(centralWidget());
     GEdit->setObjectName(QStringLiteral("GEdit"));
     GEdit->setGeometry(0, 0, SidePanelWidth, 320);
+    // In a tall, narrow window the panel lies over the picture; nothing of the picture may
+    // show through between its boxes.
+    GEdit->setAutoFillBackground(true);
+    GEdit->setBackgroundRole(QPalette::Window);
 
     BOwn = new QPushButton(QStringLiteral("Own Vessel"), GEdit);
     BOwn->setObjectName(QStringLiteral("BOwn"));
@@ -123,11 +130,9 @@ void TMainF::BuildSidePanel() {
     BTarget->setGeometry(25, 37, 99, 18);
 
     LRange = MakeLabel(GEdit, "LRange", QStringLiteral("Range:"), 25, 66);
-    CRange = MakeChoiceList(
-        GEdit, "CRange",
-        {QStringLiteral("1 M"), QStringLiteral("3 M"), QStringLiteral("6 M"), QStringLiteral("9 M"),
-         QStringLiteral("12 M"), QStringLiteral("24 M"), QStringLiteral("48 M")},
-        QStringLiteral("6 M"), 66, 60);
+    PlotState start;
+    SetStartValues(start);
+    CRange = MakeChoiceList(GEdit, "CRange", RangeChoiceTexts(), start.RangeNM, 66, 60);
     LRange->setBuddy(CRange);
     LRings = MakeLabel(GEdit, "LRings", QStringLiteral("Rings:"), 25, 83);
     BCRings = new QCheckBox(QStringLiteral("Show"), GEdit);
@@ -135,11 +140,7 @@ void TMainF::BuildSidePanel() {
     BCRings->setChecked(true);
     BCRings->setGeometry(66, 83, 58, 14);
     BCRings->setAccessibleName(QStringLiteral("Show range rings"));
-    CRings = MakeChoiceList(
-        GEdit, "CRings",
-        {QStringLiteral("1 M"), QStringLiteral("2 M"), QStringLiteral("3 M"), QStringLiteral("6 M"),
-         QStringLiteral("9 M"), QStringLiteral("12 M"), QStringLiteral("24 M")},
-        QStringLiteral("1 M"), 66, 100);
+    CRings = MakeChoiceList(GEdit, "CRings", RingChoiceTexts(), start.RingsNM, 66, 100);
     CRings->setAccessibleName(QStringLiteral("Ring interval"));
     CRange->setAccessibleName(QStringLiteral("Range"));
 
@@ -161,6 +162,12 @@ void TMainF::BuildSidePanel() {
     ECPA = MakeResultBox(GEdit, "ECPA", QStringLiteral("CPA"), 66, 272);
     Label5 = MakeLabel(GEdit, "Label5", QStringLiteral("TCPA:"), 37, 296);
     ETCPA = MakeResultBox(GEdit, "ETCPA", QStringLiteral("TCPA"), 66, 290);
+    resultBoxes_ = {{{&ResultTexts::ERCourse, ERCourse},
+                     {&ResultTexts::ERSpeed, ERSpeed},
+                     {&ResultTexts::ETTCourse, ETTCourse},
+                     {&ResultTexts::ETTSpeed, ETTSpeed},
+                     {&ResultTexts::ECPA, ECPA},
+                     {&ResultTexts::ETCPA, ETCPA}}};
     Label2->setBuddy(ERCourse);
     Label3->setBuddy(ERSpeed);
     Label9->setBuddy(ETTCourse);
@@ -202,7 +209,7 @@ int TMainF::OuterWidth() const {
     return isVisible() ? frameGeometry().width() : MainDesignOuterSize.width();
 }
 
-void TMainF::Redraw() {
+void TMainF::Redraw(RedrawCause cause) {
     const int outerHeight = OuterHeight();
     drawnOuterHeight_ = outerHeight;
     // The picture is never empty, even in a window squeezed below its minimum size.
@@ -214,22 +221,29 @@ void TMainF::Redraw() {
     Image1->setPixmap(QPixmap::fromImage(std::move(drawn.Picture)));
     Image1->resize(side, side);
     ShowResults();
-    if (drawn.Fault) {
-        messages_.ShowError(ErrorBoxText(*drawn.Fault));
+    ReportFault(drawn.Fault, cause);
+}
+
+void TMainF::ReportFault(const std::optional<std::string>& fault, RedrawCause cause) {
+    if (!fault) {
+        reportedFault_.reset();
+        return;
+    }
+    // Dragging the window's edge redraws many times over; the user has seen this fault for
+    // these very observations already and is not asked to dismiss it again and again.
+    ReportedFault report{InputsOf(state_, BCRings->isChecked()), *fault};
+    const bool seen = cause == RedrawCause::WindowGeometry && reportedFault_ == report;
+    reportedFault_ = std::move(report);
+    if (!seen) {
+        messages_.ShowError(ErrorBoxText(*fault));
     }
 }
 
 void TMainF::ShowResults() {
-    const ResultTexts& boxes = state_.Boxes;
-    ERCourse->setText(QString::fromStdString(boxes.ERCourse));
-    ERSpeed->setText(QString::fromStdString(boxes.ERSpeed));
-    ETTCourse->setText(QString::fromStdString(boxes.ETTCourse));
-    ETTSpeed->setText(QString::fromStdString(boxes.ETTSpeed));
-    ECPA->setText(QString::fromStdString(boxes.ECPA));
-    ETCPA->setText(QString::fromStdString(boxes.ETCPA));
-    for (QLineEdit* box : {ERCourse, ERSpeed, ETTCourse, ETTSpeed, ECPA, ETCPA}) {
-        box->setCursorPosition(0);
-        box->setToolTip(box->text());
+    for (const auto& [box, edit] : resultBoxes_) {
+        edit->setText(QString::fromStdString(state_.Boxes.*box));
+        edit->setCursorPosition(0);
+        edit->setToolTip(edit->text());
     }
 }
 
@@ -253,7 +267,7 @@ void TMainF::moveEvent(QMoveEvent* event) {
 }
 
 void TMainF::FormResize() {
-    Redraw();
+    Redraw(RedrawCause::WindowGeometry);
     PlaceSidePanel();
 }
 

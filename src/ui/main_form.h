@@ -4,10 +4,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
+#include "model/plot_inputs.h"
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
 
@@ -46,9 +50,14 @@ public:
     const LocaleFacts& Locale() const { return locale_; }
     Messages& Msg() { return messages_; }
 
+    // Why the picture is drawn again: a change of what the user told the plot, or only of the
+    // window's size.
+    enum class RedrawCause { PlotChanged, WindowGeometry };
+
     // Rebuilds the whole display picture from the plot state and shows the result texts; a
-    // floating-point fault of the solution is reported in the error box.
-    void Redraw();
+    // floating-point fault of the solution is reported in the error box, except when only
+    // the window's size changed since the same fault was reported for the same inputs.
+    void Redraw(RedrawCause cause = RedrawCause::PlotChanged);
     void PlaceSidePanel();
     // The outer height that the picture follows: the design height until the window is shown.
     int OuterHeight() const;
@@ -115,6 +124,7 @@ private:
     void BuildMenu();
     void BuildSidePanel();
     void ShowResults();
+    void ReportFault(const std::optional<std::string>& fault, RedrawCause cause);
     // Sets a setting from the choice of a list, or tells the user that the text matches none;
     // redraws either way.
     void SelectFromList(QComboBox* list, std::optional<int> (*lookup)(std::string_view), int& setting);
@@ -126,6 +136,14 @@ private:
     TFTarget* target_ = nullptr;
     TAboutBox* about_ = nullptr;
     int drawnOuterHeight_ = -1;
+    // Each result box and the text of the state it shows.
+    std::array<std::pair<ResultBox, QLineEdit*>, 6> resultBoxes_{};
+    struct ReportedFault {
+        PlotInputs Inputs;
+        std::string Message;
+        friend bool operator==(const ReportedFault&, const ReportedFault&) = default;
+    };
+    std::optional<ReportedFault> reportedFault_;
 };
 
 }  // namespace orvik
