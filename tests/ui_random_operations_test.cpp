@@ -187,9 +187,11 @@ protected:
                     std::isfinite(s.CpaY));
         const ResultTexts shown = Shown();
         ASSERT_EQ(shown, s.Boxes);
+        // Only a redraw with two plots or more runs the solution; every other action, a redraw
+        // with fewer plots included, leaves the boxes as they were.
         if (redrawn && s.PlotCount >= 2) {
             ASSERT_EQ(shown, FreshBoxes(before));
-        } else if (!redrawn || s.PlotCount < 2) {
+        } else {
             ASSERT_EQ(shown, before);
         }
         static const std::set<std::string> ownMessages{RangeNoMatch,  OwnNotANumber,    OwnRollingBack,
