@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/locale_facts.h"
+#include "test_locales.h"
 
 namespace orvik {
 
@@ -17,14 +18,12 @@ struct FuzzLocale {
     LocaleFacts Facts;
 };
 
-// English US writes 2:05:00 PM with a point for decimals; German writes 14:05:00 with a
-// comma; the Finnish-like locale puts points between the time fields and a comma before the
-// decimals, and has markers that end in a point, so the separators and markers collide.
+// The locales of the conversion tests: English US, German and the Finnish-like one.
 inline const FuzzLocale& PickLocale(std::uint8_t selector) {
     static const FuzzLocale locales[] = {
-        {"en_US", {".", ":", "AM", "PM", "h:mm:ss AP"}},
-        {"de_DE", {",", ":", "AM", "PM", "HH:mm:ss"}},
-        {"fi_FI", {",", ".", "ap.", "ip.", "H.mm.ss"}},
+        {"en_US", test::EnglishUs},
+        {"de_DE", test::German},
+        {"fi_FI", test::FinnishLike},
     };
     return locales[selector % 3];
 }

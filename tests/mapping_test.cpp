@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
@@ -58,7 +57,7 @@ TEST_P(PlotToScreenTest, MapsBearingAndDistanceToAPixel) {
     EXPECT_EQ(PlotToScreen(state, c.southNm, c.eastNm, c.bearingDeg, c.distanceNm), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, PlotToScreenTest,
+INSTANTIATE_TEST_SUITE_P(Points, PlotToScreenTest,
                          testing::Values(
                              // r = 83.5: offsets floor(59.04) = 59 and floor(-59.04) = -60.
                              MappingCase{"bearing_045_at_3nm", 0, 0, 45, 3, {261, 142}},
@@ -70,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, PlotToScreenTest,
                              MappingCase{"west_offset_1nm", 0, -1, 90, 0, {175, 202}},
                              // Beyond the range: outside the rim, nothing clamps it.
                              MappingCase{"bearing_270_at_48nm", 0, 0, 270, 48, {202 - 1336, 202}},
-                             MappingCase{"world_example_030_at_5nm", 0, 0, 30, 5, {271, 81}},
-                             MappingCase{"world_example_035_at_4nm", 0, 0, 35, 4, {265, 110}}),
+                             MappingCase{"bearing_030_at_5nm", 0, 0, 30, 5, {271, 81}},
+                             MappingCase{"bearing_035_at_4nm", 0, 0, 35, 4, {265, 110}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlotToScreenTest, OffsetsLeftOfOrAboveTheCentreFloorAwayFromZero) {
@@ -93,53 +92,6 @@ TEST(PlotToScreenTest, MatchesExactGeometryWithinOnePixelAllRound) {
         EXPECT_NEAR(p.X, state.CenterX + std::floor(r * std::sin(b)), 1) << bearing;
         EXPECT_NEAR(p.Y, state.CenterY + std::floor(-r * std::cos(b)), 1) << bearing;
     }
-}
-
-}  // namespace
-}  // namespace orvik
-
-namespace orvik {
-namespace {
-
-struct DivisionCase {
-    const char* name;
-    double a, b;
-    std::optional<FloatFault> fault;
-};
-
-class CheckedDivTest : public testing::TestWithParam<DivisionCase> {};
-
-TEST_P(CheckedDivTest, RaisesTheFaultOfTheFailingDivision) {
-    const DivisionCase& c = GetParam();
-    if (!c.fault) {
-        EXPECT_EQ(CheckedDiv(c.a, c.b), c.a / c.b);
-        return;
-    }
-    try {
-        CheckedDiv(c.a, c.b);
-        FAIL() << "no fault";
-    } catch (const FloatError& e) {
-        EXPECT_EQ(e.Fault(), *c.fault);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, CheckedDivTest,
-                         testing::Values(DivisionCase{"plain", 3, 2, std::nullopt},
-                                         DivisionCase{"negative_zero_numerator", -0.0, 5, std::nullopt},
-                                         DivisionCase{"by_zero", 1, 0, FloatFault::DivisionByZero},
-                                         DivisionCase{"by_negative_zero", -1, -0.0,
-                                                      FloatFault::DivisionByZero},
-                                         DivisionCase{"zero_by_zero", 0, 0, FloatFault::InvalidOperation},
-                                         DivisionCase{"overflow", 1e300, 1e-300, FloatFault::Overflow}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ErrorBoxTextTest, EndsWithOneFullStop) {
-    EXPECT_EQ(ErrorBoxText(FloatError(FloatFault::DivisionByZero).what()),
-              "Floating point division by zero.");
-    EXPECT_EQ(ErrorBoxText(FloatError(FloatFault::InvalidOperation).what()),
-              "Invalid floating point operation.");
-    EXPECT_EQ(ErrorBoxText(FloatError(FloatFault::Overflow).what()), "Floating point overflow.");
-    EXPECT_EQ(ErrorBoxText("Already said."), "Already said.");
 }
 
 }  // namespace

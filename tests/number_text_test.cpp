@@ -13,12 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include "test_locales.h"
+
 namespace orvik {
 namespace {
 
-const LocaleFacts EnglishUs{".", ":", "AM", "PM", "h:mm:ss AP"};
-const LocaleFacts German{",", ":", "AM", "PM", "HH:mm:ss"};
-const LocaleFacts FinnishLike{",", ".", "ap.", "ip.", "H.mm.ss"};
+using test::EnglishUs;
+using test::FinnishLike;
+using test::German;
+
 // The Arabic decimal separator U+066B, two bytes in UTF-8.
 const LocaleFacts ArabicSeparator{"\xD9\xAB", ":", "AM", "PM", "HH:mm:ss"};
 

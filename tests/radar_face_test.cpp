@@ -1,6 +1,8 @@
 // The face, the bearing scale, the range rings and the overlay, as drawn on a recording surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "display/overlay.h"
 #include "display/radar_face.h"
 #include "test_support.h"
@@ -55,8 +57,19 @@ TEST(RedrawTest, DrawsSeventyTwoTicksStartingAtBearing090) {
     const Drawn d = RedrawAt(405);
     const auto moves = d.canvas.All<MoveTo>();
     const auto lines = d.canvas.All<LineTo>();
-    // The cross (2), 72 ticks, then the own-ship vector (7 lines).
-    ASSERT_GE(lines.size(), 2u + 72u);
+    // The cross (2), 72 ticks, then the own-ship vector (7 lines); nothing else draws a line.
+    ASSERT_EQ(lines.size(), 2u + 72u + 7u);
+    // The ticks are the lines between the cross (the first eight calls) and the first label,
+    // each a move and a line.
+    const int firstLabel =
+        static_cast<int>(std::find_if(d.canvas.Calls.begin(), d.canvas.Calls.end(),
+                                      [](const Call& c) { return std::holds_alternative<Text>(c); }) -
+                         d.canvas.Calls.begin());
+    ASSERT_EQ(firstLabel - 8, 2 * 72);
+    for (int i = 8; i < firstLabel; i += 2) {
+        EXPECT_TRUE(std::holds_alternative<MoveTo>(d.canvas.Calls[i])) << i;
+        EXPECT_TRUE(std::holds_alternative<LineTo>(d.canvas.Calls[i + 1])) << i;
+    }
     EXPECT_EQ(moves[2], (MoveTo{364, 202}));  // long tick at 090
     EXPECT_EQ(lines[2], (LineTo{374, 202}));
     // The first short tick, at bearing 095 (screen angle 5), from R - 3 to R + 3.
@@ -209,13 +222,33 @@ TEST(OverlayTest, VectorFromAnOffsetTruncatesTheStartTowardZero) {
 TEST(OverlayTest, PlotMarksAreFiveByFiveCirclesInPlotOrder) {
     Drawn d;
     SetStartValues(d.state);
+    // Entered neither by bearing nor by distance nor by time. At 83.5 pixels for 3 NM and
+    // 139.2 for 5 NM: 000 at 5 NM is (202, 62), 090 at 3 NM (285, 202), 270 at 3 NM
+    // (118, 202) and 045 at 3 NM (261, 142).
+    for (const TPlot& plot : {TPlot{test::At(14, 5), 0, 5}, TPlot{test::At(14, 20), 90, 3},
+                              TPlot{test::At(14, 10), 270, 3}, TPlot{test::At(14, 15), 45, 3}}) {
+        AddPlot(d.state, plot);
+    }
+    Redraw(d.state, d.canvas, LocaleFacts{}, 405, true);
+    // Each mark is the red pen and one circle, the marks following one another.
+    const auto pens = d.canvas.All<PenColor>();
+    EXPECT_EQ(std::count(pens.begin(), pens.end(), PenColor{Red}), 4);
+    EXPECT_TRUE(d.canvas.ContainsRun(
+        {PenColor{Red}, EllipseCall{200, 60, 204, 64}, PenColor{Red}, EllipseCall{283, 200, 287, 204},
+         PenColor{Red}, EllipseCall{116, 200, 120, 204}, PenColor{Red}, EllipseCall{259, 140, 263, 144}}));
+    EXPECT_EQ(d.canvas.All<Text>().size(), 36u);  // times stay hidden
+}
+
+TEST(OverlayTest, OnePlotIsDrawnLastWithNoSolution) {
+    Drawn d;
+    SetStartValues(d.state);
     d.state.PlotCount = 1;
     d.state.Plots[0] = TPlot{test::At(14, 5), 45, 3};
     Redraw(d.state, d.canvas, LocaleFacts{}, 405, true);
     const std::vector<Call> mark{PenColor{Red}, EllipseCall{259, 140, 263, 144}};
     EXPECT_TRUE(d.canvas.ContainsRun(mark));
-    EXPECT_EQ(d.canvas.Calls.back(), mark.back());    // one plot: no solution follows
-    EXPECT_TRUE(d.canvas.All<Text>().size() == 36u);  // times stay hidden
+    EXPECT_EQ(d.canvas.Calls.back(), mark.back());
+    EXPECT_EQ(d.canvas.All<Text>().size(), 36u);  // times stay hidden
 }
 
 TEST(OverlayTest, PlotTimesAreWrittenAtTheLowerRightWhenShown) {

@@ -1,5 +1,5 @@
 // The solution run: the fitted relative-motion line, CPA, relative and true motion, vectors
-// and TCPA, against the worked examples and against geometry computed here another way.
+// and TCPA, against figures computed by hand and against geometry computed here another way.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,7 +64,20 @@ std::pair<double, double> Foot(double ax, double ay, double bx, double by, doubl
     return {ax + t * vx, ay + t * vy};
 }
 
-TEST(SolutionTest, WorkedExampleOfTheLineCpaAndTcpa) {
+// The pixel of an observation, right of and below the centre: r sin b to the right and r cos b
+// up, each floored, with r the distance at RadiusPx / RangeNM pixels a mile.
+std::pair<double, double> ExactOffset(const PlotState& state, const Obs& o) {
+    const double r = o.distance * state.RadiusPx / state.RangeNM;
+    return {std::floor(r * std::sin(o.azimuth * Deg)), std::floor(-r * std::cos(o.azimuth * Deg))};
+}
+
+// The compass direction, 0 up to 360, of a step right and down on the screen.
+double ScreenCourseDeg(double right, double down) {
+    const double course = std::atan2(right, -down) / Deg;
+    return course < 0 ? course + 360 : course;
+}
+
+TEST(SolutionTest, CpaOf1_5NmOnRelativeCourse191_7In20_7Minutes) {
     // Centre (202, 202), RadiusPx 167, range 6; 030 at 5.0 NM at 10:00, 035 at 4.0 NM at 10:06.
     const SolvedRun run = Solve(405, 6, {{At(10, 0), 30, 5.0}, {At(10, 6), 35, 4.0}});
     ASSERT_FALSE(run.fault);
@@ -80,7 +93,7 @@ TEST(SolutionTest, WorkedExampleOfTheLineCpaAndTcpa) {
     EXPECT_EQ(run.state.Boxes.ETCPA, "020.7 min");
 }
 
-TEST(SolutionTest, WorkedExampleOfTheVectors) {
+TEST(SolutionTest, TrueMotionOf13KnotsOn006_2WithThreeVectorsFromTheLastPlot) {
     // RadiusPx 300 (centre 335), range 6, own ship 000 at 15 kn; 000 at 5.0 NM at 10:00, 010 at
     // 4.0 NM at 10:30.
     const SolvedRun run = Solve(670, 6, {{At(10, 0), 0, 5.0}, {At(10, 30), 10, 4.0}});
@@ -107,6 +120,148 @@ TEST(SolutionTest, WorkedExampleOfTheVectors) {
               Call(LineTo{369 + static_cast<int>(std::floor(r * std::sin(6.157 * Deg))),
                           138 + static_cast<int>(std::floor(-r * std::cos(6.157 * Deg)))}));
 }
+
+struct RelativeVectorCase {
+    const char* name;
+    int side, range, vectorMin;
+    double ownCourse, ownSpeed;
+    Obs first, last;
+};
+
+class RelativeVectorTest : public testing::TestWithParam<RelativeVectorCase> {};
+
+TEST_P(RelativeVectorTest, RunsFromTheLastPlotAlongTheRelativeCourse) {
+    const RelativeVectorCase& c = GetParam();
+    SolvedRun run;
+    run.state = test::StateAt(c.side);
+    run.state.RangeNM = c.range;
+    run.state.VectorMin = c.vectorMin;
+    run.state.OwnCOG = c.ownCourse;
+    run.state.OwnSOG = c.ownSpeed;
+    AddPlot(run.state, TPlot{c.first.time, c.first.azimuth, c.first.distance});
+    AddPlot(run.state, TPlot{c.last.time, c.last.azimuth, c.last.distance});
+    SolveRelativeMotion(run.state, run.canvas, LocaleFacts{});
+
+    // Through two plots the fitted line runs from the first pixel to the last: that is the
+    // relative course. The relative speed comes from the observations themselves.
+    const auto [fx, fy] = ExactOffset(run.state, c.first);
+    const auto [lx, ly] = ExactOffset(run.state, c.last);
+    const double stepPx = std::hypot(lx - fx, ly - fy);
+    const double eastNm =
+        c.last.distance * std::sin(c.last.azimuth * Deg) - c.first.distance * std::sin(c.first.azimuth * Deg);
+    const double northNm =
+        c.last.distance * std::cos(c.last.azimuth * Deg) - c.first.distance * std::cos(c.first.azimuth * Deg);
+    const double speedKn = std::hypot(eastNm, northNm) / ((c.last.time - c.first.time) * 24);
+    const double lengthPx = speedKn * c.vectorMin / 60 * run.state.RadiusPx / c.range;
+    const int startX = run.state.CenterX + static_cast<int>(lx);
+    const int startY = run.state.CenterY + static_cast<int>(ly);
+    const int tipX = startX + static_cast<int>(std::floor(lengthPx * (lx - fx) / stepPx));
+    const int tipY = startY + static_cast<int>(std::floor(lengthPx * (ly - fy) / stepPx));
+    EXPECT_NEAR(run.state.RelCourse, ScreenCourseDeg(lx - fx, ly - fy), 1e-9);
+
+    // The relative vector is the green one after the black true vector.
+    const int black = run.canvas.Find(PenColor{Black});
+    ASSERT_GE(black, 0);
+    const int green = run.canvas.Find(PenColor{Green}, black);
+    ASSERT_GT(green, black);
+    ASSERT_GT(run.canvas.Calls.size(), static_cast<std::size_t>(green + 14));
+    EXPECT_EQ(run.canvas.Calls[green + 1], Call(MoveTo{startX, startY}));
+    EXPECT_EQ(run.canvas.Calls[green + 2], Call(LineTo{tipX, tipY}));
+    // All six lines of the arrowhead end at the tip as well.
+    for (int line = 4; line <= 14; line += 2) {
+        EXPECT_EQ(run.canvas.Calls[green + line], Call(LineTo{tipX, tipY})) << line;
+    }
+}
+
+// In every row the true course and speed differ clearly from the relative ones.
+INSTANTIATE_TEST_SUITE_P(Cases, RelativeVectorTest,
+                         testing::Values(
+                             // Relative 2.5 kn on 147.3 (12.7 pixels in 6 minutes); true 13.0 kn on 006.2.
+                             RelativeVectorCase{.name = "closing_from_ahead_own_ship_north",
+                                                .side = 670,
+                                                .range = 6,
+                                                .vectorMin = 6,
+                                                .ownCourse = 0,
+                                                .ownSpeed = 15,
+                                                .first = {At(10, 0), 0, 5.0},
+                                                .last = {At(10, 30), 10, 4.0}},
+                             // Relative 21.9 kn on 258.2; true 22.8 kn on 289.6.
+                             RelativeVectorCase{.name = "crossing_westward_own_ship_north",
+                                                .side = 405,
+                                                .range = 6,
+                                                .vectorMin = 6,
+                                                .ownCourse = 0,
+                                                .ownSpeed = 12,
+                                                .first = {At(10, 0), 45, 3.0},
+                                                .last = {At(10, 12), 300, 2.5}},
+                             // Relative 11.9 kn on 211.6 (370 pixels in 12 minutes); true 21.8 kn on 206.3.
+                             RelativeVectorCase{.name = "overtaking_own_ship_south_south_west",
+                                                .side = 1005,
+                                                .range = 3,
+                                                .vectorMin = 12,
+                                                .ownCourse = 200,
+                                                .ownSpeed = 10,
+                                                .first = {At(9, 40), 60, 2.5},
+                                                .last = {At(9, 52), 130, 1.2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FarPlotCase {
+    const char* name;
+    int side;
+    Obs first, last;
+    const char* cpa;
+    const char* course;
+};
+
+class FarPlotTest : public testing::TestWithParam<FarPlotCase> {};
+
+TEST_P(FarPlotTest, FitsPlotsTensOfThousandsOfPixelsOut) {
+    // A tall picture at range 1: plots near 48 NM lie some 50,000 pixels out, beyond the
+    // coordinate whose square still fits in 32 bits.
+    const FarPlotCase& c = GetParam();
+    const SolvedRun run = Solve(c.side, 1, {c.first, c.last});
+    ASSERT_FALSE(run.fault);
+    const double radius = run.state.RadiusPx;
+    const auto [ax, ay] = ExactOffset(run.state, c.first);
+    const auto [bx, by] = ExactOffset(run.state, c.last);
+    const double firstX = run.state.CenterX + ax;
+    ASSERT_GT(firstX * firstX, 2147483647.0);
+
+    // The CPA: the foot of the perpendicular from the centre to the line through both pixels.
+    const auto [fx, fy] = Foot(ax, ay, bx, by, 0, 0);
+    EXPECT_NEAR(run.state.CpaX, fx / radius, 1e-9);
+    EXPECT_NEAR(run.state.CpaY, fy / radius, 1e-9);
+    EXPECT_NEAR(run.state.RelCourse, ScreenCourseDeg(bx - ax, by - ay), 1e-9);
+    EXPECT_EQ(run.state.Boxes.ECPA, c.cpa);
+    EXPECT_EQ(run.state.Boxes.ERCourse, c.course);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FarPlotTest,
+    testing::Values(
+        // Side 2160 (RadiusPx 1045): the line passes 45.98 NM off, the target moving on 186.68.
+        FarPlotCase{"east_of_own_ship_moving_south",
+                    2160,
+                    {At(10, 0), 80, 48},
+                    {At(10, 12), 95, 46},
+                    "46.0 M",
+                    "186.7\u00B0"},
+        // 46.00 NM off, on 170.55.
+        FarPlotCase{"west_of_own_ship_moving_south",
+                    2160,
+                    {At(10, 0), 275, 47.5},
+                    {At(10, 12), 260, 46},
+                    "46.0 M",
+                    "170.6\u00B0"},
+        // Side 2805 (a window 2880 high, RadiusPx 1367): 135 at 48 NM is (47799, 47799), where
+        // the product of x and y overflows 32 bits as well. 44.91 NM off, on 245.68.
+        FarPlotCase{"south_east_on_a_taller_picture",
+                    2805,
+                    {At(10, 0), 135, 48},
+                    {At(10, 12), 152, 45},
+                    "44.9 M",
+                    "245.7\u00B0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct GeometryCase {
     const char* name;
@@ -247,7 +402,7 @@ TEST(SolutionTest, OnlyTheFirstAndLastPlotSetTheSpeedsAndTrueCourse) {
 }
 
 TEST(SolutionTest, ATargetThatHasPassedItsCpaShowsANegativeTime) {
-    // The worked example run backwards: from 035 at 4 NM out to 030 at 5 NM.
+    // The target of the 1.5 NM CPA run backwards: from 035 at 4 NM out to 030 at 5 NM.
     const SolvedRun run = Solve(405, 6, {{At(10, 0), 35, 4.0}, {At(10, 6), 30, 5.0}});
     ASSERT_FALSE(run.fault);
     // Independently: the way from the last plot (69, -121 pixels) back to the foot of the

@@ -10,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "test_locales.h"
+
 namespace orvik {
 namespace {
 
-const LocaleFacts EnglishUs{".", ":", "AM", "PM", "h:mm:ss AP"};
-const LocaleFacts German{",", ":", "AM", "PM", "HH:mm:ss"};
-const LocaleFacts FinnishLike{",", ".", "ap.", "ip.", "H.mm.ss"};
+using test::EnglishUs;
+using test::FinnishLike;
+using test::German;
+
 // A locale whose time has no separator: only a bare hour can be typed.
 const LocaleFacts NoTimeSeparator{".", "", "AM", "PM", "HH"};
 

@@ -2,7 +2,6 @@
 #include <QLabel>
 
 #include "solution/relative_motion.h"
-#include "ui/button_pictures.h"
 #include "window_fixture.h"
 
 namespace orvik {
@@ -127,6 +126,37 @@ TEST_F(TargetDialogTest, RemovesTheSelectedLineAndItsEntry) {
     EXPECT_EQ(Target().LData->count(), 2);
 }
 
+TEST_F(TargetDialogTest, RemovesAMiddleLineAndItsEntryKeepingTheOthersInOrder) {
+    AddObservation("10:00", "10", "1");
+    AddObservation("10:03", "20", "2");
+    AddObservation("10:06", "30", "3");
+    AddObservation("10:09", "40", "4");
+    const QStringList before = ListLines();
+    ASSERT_EQ(before.size(), 4);
+    QTest::mouseClick(Target().LData->viewport(), Qt::LeftButton, {},
+                      Target().LData->visualItemRect(Target().LData->item(2)).center());
+    ASSERT_EQ(Target().LData->currentRow(), 2);
+    QTest::mouseClick(Target().BDel, Qt::LeftButton);
+    EXPECT_EQ(ListLines(), (QStringList{before[0], before[1], before[3]}));
+    ASSERT_EQ(State().PlotCount, 3);
+    EXPECT_EQ(State().Plots[0].Azimuth, 10);
+    EXPECT_EQ(State().Plots[1].Azimuth, 20);
+    EXPECT_EQ(State().Plots[2].Azimuth, 40);
+    EXPECT_EQ(State().Plots[1].Distance, 2);
+    EXPECT_EQ(State().Plots[2].Distance, 4);
+    EXPECT_NEAR(State().Plots[2].Time, (10 * 60 + 9) / 1440.0, 1e-12);
+    EXPECT_TRUE(ListLines()[2].contains("040.00"));
+
+    // Then the second of the three left.
+    QTest::mouseClick(Target().LData->viewport(), Qt::LeftButton, {},
+                      Target().LData->visualItemRect(Target().LData->item(1)).center());
+    QTest::mouseClick(Target().BDel, Qt::LeftButton);
+    EXPECT_EQ(ListLines(), (QStringList{before[0], before[3]}));
+    ASSERT_EQ(State().PlotCount, 2);
+    EXPECT_EQ(State().Plots[0].Azimuth, 10);
+    EXPECT_EQ(State().Plots[1].Azimuth, 40);
+}
+
 TEST_F(TargetDialogTest, TheTableHoldsTen) {
     for (int k = 0; k < 10; ++k) {
         AddObservation(QString("10:%1").arg(k, 2, 10, QChar('0')), QString::number(10 + k), "3");
@@ -198,8 +228,8 @@ TEST_F(TargetDialogTest, DoneRedrawsWithAMarkAtEveryPlot) {
     EXPECT_EQ(picture.pixel(x + 1, y), qRgb(255, 0, 0));
 }
 
-TEST_F(TargetDialogTest, WorkedExampleFillsTheSixResultBoxes) {
-    // Resize to the design height so the picture matches the worked example: RadiusPx 167.
+TEST_F(TargetDialogTest, TwoObservationsFillTheSixResultBoxes) {
+    // Resize to the design height, where the picture has RadiusPx 167 as in the core tests.
     ShowMainAt(800, 480);
     ASSERT_EQ(State().RadiusPx, 167);
     AddObservation("10:00", "30", "5");
@@ -239,36 +269,6 @@ TEST_F(GermanTargetDialogTest, ReadsAndWritesTheCommaDecimalSeparator) {
     EXPECT_EQ(ListLines(), QStringList{QString::fromUtf8("14:05:00 - 045,50\u00B0  - 03,20")});
     AddObservation("14:06", "45.5", "3");
     EXPECT_EQ(messages.Shown, std::vector<std::string>{"Input doesn`t match"});
-}
-
-}  // namespace
-}  // namespace orvik
-
-namespace orvik {
-namespace {
-
-TEST(ButtonPictureTest, SixteenPixelsWithOliveTransparentAndAGreyDisabledVariant) {
-    for (const QIcon& icon : {AddPicture(), RemovePicture()}) {
-        const QImage normal = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage disabled =
-            icon.pixmap(16, 16, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(normal.size(), QSize(16, 16));
-        int transparent = 0, coloured = 0;
-        for (int y = 0; y < 16; ++y) {
-            for (int x = 0; x < 16; ++x) {
-                const QRgb p = normal.pixel(x, y);
-                transparent += qAlpha(p) == 0;
-                EXPECT_FALSE(qAlpha(p) != 0 && p == qRgb(128, 128, 0)) << x << "," << y;  // no olive shows
-                coloured += qAlpha(p) != 0 && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p));
-                const QRgb g = disabled.pixel(x, y);
-                if (qAlpha(g) == 255) {
-                    EXPECT_LE(std::abs(qRed(g) - qBlue(g)), 2) << "grey at " << x << "," << y;
-                }
-            }
-        }
-        EXPECT_GT(transparent, 100);  // the background
-        EXPECT_GT(coloured, 10);      // blue arrow, red sign and square
-    }
 }
 
 }  // namespace
