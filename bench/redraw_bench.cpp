@@ -10,6 +10,7 @@
 
 #include "display/radar_face.h"
 #include "model/plot_state.h"
+#include "display/overlay.h"
 #include "solution/relative_motion.h"
 #include "ui/radar_picture.h"
 
@@ -94,7 +95,7 @@ void BM_Solution(benchmark::State& bench) {
     const LocaleFacts locale;
     for (auto _ : bench) {
         SolveRelativeMotion(state, canvas, locale);
-        benchmark::DoNotOptimize(state.Boxes);
+        benchmark::DoNotOptimize(state.Current().Result.Boxes);
     }
 }
 BENCHMARK(BM_Solution);

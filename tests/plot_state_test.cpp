@@ -10,8 +10,8 @@ namespace {
 
 TEST(PlotStateTest, StartValues) {
     PlotState state;
-    state.PlotCount = 4;
-    state.FitFailed = true;
+    state.Current().PlotCount = 4;
+    state.Current().Result.FitFailed = true;
     SetStartValues(state);
     EXPECT_EQ(state.RangeNM, 6);
     EXPECT_EQ(state.RingsNM, 1);
@@ -20,14 +20,14 @@ TEST(PlotStateTest, StartValues) {
     EXPECT_EQ(state.OwnCOG, 0.0);
     EXPECT_EQ(state.OwnSOG, 15.0);
     EXPECT_FALSE(state.ShowPlotTimes);
-    EXPECT_EQ(state.PlotCount, 0);
+    EXPECT_EQ(state.Current().PlotCount, 0);
     EXPECT_EQ(state.OwnVectorColor, (Color{0, 0, 128}));
     EXPECT_EQ(state.TrueVectorColor, (Color{0, 0, 0}));
     EXPECT_EQ(state.RelVectorColor, (Color{0, 128, 0}));
     EXPECT_EQ(state.PlotColor, (Color{255, 0, 0}));
     EXPECT_EQ(state.RelLineColor, (Color{0, 128, 0}));
     // Nothing of a solution before the first run.
-    EXPECT_EQ(state.Boxes, ResultTexts{});
+    EXPECT_EQ(state.Current().Result.Boxes, ResultTexts{});
 }
 
 TPlot P(double k) {
@@ -41,8 +41,8 @@ TEST(PlotStateTest, HoldsTenObservationsAndNoMore) {
         EXPECT_TRUE(AddPlot(state, P(k)));
     }
     EXPECT_FALSE(AddPlot(state, P(11)));
-    EXPECT_EQ(state.PlotCount, 10);
-    EXPECT_EQ(state.Plots[9].Azimuth, 10);
+    EXPECT_EQ(state.Current().PlotCount, 10);
+    EXPECT_EQ(state.Current().Plots[9].Azimuth, 10);
 }
 
 struct RemoveCase {
@@ -63,10 +63,10 @@ TEST_P(RemovePlotTest, MovesTheLaterEntriesDownOnePlace) {
     }
     const bool removed = RemovePlot(state, c.index);
     EXPECT_EQ(removed, static_cast<int>(c.left.size()) != c.held);
-    ASSERT_EQ(state.PlotCount, static_cast<int>(c.left.size()));
-    for (int k = 0; k < state.PlotCount; ++k) {
-        EXPECT_EQ(state.Plots[k].Azimuth, c.left[k]) << k;
-        EXPECT_EQ(state.Plots[k].Time, c.left[k] / 100) << k;
+    ASSERT_EQ(state.Current().PlotCount, static_cast<int>(c.left.size()));
+    for (int k = 0; k < state.Current().PlotCount; ++k) {
+        EXPECT_EQ(state.Current().Plots[k].Azimuth, c.left[k]) << k;
+        EXPECT_EQ(state.Current().Plots[k].Time, c.left[k] / 100) << k;
     }
 }
 

@@ -242,8 +242,8 @@ TEST(OverlayTest, PlotMarksAreFiveByFiveCirclesInPlotOrder) {
 TEST(OverlayTest, OnePlotIsDrawnLastWithNoSolution) {
     Drawn d;
     SetStartValues(d.state);
-    d.state.PlotCount = 1;
-    d.state.Plots[0] = TPlot{test::At(14, 5), 45, 3};
+    d.state.Current().PlotCount = 1;
+    d.state.Current().Plots[0] = TPlot{test::At(14, 5), 45, 3};
     Redraw(d.state, d.canvas, LocaleFacts{}, 405, true);
     const std::vector<Call> mark{PenColor{Red}, EllipseCall{259, 140, 263, 144}};
     EXPECT_TRUE(d.canvas.ContainsRun(mark));
@@ -260,8 +260,8 @@ TEST(OverlayTest, PlotTimesAreWrittenAtTheLowerRightWhenShown) {
                                                Text{204, 204, "14:05:00"}}));
 
     // Through the overlay the time is the plot's, in the locale's long time format.
-    state.PlotCount = 1;
-    state.Plots[0] = TPlot{test::At(14, 5), 0, 0};
+    state.Current().PlotCount = 1;
+    state.Current().Plots[0] = TPlot{test::At(14, 5), 0, 0};
     RecordingCanvas overlay;
     DrawOverlay(state, overlay, LocaleFacts{});
     EXPECT_EQ(overlay.All<Text>(), (std::vector<Text>{{204, 204, "14:05:00"}}));

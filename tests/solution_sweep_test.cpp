@@ -57,7 +57,7 @@ TEST(SolutionSweepTest, RandomPlotSetsFaultOnlyWhereTheyMust) {
             TPlot p;
             switch (pick(5)) {
                 case 0:  // the same place as the first
-                    p = i > 0 ? state.Plots[0] : TPlot{};
+                    p = i > 0 ? state.Current().Plots[0] : TPlot{};
                     break;
                 case 1:  // anywhere the dialog accepts
                     p = {0, uniform(0, 360), uniform(0, 48)};
@@ -67,11 +67,11 @@ TEST(SolutionSweepTest, RandomPlotSetsFaultOnlyWhereTheyMust) {
                     break;
             }
             p.Time = std::fmod(start + (pick(6) == 0 ? 0.0 : uniform(-0.01, 0.03)) + 1.0, 1.0);
-            state.Plots[i] = p;
+            state.Current().Plots[i] = p;
         }
-        state.PlotCount = n;
-        const TPlot first = state.Plots[0];
-        const TPlot last = state.Plots[n - 1];
+        state.Current().PlotCount = n;
+        const TPlot first = state.Current().Plots[0];
+        const TPlot last = state.Current().Plots[n - 1];
         CountingCanvas canvas;
         try {
             Redraw(state, canvas, LocaleFacts{}, sides[pick(3)], pick(2) == 0);
@@ -82,13 +82,14 @@ TEST(SolutionSweepTest, RandomPlotSetsFaultOnlyWhereTheyMust) {
             const bool noWay = first.Azimuth == last.Azimuth && first.Distance == last.Distance;
             ASSERT_TRUE(noTime || noWay) << "round " << round << ": " << e.what();
             ASSERT_NE(e.Fault(), FloatFault::Overflow) << "round " << round;
-            ASSERT_FALSE(state.FitFailed && !noTime)
+            ASSERT_FALSE(state.Current().Result.FitFailed && !noTime)
                 << "round " << round << ": no plot direction needs no division";
         }
-        ASSERT_TRUE(std::isfinite(state.RelCourse) && std::isfinite(state.RelSpeed) &&
-                    std::isfinite(state.CpaX) && std::isfinite(state.CpaY))
+        ASSERT_TRUE(std::isfinite(state.Current().Result.RelCourse) &&
+                    std::isfinite(state.Current().Result.RelSpeed) &&
+                    std::isfinite(state.Current().Result.CpaX) && std::isfinite(state.Current().Result.CpaY))
             << "round " << round;
-        ASSERT_TRUE(Finite(state.Boxes)) << "round " << round;
+        ASSERT_TRUE(Finite(state.Current().Result.Boxes)) << "round " << round;
         ASSERT_GT(canvas.Calls, 100);
     }
     EXPECT_GT(solved, 10000);

@@ -35,8 +35,8 @@ TEST_F(WindowTest, StartsWithTheStartValuesAndTheFirstPictureAtDesignHeight) {
     EXPECT_EQ(State().OwnSOG, 15.0);
     EXPECT_EQ(State().VectorMin, 6);
     EXPECT_EQ(State().Rotation, 0);
-    EXPECT_EQ(State().PlotCount, 0);
-    EXPECT_FALSE(State().FitFailed);
+    EXPECT_EQ(State().Current().PlotCount, 0);
+    EXPECT_FALSE(State().Current().Result.FitFailed);
     // Created hidden at 480 pixels high: a picture of 405, RadiusPx 167.
     EXPECT_EQ(State().RadiusPx, 167);
     EXPECT_EQ(State().CenterX, 202);
@@ -255,7 +255,7 @@ TEST_F(WindowTest, FewerThanTwoObservationsClearTheResultBoxes) {
         Target().LData->setCurrentRow(0);
         QTest::mouseClick(Target().BDel, Qt::LeftButton);
         QTest::mouseClick(Target().BOK, Qt::LeftButton);
-        ASSERT_EQ(State().PlotCount, left);
+        ASSERT_EQ(State().Current().PlotCount, left);
         for (QLineEdit* box : {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed,
                                Main().ECPA, Main().ETCPA}) {
             EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString() << " with " << left;

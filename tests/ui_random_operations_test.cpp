@@ -153,13 +153,13 @@ protected:
     // What a fresh redraw of the same state writes into the result boxes.
     ResultTexts FreshBoxes(const ResultTexts& before) {
         PlotState copy = State();
-        copy.Boxes = before;
+        copy.Current().Result.Boxes = before;
         NullCanvas canvas;
         try {
             Redraw(copy, canvas, Main().Locale(), Main().Image1->height(), Main().BCRings->isChecked());
         } catch (const FloatError&) {
         }
-        return copy.Boxes;
+        return copy.Current().Result.Boxes;
     }
 
     ResultTexts Shown() {
@@ -170,11 +170,11 @@ protected:
 
     void CheckWhole(const ResultTexts& before, bool redrawn) {
         const PlotState& s = State();
-        ASSERT_GE(s.PlotCount, 0);
-        ASSERT_LE(s.PlotCount, MaxPlots);
-        ASSERT_EQ(Target().LData->count(), s.PlotCount);
-        for (int k = 0; k < s.PlotCount; ++k) {
-            const TPlot& p = s.Plots[k];
+        ASSERT_GE(s.Current().PlotCount, 0);
+        ASSERT_LE(s.Current().PlotCount, MaxPlots);
+        ASSERT_EQ(Target().LData->count(), s.Current().PlotCount);
+        for (int k = 0; k < s.Current().PlotCount; ++k) {
+            const TPlot& p = s.Current().Plots[k];
             ASSERT_TRUE(std::isfinite(p.Time) && std::isfinite(p.Azimuth) && std::isfinite(p.Distance));
             ASSERT_TRUE(p.Time >= 0 && p.Time < 1 && p.Azimuth >= 0 && p.Azimuth < 360 && p.Distance >= 0 &&
                         p.Distance <= 48);
@@ -183,10 +183,11 @@ protected:
         }
         ASSERT_TRUE(std::isfinite(s.OwnCOG) && s.OwnCOG >= 0 && s.OwnCOG < 360);
         ASSERT_TRUE(std::isfinite(s.OwnSOG) && s.OwnSOG >= 0 && s.OwnSOG <= 50);
-        ASSERT_TRUE(std::isfinite(s.RelCourse) && std::isfinite(s.RelSpeed) && std::isfinite(s.CpaX) &&
-                    std::isfinite(s.CpaY));
+        ASSERT_TRUE(std::isfinite(s.Current().Result.RelCourse) &&
+                    std::isfinite(s.Current().Result.RelSpeed) && std::isfinite(s.Current().Result.CpaX) &&
+                    std::isfinite(s.Current().Result.CpaY));
         const ResultTexts shown = Shown();
-        ASSERT_EQ(shown, s.Boxes);
+        ASSERT_EQ(shown, s.Current().Result.Boxes);
         // A redraw writes what a fresh redraw of the same state writes (nothing with fewer than
         // two plots); any other action leaves the boxes alone.
         if (redrawn) {
@@ -222,12 +223,12 @@ TEST_P(RandomOperationsTest, TheStateStaysWholeThroughThousandsOfActions) {
         const int action = Pick(16);
         SCOPED_TRACE("replay with ORVIK_RANDOM_SEED=" + std::to_string(seed) + " ORVIK_RANDOM_STEPS=" +
                      std::to_string(step + 1) + " (action " + std::to_string(action) + ")");
-        const ResultTexts before = State().Boxes;
+        const ResultTexts before = State().Current().Result.Boxes;
         const qint64 picture = Main().Image1->pixmap().cacheKey();
         Act(action);
         const bool redrawn = Main().Image1->pixmap().cacheKey() != picture;
-        solved += redrawn && State().PlotCount >= 2;
-        maxPlots = std::max(maxPlots, State().PlotCount);
+        solved += redrawn && State().Current().PlotCount >= 2;
+        maxPlots = std::max(maxPlots, State().Current().PlotCount);
         CheckWhole(before, redrawn);
         if (HasFatalFailure()) {
             return;

@@ -52,10 +52,10 @@ TEST_F(TargetDialogTest, ShowsItsControlsAndFocusesDone) {
 TEST_F(TargetDialogTest, AddsAnObservationAsAListLineAndATableEntry) {
     AddObservation("14:05", "45.5", "3.2");
     EXPECT_TRUE(messages.Shown.empty());
-    ASSERT_EQ(State().PlotCount, 1);
-    EXPECT_NEAR(State().Plots[0].Time, (14 * 60 + 5) / 1440.0, 1e-12);
-    EXPECT_EQ(State().Plots[0].Azimuth, 45.5);
-    EXPECT_EQ(State().Plots[0].Distance, 3.2);
+    ASSERT_EQ(State().Current().PlotCount, 1);
+    EXPECT_NEAR(State().Current().Plots[0].Time, (14 * 60 + 5) / 1440.0, 1e-12);
+    EXPECT_EQ(State().Current().Plots[0].Azimuth, 45.5);
+    EXPECT_EQ(State().Current().Plots[0].Distance, 3.2);
     EXPECT_EQ(ListLines(), QStringList{Line1405});
     // The edit boxes keep their texts.
     EXPECT_EQ(Target().ETime->text(), "14:05");
@@ -80,13 +80,13 @@ TEST_P(TargetLimitTest, AcceptsOrRefusesWithTheRightMessage) {
     AddObservation(c.time, c.azimuth, c.distance);
     if (std::string(c.message).empty()) {
         EXPECT_TRUE(messages.Shown.empty());
-        EXPECT_EQ(State().PlotCount, 2);
+        EXPECT_EQ(State().Current().PlotCount, 2);
         EXPECT_EQ(Target().LData->count(), 2);
     } else {
         EXPECT_EQ(messages.Shown, std::vector<std::string>{c.message});
-        EXPECT_EQ(State().PlotCount, 1);
+        EXPECT_EQ(State().Current().PlotCount, 1);
         EXPECT_EQ(Target().LData->count(), 1);
-        EXPECT_EQ(State().Plots[0].Azimuth, 10);
+        EXPECT_EQ(State().Current().Plots[0].Azimuth, 10);
     }
 }
 
@@ -114,15 +114,15 @@ TEST_F(TargetDialogTest, RemovesTheSelectedLineAndItsEntry) {
                       Target().LData->visualItemRect(Target().LData->item(0)).center());
     ASSERT_EQ(Target().LData->currentRow(), 0);
     QTest::mouseClick(Target().BDel, Qt::LeftButton);
-    ASSERT_EQ(State().PlotCount, 2);
-    EXPECT_EQ(State().Plots[0].Azimuth, 20);
-    EXPECT_EQ(State().Plots[1].Azimuth, 30);
+    ASSERT_EQ(State().Current().PlotCount, 2);
+    EXPECT_EQ(State().Current().Plots[0].Azimuth, 20);
+    EXPECT_EQ(State().Current().Plots[1].Azimuth, 30);
     EXPECT_EQ(Target().LData->count(), 2);
     EXPECT_TRUE(Target().LData->item(0)->text().contains("020.00"));
     EXPECT_TRUE(Target().LData->selectedItems().isEmpty());
     // A second press with nothing selected changes nothing.
     QTest::mouseClick(Target().BDel, Qt::LeftButton);
-    EXPECT_EQ(State().PlotCount, 2);
+    EXPECT_EQ(State().Current().PlotCount, 2);
     EXPECT_EQ(Target().LData->count(), 2);
 }
 
@@ -138,13 +138,13 @@ TEST_F(TargetDialogTest, RemovesAMiddleLineAndItsEntryKeepingTheOthersInOrder) {
     ASSERT_EQ(Target().LData->currentRow(), 2);
     QTest::mouseClick(Target().BDel, Qt::LeftButton);
     EXPECT_EQ(ListLines(), (QStringList{before[0], before[1], before[3]}));
-    ASSERT_EQ(State().PlotCount, 3);
-    EXPECT_EQ(State().Plots[0].Azimuth, 10);
-    EXPECT_EQ(State().Plots[1].Azimuth, 20);
-    EXPECT_EQ(State().Plots[2].Azimuth, 40);
-    EXPECT_EQ(State().Plots[1].Distance, 2);
-    EXPECT_EQ(State().Plots[2].Distance, 4);
-    EXPECT_NEAR(State().Plots[2].Time, (10 * 60 + 9) / 1440.0, 1e-12);
+    ASSERT_EQ(State().Current().PlotCount, 3);
+    EXPECT_EQ(State().Current().Plots[0].Azimuth, 10);
+    EXPECT_EQ(State().Current().Plots[1].Azimuth, 20);
+    EXPECT_EQ(State().Current().Plots[2].Azimuth, 40);
+    EXPECT_EQ(State().Current().Plots[1].Distance, 2);
+    EXPECT_EQ(State().Current().Plots[2].Distance, 4);
+    EXPECT_NEAR(State().Current().Plots[2].Time, (10 * 60 + 9) / 1440.0, 1e-12);
     EXPECT_TRUE(ListLines()[2].contains("040.00"));
 
     // Then the second of the three left.
@@ -152,19 +152,19 @@ TEST_F(TargetDialogTest, RemovesAMiddleLineAndItsEntryKeepingTheOthersInOrder) {
                       Target().LData->visualItemRect(Target().LData->item(1)).center());
     QTest::mouseClick(Target().BDel, Qt::LeftButton);
     EXPECT_EQ(ListLines(), (QStringList{before[0], before[3]}));
-    ASSERT_EQ(State().PlotCount, 2);
-    EXPECT_EQ(State().Plots[0].Azimuth, 10);
-    EXPECT_EQ(State().Plots[1].Azimuth, 40);
+    ASSERT_EQ(State().Current().PlotCount, 2);
+    EXPECT_EQ(State().Current().Plots[0].Azimuth, 10);
+    EXPECT_EQ(State().Current().Plots[1].Azimuth, 40);
 }
 
 TEST_F(TargetDialogTest, TheTableHoldsTen) {
     for (int k = 0; k < 10; ++k) {
         AddObservation(QString("10:%1").arg(k, 2, 10, QChar('0')), QString::number(10 + k), "3");
     }
-    ASSERT_EQ(State().PlotCount, 10);
+    ASSERT_EQ(State().Current().PlotCount, 10);
     AddObservation("10:30", "40", "3");
     EXPECT_EQ(messages.Shown, std::vector<std::string>{"Plot table is full"});
-    EXPECT_EQ(State().PlotCount, 10);
+    EXPECT_EQ(State().Current().PlotCount, 10);
     EXPECT_EQ(Target().LData->count(), 10);
 }
 
@@ -174,7 +174,7 @@ TEST_F(TargetDialogTest, EnterInTheDistanceBoxIsDoneNotAdd) {
     Type(Target().EDs, "3");
     QTest::keyClick(Target().EDs, Qt::Key_Return);
     EXPECT_FALSE(Target().isVisible());
-    EXPECT_EQ(State().PlotCount, 0);
+    EXPECT_EQ(State().Current().PlotCount, 0);
 }
 
 TEST_F(TargetDialogTest, EnterOnAFocusedButtonPressesIt) {
@@ -183,7 +183,7 @@ TEST_F(TargetDialogTest, EnterOnAFocusedButtonPressesIt) {
     Type(Target().EDs, "3.2");
     Target().BAdd->setFocus();
     QTest::keyClick(Target().BAdd, Qt::Key_Return);
-    EXPECT_EQ(State().PlotCount, 1);
+    EXPECT_EQ(State().Current().PlotCount, 1);
     EXPECT_TRUE(Target().isVisible());
     // Enter in the list acts as "Done".
     Target().LData->setFocus();
@@ -199,7 +199,7 @@ TEST_F(TargetDialogTest, EscapeDoesNothingAndTheCloseBoxHidesWithoutRedraw) {
     Target().close();
     EXPECT_FALSE(Target().isVisible());
     EXPECT_EQ(State().RadiusPx, 0);
-    EXPECT_EQ(State().PlotCount, 1);  // the observation is held all the same
+    EXPECT_EQ(State().Current().PlotCount, 1);  // the observation is held all the same
 }
 
 TEST_F(TargetDialogTest, ReopeningShowsTheSameListAndTexts) {
@@ -214,10 +214,10 @@ TEST_F(TargetDialogTest, ReopeningShowsTheSameListAndTexts) {
 
 TEST_F(TargetDialogTest, DoneRedrawsWithAMarkAtEveryPlot) {
     AddObservation("14:05", "45", "3");
-    State().FitFailed = true;
+    State().Current().Result.FitFailed = true;
     QTest::mouseClick(Target().BOK, Qt::LeftButton);
     EXPECT_FALSE(Target().isVisible());
-    EXPECT_FALSE(State().FitFailed);
+    EXPECT_FALSE(State().Current().Result.FitFailed);
     // Bearing 045 at 3 NM lies 0.7071 * 3 / 6 of the radius right and up.
     const QImage picture = Picture();
     const int r = State().RadiusPx;

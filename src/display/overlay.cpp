@@ -3,25 +3,80 @@
 #include <algorithm>
 
 #include "model/plot_to_screen.h"
+#include "platform/float_error.h"
 #include "platform/time_text.h"
 #include "solution/relative_motion.h"
 
 namespace orvik {
 
-void DrawOverlay(PlotState& state, Canvas& canvas, const LocaleFacts& locale) {
-    DrawOwnVector(state, canvas, state.OwnVectorColor, state.OwnCOG, (state.VectorMin / 60.0) * state.OwnSOG);
-    for (int j = 0; j < state.PlotCount; ++j) {
-        const TPlot& plot = state.Plots[j];
-        // The time text is only written when the marks carry their times.
-        const std::string timeText = state.ShowPlotTimes ? TimeToText(plot.Time, locale) : std::string();
-        DrawPlotMark(state, canvas, timeText, state.PlotColor, plot.Azimuth, plot.Distance);
+void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& locale) {
+    const double vectorHours = state.VectorMin / 60.0;
+    DrawOwnVector(state, canvas, state.OwnVectorColor, state.OwnCOG, vectorHours * state.OwnSOG);
+    const std::vector<int> order = DrawingOrder(state);
+    for (int index : order) {
+        const Target& target = state.Targets[static_cast<std::size_t>(index)];
+        const TargetColors colors = ColorsOf(state, index);
+        for (int j = 0; j < target.PlotCount; ++j) {
+            const TPlot& plot = target.Plots[static_cast<std::size_t>(j)];
+            // The time text is only written when the marks carry their times.
+            const std::string timeText = state.ShowPlotTimes ? TimeToText(plot.Time, locale) : std::string();
+            DrawPlotMark(state, canvas, timeText, colors.Plot, plot.Azimuth, plot.Distance);
+        }
+        if (target.Result.Ran) {
+            DrawSolution(state, canvas, target.Result, colors);
+        }
     }
-    if (state.PlotCount > 1) {
-        SolveRelativeMotion(state, canvas, locale);
-    } else {
-        // No line without two plots: no figure of observations since removed may stand as if
-        // it were current.
-        state.Boxes = ResultTexts{};
+    if (state.Targets.size() > 1) {
+        canvas.SetBrushStyle(BrushStyle::Clear);
+        for (int index : order) {
+            const Target& target = state.Targets[static_cast<std::size_t>(index)];
+            if (target.PlotCount > 0) {
+                const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
+                const ScreenPoint at = PlotOffset(state, last.Azimuth, last.Distance);
+                canvas.TextOut(state.CenterX + at.X + LetterGap, state.CenterY + at.Y - LetterRise,
+                               std::string(1, target.Letter));
+            }
+        }
+    }
+}
+
+void DrawSolution(const PlotState& state, Canvas& canvas, const Solution& solution,
+                  const TargetColors& colors) {
+    if (!Reached(solution, SolveStep::Fit)) {
+        return;
+    }
+    canvas.SetPenColor(colors.RelLine);
+    if (!solution.FitFailed) {
+        if (Reached(solution, SolveStep::MotionLine) && solution.LineMeetsCircle) {
+            canvas.MoveTo(solution.LineFrom.X, solution.LineFrom.Y);
+            canvas.LineTo(solution.LineTo.X, solution.LineTo.Y);
+        }
+        if (Reached(solution, SolveStep::CpaLine)) {
+            canvas.MoveTo(state.CenterX, state.CenterY);
+            canvas.LineTo(solution.CpaPoint.X, solution.CpaPoint.Y);
+        }
+    }
+    if (Reached(solution, SolveStep::Vectors)) {
+        const double vectorHours = state.VectorMin / 60.0;
+        const ScreenPoint start = solution.LastPlotOffset;
+        DrawVectorFrom(state, canvas, colors.TrueVector, start.X, start.Y, solution.TrueCourse,
+                       solution.TrueSpeed * vectorHours);
+        // Without a direction of relative motion there is no relative vector to draw.
+        if (!solution.FitFailed) {
+            DrawVectorFrom(state, canvas, colors.RelVector, start.X, start.Y, solution.RelCourse,
+                           solution.RelSpeed * vectorHours);
+        }
+        DrawVectorFrom(state, canvas, colors.OwnVector, start.X, start.Y, state.OwnCOG,
+                       vectorHours * state.OwnSOG);
+    }
+}
+
+void SolveRelativeMotion(PlotState& state, Canvas& canvas, const LocaleFacts& locale) {
+    Target& target = state.Current();
+    target.Result = SolveTarget(state, target, locale);
+    DrawSolution(state, canvas, target.Result, ColorsOf(state, state.CurrentIndex));
+    if (target.Result.Fault) {
+        throw FloatError(target.Result.Fault->Kind);
     }
 }
 

@@ -1,9 +1,11 @@
-// What is drawn on top of the face: the own-ship vector from the centre, one mark per plot,
-// and vectors with arrowheads from any point. The solution's lines and vectors follow.
+// What is drawn on top of the face: the own-ship vector from the centre, then for every target
+// its marks and what its solution record holds (the relative-motion line, the CPA line and the
+// vectors at its last plot), the current target last so that it lies on top.
 #pragma once
 
 #include <string>
 
+#include "display/target_colors.h"
 #include "model/plot_state.h"
 #include "platform/canvas.h"
 #include "platform/locale_facts.h"
@@ -13,10 +15,24 @@ namespace orvik {
 inline constexpr int ArrowLength = 10;  // pixels from the arrowhead's base to the tip
 inline constexpr int PlotMarkRadius = 2;
 inline constexpr double MaxVectorPx = 1e6;  // far beyond any picture, well inside 32 bits
+inline constexpr int LetterGap = 5;         // a target's letter: pixels right of its last plot
+inline constexpr int LetterRise = 7;        // and above it, so that it stands level with the mark
 
-// The own-ship vector, the plot marks in plot order, then the solution run when two or more
-// plots are held. Never changes the brush that the face left.
-void DrawOverlay(PlotState& state, Canvas& canvas, const LocaleFacts& locale);
+// The own-ship vector, then each target in drawing order: its plot marks in plot order and,
+// when its last run had two or more plots, its solution. With two targets or more each one's
+// letter stands beside its last plot, written last of all on a clear brush; otherwise the
+// brush that the face left is never changed.
+void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& locale);
+
+// The lines and vectors of a solution record, as far as its run came: the pen of the line,
+// the relative-motion line and the CPA line unless the fit failed, then the true, relative
+// (unless the fit failed) and own-ship vectors at the last plot.
+void DrawSolution(const PlotState& state, Canvas& canvas, const Solution& solution,
+                  const TargetColors& colors);
+
+// Solves the current target and draws its solution; a floating-point fault of the run leaves
+// here as FloatError, with what the run reached drawn and written.
+void SolveRelativeMotion(PlotState& state, Canvas& canvas, const LocaleFacts& locale);
 
 // A small circle at the plot, with its time at the lower right when ShowPlotTimes is set.
 void DrawPlotMark(const PlotState& state, Canvas& canvas, const std::string& timeText, Color color,

@@ -2,6 +2,8 @@
 
 #include "display/overlay.h"
 #include "model/plot_to_screen.h"
+#include "platform/float_error.h"
+#include "solution/relative_motion.h"
 
 namespace orvik {
 
@@ -60,12 +62,16 @@ std::string BearingLabel(const std::string& text) {
     return label + "\u00B0";
 }
 
-void Redraw(PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide, bool ringsShown) {
+void SetPictureGeometry(PlotState& state, int pictureSide) {
     const int faceDiameter = pictureSide - 2 * FaceMargin;
     state.RadiusPx = faceDiameter / 2;
     state.CenterX = state.RadiusPx + FaceMargin;
     state.CenterY = state.RadiusPx + FaceMargin;
+}
 
+void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide,
+                 bool ringsShown) {
+    const int faceDiameter = pictureSide - 2 * FaceMargin;
     canvas.SetBrushColor(White);
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetPenColor(Black);
@@ -90,6 +96,18 @@ void Redraw(PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pic
         DrawRangeRings(state, canvas, faceDiameter);
     }
     DrawOverlay(state, canvas, locale);
+}
+
+void Redraw(PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide, bool ringsShown) {
+    SetPictureGeometry(state, pictureSide);
+    SolveAllTargets(state, locale);
+    DrawPicture(state, canvas, locale, pictureSide, ringsShown);
+    for (int index : DrawingOrder(state)) {
+        if (const std::optional<SolveFault>& fault =
+                state.Targets[static_cast<std::size_t>(index)].Result.Fault) {
+            throw FloatError(fault->Kind);
+        }
+    }
 }
 
 }  // namespace orvik

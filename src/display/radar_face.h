@@ -22,11 +22,19 @@ constexpr int PictureSide(int windowOuterHeight) {
 // "0" -> "000°", "10" -> "010°", "350" -> "350°".
 std::string BearingLabel(const std::string& text);
 
-// Draws the whole display on a blank white picture of side pictureSide: sets the picture
-// geometry, draws the face, the bearing scale, the range rings when ringsShown, and then the
-// overlay with the own-ship vector, the plot marks and, with two plots or more, the solution.
-// A floating-point fault of the solution leaves here as FloatError, with everything drawn and
-// written before it kept.
+// The picture geometry of a picture of side pictureSide: RadiusPx, CenterX and CenterY.
+void SetPictureGeometry(PlotState& state, int pictureSide);
+
+// Draws the display from the state as it stands, solving nothing: the face, the bearing
+// scale, the range rings when ringsShown, then the overlay with each target's marks and the
+// solution record it holds. The state's geometry must be that of pictureSide.
+void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide,
+                 bool ringsShown);
+
+// The whole redraw on a blank white picture of side pictureSide: sets the picture geometry,
+// solves every target with two plots or more, and draws the picture. Every target is drawn as
+// far as its own run came; when a run ended in a floating-point fault, the first such fault
+// in drawing order then leaves here as FloatError (each target's record names its own).
 void Redraw(PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide, bool ringsShown);
 
 }  // namespace orvik

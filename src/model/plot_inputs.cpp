@@ -4,10 +4,10 @@ namespace orvik {
 
 PlotInputs InputsOf(const PlotState& state, bool ringsShown) {
     PlotInputs inputs;
-    for (int k = 0; k < state.PlotCount && k < MaxPlots; ++k) {
-        inputs.Plots[k] = state.Plots[k];
+    for (const Target& target : state.Targets) {
+        inputs.Targets.emplace_back(
+            target.Letter, std::vector<TPlot>(target.Plots.begin(), target.Plots.begin() + target.PlotCount));
     }
-    inputs.PlotCount = state.PlotCount;
     inputs.OwnCOG = state.OwnCOG;
     inputs.OwnSOG = state.OwnSOG;
     inputs.RangeNM = state.RangeNM;

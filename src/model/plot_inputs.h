@@ -3,15 +3,16 @@
 // need not tell the user again of a fault it has already reported for them.
 #pragma once
 
-#include <array>
+#include <utility>
+#include <vector>
 
 #include "model/plot_state.h"
 
 namespace orvik {
 
 struct PlotInputs {
-    std::array<TPlot, MaxPlots> Plots{};  // the held plots; the entries above PlotCount stay zero
-    int PlotCount = 0;
+    // Each target's letter and held plots.
+    std::vector<std::pair<char, std::vector<TPlot>>> Targets;
     double OwnCOG = 0.0;
     double OwnSOG = 0.0;
     int RangeNM = 0;

@@ -1,6 +1,12 @@
 #include "model/plot_state.h"
 
+#include <algorithm>
+
 namespace orvik {
+
+bool Reached(const Solution& solution, SolveStep step) {
+    return static_cast<int>(solution.Done) >= static_cast<int>(step);
+}
 
 void SetStartValues(PlotState& state) {
     state.Rotation = 0;
@@ -15,26 +21,84 @@ void SetStartValues(PlotState& state) {
     state.PlotColor = Red;
     state.RelLineColor = Green;
     state.VectorMin = 6;
-    state.PlotCount = 0;
+    state.Targets.assign(1, Target{});
+    state.CurrentIndex = 0;
+}
+
+bool AddPlot(Target& target, const TPlot& plot) {
+    if (target.PlotCount < 0 || target.PlotCount >= MaxPlots) {
+        return false;
+    }
+    target.Plots[static_cast<std::size_t>(target.PlotCount)] = plot;
+    ++target.PlotCount;
+    return true;
 }
 
 bool AddPlot(PlotState& state, const TPlot& plot) {
-    if (state.PlotCount < 0 || state.PlotCount >= MaxPlots) {
+    return AddPlot(state.Current(), plot);
+}
+
+bool RemovePlot(Target& target, int index) {
+    if (index < 0 || index >= target.PlotCount) {
         return false;
     }
-    state.Plots[state.PlotCount] = plot;
-    ++state.PlotCount;
+    for (int k = index; k < target.PlotCount - 1; ++k) {
+        target.Plots[static_cast<std::size_t>(k)] = target.Plots[static_cast<std::size_t>(k) + 1];
+    }
+    --target.PlotCount;
     return true;
 }
 
 bool RemovePlot(PlotState& state, int index) {
-    if (index < 0 || index >= state.PlotCount) {
+    return RemovePlot(state.Current(), index);
+}
+
+bool AddTarget(PlotState& state) {
+    if (state.Targets.size() >= static_cast<std::size_t>(MaxTargets)) {
         return false;
     }
-    for (int k = index; k < state.PlotCount - 1; ++k) {
-        state.Plots[k] = state.Plots[k + 1];
+    char letter = 'A';
+    while (std::any_of(state.Targets.begin(), state.Targets.end(),
+                       [letter](const Target& t) { return t.Letter == letter; })) {
+        ++letter;
     }
-    --state.PlotCount;
+    Target target;
+    target.Letter = letter;
+    // The targets stay in the order of their letters.
+    const auto at = std::find_if(state.Targets.begin(), state.Targets.end(),
+                                 [letter](const Target& t) { return t.Letter > letter; });
+    state.CurrentIndex = static_cast<int>(at - state.Targets.begin());
+    state.Targets.insert(at, target);
+    return true;
+}
+
+void DeleteCurrentTarget(PlotState& state) {
+    if (state.Targets.size() <= 1) {
+        Target emptied;
+        emptied.Letter = state.Current().Letter;
+        state.Current() = emptied;
+        return;
+    }
+    state.Targets.erase(state.Targets.begin() + state.CurrentIndex);
+    state.CurrentIndex = std::max(0, state.CurrentIndex - 1);
+}
+
+std::vector<int> DrawingOrder(const PlotState& state) {
+    std::vector<int> order;
+    for (int k = 0; k < static_cast<int>(state.Targets.size()); ++k) {
+        if (k != state.CurrentIndex) {
+            order.push_back(k);
+        }
+    }
+    order.push_back(state.CurrentIndex);
+    return order;
+}
+
+bool SelectTarget(PlotState& state, int index) {
+    if (index < 0 || index >= static_cast<int>(state.Targets.size())) {
+        return false;
+    }
+    state.CurrentIndex = index;
     return true;
 }
 

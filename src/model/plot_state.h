@@ -1,13 +1,16 @@
-// The whole working state of Orvik: own ship, display settings, the table of observations,
-// the geometry of the current picture, the drawing colours and the results of the last
-// solution run. One record, owned by the main window and handed by reference to every
+// The whole working state of Orvik: own ship, display settings, the targets with their
+// observations and the results of their last solution runs, the geometry of the current
+// picture and the drawing colours. One record, owned by the main window and handed by reference to every
 // routine; nothing keeps a copy of it between events.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
+#include "platform/float_error.h"
 
 namespace orvik {
 
@@ -20,6 +23,13 @@ struct TPlot {
 };
 
 inline constexpr int MaxPlots = 10;
+
+// A whole pixel of the display picture: x to the right, y downwards.
+struct ScreenPoint {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
 
 // Texts of the six read-only result boxes of the main window. Only the solution run writes
 // them; the window copies them into its boxes after every redraw.
@@ -39,6 +49,65 @@ inline constexpr std::array<ResultBox, 6> AllResultBoxes{&ResultTexts::ERCourse,
                                                          &ResultTexts::ETTCourse, &ResultTexts::ETTSpeed,
                                                          &ResultTexts::ECPA,      &ResultTexts::ETCPA};
 
+// Where one solution run of a target stopped: the steps in the order of their effects. A
+// floating-point fault in a step leaves that step and every later one undone.
+enum class SolveStep {
+    None = 0,
+    Fit = 1,         // screen points of the plots and the fitted line
+    MotionLine = 2,  // the relative-motion line from rim to rim
+    CpaLine = 3,     // the line from the centre to the CPA point
+    Cpa = 4,         // CpaX, CpaY and the CPA box
+    RelativeCourse = 5,
+    Vectors = 6,  // relative and true speed, true course, their boxes and the three vectors
+    Tcpa = 7,
+};
+
+struct SolveFault {
+    SolveStep Step = SolveStep::None;  // the step that failed
+    FloatFault Kind = FloatFault::InvalidOperation;
+    friend bool operator==(const SolveFault&, const SolveFault&) = default;
+};
+
+// One target's solution as a plain value: what a run of its observations, the own ship and
+// the picture geometry gives. The picture draws it, the boxes and the table show its texts.
+// A run starts from the target's previous record, so a fault leaves the figures of the steps
+// it did not reach as they were; their box texts are cleared.
+struct Solution {
+    bool Ran = false;                  // two or more plots were held at the last redraw
+    SolveStep Done = SolveStep::None;  // the last step completed
+    std::optional<SolveFault> Fault;
+
+    bool FitFailed = false;  // the plots all stand on one pixel and give no direction
+    bool LineMeetsCircle = false;
+    ScreenPoint LineFrom, LineTo;  // the relative-motion line's chord of the display circle
+    ScreenPoint CpaPoint;          // pixel of the CPA point
+    double CpaNm = 0.0;            // distance of the CPA from the own ship
+    double CpaX = 0.0;             // CPA point east of the own ship, nautical miles
+    double CpaY = 0.0;             // CPA point south of the own ship, nautical miles
+    double RelCourse = 0.0;        // degrees
+    double RelSpeed = 0.0;         // knots
+    double TrueCourse = 0.0;       // degrees
+    double TrueSpeed = 0.0;        // knots
+    ScreenPoint LastPlotOffset;    // the last plot from the display centre: where the vectors start
+    double TcpaHours = 0.0;
+    ResultTexts Boxes;
+    friend bool operator==(const Solution&, const Solution&) = default;
+};
+
+bool Reached(const Solution& solution, SolveStep step);
+
+inline constexpr int MaxTargets = 10;
+
+// One contact: its letter, its observations and its last solution.
+struct Target {
+    char Letter = 'A';
+    // Entries 0 .. PlotCount - 1 in order of entry; entry k is line k of the target dialog's
+    // list. Entries at and above PlotCount are stale and never read.
+    std::array<TPlot, MaxPlots> Plots{};
+    int PlotCount = 0;
+    Solution Result;
+};
+
 struct PlotState {
     // Display and own ship.
     int RangeNM = 0;      // display radius, nautical miles: 1, 3, 6, 9, 12, 24 or 48
@@ -54,35 +123,46 @@ struct PlotState {
     int CenterY = 0;
     int RadiusPx = 0;  // RangeNM nautical miles span this many pixels
 
+    // The colours of the current target; every other target is drawn in its own hue.
     Color OwnVectorColor;
     Color TrueVectorColor;
     Color RelVectorColor;
     Color PlotColor;
     Color RelLineColor;
 
-    // The observations: entries 0 .. PlotCount - 1 in order of entry; entry k is line k of
-    // the target dialog's list. Entries at and above PlotCount are stale and never read.
-    std::array<TPlot, MaxPlots> Plots{};
-    int PlotCount = 0;
+    // The contacts, one to MaxTargets, in the order of their letters.
+    std::vector<Target> Targets{Target{}};
+    int CurrentIndex = 0;  // the target that the dialog edits and the boxes show
 
-    // Results of the last solution run; a redraw with fewer than two plots leaves them.
-    bool FitFailed = false;  // the plots all stand on one pixel and give no direction
-    double RelCourse = 0.0;  // degrees
-    double RelSpeed = 0.0;   // knots
-    double CpaX = 0.0;       // CPA point east of the own ship, nautical miles
-    double CpaY = 0.0;       // CPA point south of the own ship, nautical miles
-    ResultTexts Boxes;
+    Target& Current() { return Targets[static_cast<std::size_t>(CurrentIndex)]; }
+    const Target& Current() const { return Targets[static_cast<std::size_t>(CurrentIndex)]; }
 };
 
 // The start values of a run, in the order the main window's creation sets them (the
-// picture geometry follows with the first redraw, FitFailed after it).
+// picture geometry follows with the first redraw): one empty target A, current.
 void SetStartValues(PlotState& state);
 
-// Appends an observation; false, and nothing changed, when the table is full.
+// Appends an observation to the current target; false, and nothing changed, when its table is full.
 bool AddPlot(PlotState& state, const TPlot& plot);
+bool AddPlot(Target& target, const TPlot& plot);
 
-// Removes entry index (0-based) and moves the later ones down one place; false, and nothing
-// changed, for an index outside the held entries.
+// Removes entry index (0-based) of the current target and moves the later ones down one
+// place; false, and nothing changed, for an index outside the held entries.
 bool RemovePlot(PlotState& state, int index);
+bool RemovePlot(Target& target, int index);
+
+// Adds a target with the first letter that no target holds and makes it current; false, and
+// nothing changed, when MaxTargets are held.
+bool AddTarget(PlotState& state);
+
+// Removes the current target; the one before it becomes current. The last target left is
+// emptied instead: its observations and results go, its letter stays.
+void DeleteCurrentTarget(PlotState& state);
+
+// The indices of the targets in the order they are drawn: the current one last, on top.
+std::vector<int> DrawingOrder(const PlotState& state);
+
+// Makes the target at index current; false, and nothing changed, for no such target.
+bool SelectTarget(PlotState& state, int index);
 
 }  // namespace orvik

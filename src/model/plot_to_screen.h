@@ -12,12 +12,6 @@
 
 namespace orvik {
 
-struct ScreenPoint {
-    int X = 0;
-    int Y = 0;
-    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
-};
-
 // floor and truncate to a 32-bit integer; a value outside that range (or NaN) is an invalid
 // floating-point operation.
 int Floor32(double value);

@@ -4,9 +4,7 @@
 
 namespace orvik {
 
-namespace {
-
-const char* FaultMessage(FloatFault fault) {
+const char* FaultText(FloatFault fault) {
     switch (fault) {
         case FloatFault::DivisionByZero:
             return "Floating point division by zero";
@@ -18,9 +16,7 @@ const char* FaultMessage(FloatFault fault) {
     return "Invalid floating point operation";
 }
 
-}  // namespace
-
-FloatError::FloatError(FloatFault fault) : std::runtime_error(FaultMessage(fault)), fault_(fault) {}
+FloatError::FloatError(FloatFault fault) : std::runtime_error(FaultText(fault)), fault_(fault) {}
 
 std::string ErrorBoxText(const std::string& message) {
     if (!message.empty() && message.back() == '.') {

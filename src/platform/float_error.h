@@ -10,6 +10,9 @@ namespace orvik {
 
 enum class FloatFault { DivisionByZero, InvalidOperation, Overflow };
 
+// The message of a fault: "Floating point division by zero".
+const char* FaultText(FloatFault fault);
+
 class FloatError : public std::runtime_error {
 public:
     explicit FloatError(FloatFault fault);

@@ -32,13 +32,14 @@ struct Fit {
     MotionLine Line;
 };
 
-Fit FitPlots(const PlotState& state) {
+Fit FitPlots(const PlotState& state, const Target& target) {
     Fit fit;
-    fit.Count = state.PlotCount;
-    const double n = state.PlotCount;
+    fit.Count = target.PlotCount;
+    const double n = target.PlotCount;
     double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
-    for (int i = 0; i < state.PlotCount; ++i) {
-        const ScreenPoint p = PlotToScreen(state, 0, 0, state.Plots[i].Azimuth, state.Plots[i].Distance);
+    for (int i = 0; i < target.PlotCount; ++i) {
+        const TPlot& plot = target.Plots[static_cast<std::size_t>(i)];
+        const ScreenPoint p = PlotToScreen(state, 0, 0, plot.Azimuth, plot.Distance);
         fit.Points[i] = p;
         sx += p.X;
         sy += p.Y;
@@ -113,75 +114,119 @@ double RelativeCourseDeg(const Fit& fit) {
     return course;
 }
 
-void DrawLines(const PlotState& state, Canvas& canvas, const MotionLine& line) {
-    if (line.MeetsCircle) {
-        canvas.MoveTo(Floor32(line.X1), Floor32(line.Y1));
-        canvas.LineTo(Floor32(line.X2), Floor32(line.Y2));
-    }
-    canvas.MoveTo(state.CenterX, state.CenterY);
-    canvas.LineTo(Floor32(line.Xc), Floor32(line.Yc));
-}
-
 // Time to the CPA in hours: the way from the last plot to the CPA point at the relative
 // speed, negative when the CPA lies behind the last plot along the relative course.
-double TimeToCpaHours(const PlotState& state) {
-    const TPlot& last = state.Plots[state.PlotCount - 1];
+double TimeToCpaHours(const PlotState& state, const TPlot& last, double cpaXNm, double cpaYNm,
+                      double relCourseDeg, double relSpeedKn) {
     const ScreenPoint lastPx = PlotOffset(state, last.Azimuth, last.Distance);
-    const double dE = CheckedDiv(lastPx.X * static_cast<double>(state.RangeNM), state.RadiusPx) - state.CpaX;
-    const double dS = CheckedDiv(lastPx.Y * static_cast<double>(state.RangeNM), state.RadiusPx) - state.CpaY;
+    const double dE = CheckedDiv(lastPx.X * static_cast<double>(state.RangeNM), state.RadiusPx) - cpaXNm;
+    const double dS = CheckedDiv(lastPx.Y * static_cast<double>(state.RangeNM), state.RadiusPx) - cpaYNm;
     const double d = std::sqrt(dE * dE + dS * dS);
-    const double hours = CheckedDiv(d, state.RelSpeed);
+    const double hours = CheckedDiv(d, relSpeedKn);
     // The way from the last plot to the CPA point is (-dE, -dS) east and south; the relative
     // course points (sin RC, -cos RC) east and south.
-    const double rc = DegToRad(state.RelCourse);
+    const double rc = DegToRad(relCourseDeg);
     const double along = -dE * std::sin(rc) + dS * std::cos(rc);
     return along < 0.0 ? -hours : hours;
 }
 
-void RunSolution(PlotState& state, Canvas& canvas, const LocaleFacts& locale, RunBoxes& boxes) {
-    const Fit fit = FitPlots(state);
-    state.FitFailed = fit.AllOnePixel;
+// The steps of the run in the order of their effects; each marks itself done in the record,
+// so a fault leaves the record saying how far the run came.
+void RunSolution(const PlotState& state, const Target& target, const LocaleFacts& locale, Solution& s,
+                 RunBoxes& boxes) {
+    const Fit fit = FitPlots(state, target);
+    s.FitFailed = fit.AllOnePixel;
+    s.Done = SolveStep::Fit;
 
-    canvas.SetPenColor(state.RelLineColor);
-    if (!state.FitFailed) {
-        DrawLines(state, canvas, fit.Line);
+    const MotionLine& line = fit.Line;
+    s.LineMeetsCircle = !s.FitFailed && line.MeetsCircle;
+    if (s.LineMeetsCircle) {
+        s.LineFrom = {Floor32(line.X1), Floor32(line.Y1)};
+        s.LineTo = {Floor32(line.X2), Floor32(line.Y2)};
     }
+    s.Done = SolveStep::MotionLine;
+    if (!s.FitFailed) {
+        s.CpaPoint = {Floor32(line.Xc), Floor32(line.Yc)};
+    }
+    s.Done = SolveStep::CpaLine;
 
-    const double cpaPxX = fit.Line.Xc - state.CenterX;
-    const double cpaPxY = fit.Line.Yc - state.CenterY;
-    const double cpaNm =
-        CheckedDiv(std::sqrt(cpaPxX * cpaPxX + cpaPxY * cpaPxY) * state.RangeNM, state.RadiusPx);
-    state.CpaX = CheckedDiv(cpaPxX * state.RangeNM, state.RadiusPx);
-    state.CpaY = CheckedDiv(cpaPxY * state.RangeNM, state.RadiusPx);
-    boxes.Write(&ResultTexts::ECPA, FormatFloat("00.0", cpaNm, locale) + " M");
+    const double cpaPxX = line.Xc - state.CenterX;
+    const double cpaPxY = line.Yc - state.CenterY;
+    s.CpaNm = CheckedDiv(std::sqrt(cpaPxX * cpaPxX + cpaPxY * cpaPxY) * state.RangeNM, state.RadiusPx);
+    s.CpaX = CheckedDiv(cpaPxX * state.RangeNM, state.RadiusPx);
+    s.CpaY = CheckedDiv(cpaPxY * state.RangeNM, state.RadiusPx);
+    boxes.Write(&ResultTexts::ECPA, FormatFloat("00.0", s.CpaNm, locale) + " M");
+    s.Done = SolveStep::Cpa;
 
-    if (state.FitFailed) {
-        state.RelCourse = 0.0;
+    if (s.FitFailed) {
+        s.RelCourse = 0.0;
         boxes.Write(&ResultTexts::ERCourse, NoCourseText);
     } else {
-        state.RelCourse = RelativeCourseDeg(fit);
-        boxes.Write(&ResultTexts::ERCourse, FormatFloat("000.0\u00B0", state.RelCourse, locale));
+        s.RelCourse = RelativeCourseDeg(fit);
+        boxes.Write(&ResultTexts::ERCourse, FormatFloat("000.0\u00B0", s.RelCourse, locale));
     }
+    s.Done = SolveStep::RelativeCourse;
 
-    SolveVectors(state, canvas, locale, boxes);
+    SolveVectors(state, target, locale, s, boxes);
+    s.Done = SolveStep::Vectors;
 
-    if (state.FitFailed) {
+    if (s.FitFailed) {
         boxes.Write(&ResultTexts::ETCPA, NoDirectionNotice);
     } else {
-        boxes.Write(&ResultTexts::ETCPA, FormatFloat("000.0 min", TimeToCpaHours(state) * 60, locale));
+        const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
+        s.TcpaHours = TimeToCpaHours(state, last, s.CpaX, s.CpaY, s.RelCourse, s.RelSpeed);
+        boxes.Write(&ResultTexts::ETCPA, FormatFloat("000.0 min", s.TcpaHours * 60, locale));
     }
+    s.Done = SolveStep::Tcpa;
+}
+
+SolveStep StepAfter(SolveStep step) {
+    return static_cast<SolveStep>(static_cast<int>(step) + 1);
 }
 
 }  // namespace
 
-void SolveRelativeMotion(PlotState& state, Canvas& canvas, const LocaleFacts& locale) {
-    RunBoxes boxes(state.Boxes);
-    try {
-        RunSolution(state, canvas, locale, boxes);
-    } catch (const FloatError&) {
-        boxes.ClearUnwritten();
-        throw;
+Solution SolveTarget(const PlotState& state, const Target& target, const LocaleFacts& locale) {
+    Solution s = target.Result;
+    s.Fault.reset();
+    s.Done = SolveStep::None;
+    s.Ran = target.PlotCount > 1;
+    if (!s.Ran) {
+        // No line without two plots: no figure of observations since removed may stand as if
+        // it were current.
+        s.Boxes = ResultTexts{};
+        return s;
     }
+    RunBoxes boxes(s.Boxes);
+    try {
+        RunSolution(state, target, locale, s, boxes);
+    } catch (const FloatError& error) {
+        boxes.ClearUnwritten();
+        s.Fault = SolveFault{StepAfter(s.Done), error.Fault()};
+    }
+    return s;
+}
+
+void SolveAllTargets(PlotState& state, const LocaleFacts& locale) {
+    for (Target& target : state.Targets) {
+        target.Result = SolveTarget(state, target, locale);
+    }
+}
+
+std::vector<std::string> FaultReports(const PlotState& state) {
+    std::vector<std::string> reports;
+    for (int index : DrawingOrder(state)) {
+        const Target& target = state.Targets[static_cast<std::size_t>(index)];
+        if (!target.Result.Fault) {
+            continue;
+        }
+        std::string text = ErrorBoxText(FaultText(target.Result.Fault->Kind));
+        if (state.Targets.size() > 1) {
+            text = std::string("Target ") + target.Letter + ": " + text;
+        }
+        reports.push_back(std::move(text));
+    }
+    return reports;
 }
 
 }  // namespace orvik

@@ -1,9 +1,12 @@
-// The solution run: the relative-motion line fitted through the plot marks, the CPA, the
-// relative course, then the vectors and finally the TCPA.
+// The solution run of one target: the relative-motion line fitted through its plot marks, the
+// CPA, the relative course, then relative and true motion and finally the TCPA. It draws
+// nothing: the record it gives is what the picture, the boxes and the table show.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "model/plot_state.h"
-#include "platform/canvas.h"
 #include "platform/locale_facts.h"
 
 namespace orvik {
@@ -13,11 +16,22 @@ inline constexpr const char* NoDirectionNotice = "Exception handling not impleme
 // The relative-course box then: no figure, since the plots give no course.
 inline constexpr const char* NoCourseText = "---.-\u00B0";
 
-// Runs with two or more plots, at the end of every redraw. Fits y = m x + b through the
-// plots' screen points by least squares (a vertical line when they share one pixel column),
-// draws it from rim to rim with the CPA line from the centre, sets FitFailed, CpaX, CpaY,
-// RelCourse and RelSpeed and writes all six result boxes. A floating-point fault ends the run
-// where it happens (FloatError); the boxes the run did not reach are then cleared.
-void SolveRelativeMotion(PlotState& state, Canvas& canvas, const LocaleFacts& locale);
+// Solves a target on the picture geometry of the state. Fits y = m x + b through the plots'
+// screen points by least squares (a vertical line when they share one pixel column), finds
+// the line's chord of the display circle and the CPA point, then the relative course, the
+// relative and true motion from the first and last plot and the TCPA. With fewer than two
+// plots there is no run: the record keeps its figures, its box texts are cleared and it is
+// not drawn. A floating-point fault ends the run at its step: the record names the fault, the
+// figures of later steps keep their previous values and the boxes the run did not reach are
+// cleared.
+Solution SolveTarget(const PlotState& state, const Target& target, const LocaleFacts& locale);
+
+// Solves every target and keeps each record in its target.
+void SolveAllTargets(PlotState& state, const LocaleFacts& locale);
+
+// The error-box texts of the targets whose last run ended in a fault, in drawing order. With
+// one target the text is the fault's alone ("Floating point division by zero."); with more,
+// it names the target ("Target B: Floating point division by zero.").
+std::vector<std::string> FaultReports(const PlotState& state);
 
 }  // namespace orvik

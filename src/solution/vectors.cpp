@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "display/overlay.h"
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
 #include "platform/number_text.h"
@@ -45,9 +44,10 @@ double ElapsedHours(double firstTime, double lastTime) {
     return hours;
 }
 
-void SolveVectors(PlotState& state, Canvas& canvas, const LocaleFacts& locale, RunBoxes& boxes) {
-    const TPlot& first = state.Plots[0];
-    const TPlot& last = state.Plots[state.PlotCount - 1];
+void SolveVectors(const PlotState& state, const Target& target, const LocaleFacts& locale, Solution& result,
+                  RunBoxes& boxes) {
+    const TPlot& first = target.Plots[0];
+    const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
 
     // Relative displacement from the first to the last plot, east and north, nautical miles.
     const double dx =
@@ -70,18 +70,11 @@ void SolveVectors(PlotState& state, Canvas& canvas, const LocaleFacts& locale, R
     boxes.Write(&ResultTexts::ETTSpeed, FormatFloat("00.0 KN", trueSpeed, locale));
     boxes.Write(&ResultTexts::ETTCourse, FormatFloat("000.0\u00B0", trueCourse, locale));
 
+    result.RelSpeed = relSpeed;
+    result.TrueSpeed = trueSpeed;
+    result.TrueCourse = trueCourse;
     // All three vectors start at the centre of the last plot's mark.
-    const ScreenPoint start = PlotOffset(state, last.Azimuth, last.Distance);
-    const double vectorHours = state.VectorMin / 60.0;
-    DrawVectorFrom(state, canvas, state.TrueVectorColor, start.X, start.Y, trueCourse,
-                   trueSpeed * vectorHours);
-    if (!state.FitFailed) {
-        DrawVectorFrom(state, canvas, state.RelVectorColor, start.X, start.Y, state.RelCourse,
-                       relSpeed * vectorHours);
-    }
-    DrawVectorFrom(state, canvas, state.OwnVectorColor, start.X, start.Y, state.OwnCOG,
-                   vectorHours * state.OwnSOG);
-    state.RelSpeed = relSpeed;
+    result.LastPlotOffset = PlotOffset(state, last.Azimuth, last.Distance);
 }
 
 }  // namespace orvik

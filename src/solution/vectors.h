@@ -1,9 +1,8 @@
-// Relative and true motion of the target from its first and last plot and the own ship's
-// course and speed, with the three vectors drawn at the last plot.
+// Relative and true motion of a target from its first and last plot and the own ship's
+// course and speed: the figures of the three vectors drawn at the last plot.
 #pragma once
 
 #include "model/plot_state.h"
-#include "platform/canvas.h"
 #include "platform/locale_facts.h"
 #include "solution/run_boxes.h"
 
@@ -20,9 +19,10 @@ double TrueCourseDeg(double east, double north);
 // is six minutes earlier, and a last plot timed a little before the first stays negative.
 double ElapsedHours(double firstTime, double lastTime);
 
-// Writes the relative speed, true speed and true course boxes, draws the true, relative and
-// own-ship vectors from the last plot, and sets RelSpeed. Reads RelCourse of this run; when
-// FitFailed is set the relative vector, which would need that course, is not drawn.
-void SolveVectors(PlotState& state, Canvas& canvas, const LocaleFacts& locale, RunBoxes& boxes);
+// Fills the relative speed, true speed and true course of the record and their boxes, and the
+// start of the vectors at the last plot. Equal first and last times divide by zero before any
+// of it is written.
+void SolveVectors(const PlotState& state, const Target& target, const LocaleFacts& locale, Solution& result,
+                  RunBoxes& boxes);
 
 }  // namespace orvik

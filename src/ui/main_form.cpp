@@ -18,6 +18,7 @@
 #include "model/plot_inputs.h"
 #include "platform/float_error.h"
 #include "platform/messages.h"
+#include "solution/relative_motion.h"
 #include "ui/about_box.h"
 #include "ui/controls.h"
 #include "ui/outer_size.h"
@@ -198,7 +199,7 @@ void TMainF::FormCreate() {
     SetStartValues(state_);
     Redraw();
     PlaceSidePanel();
-    state_.FitFailed = false;
+    state_.Current().Result.FitFailed = false;
 }
 
 int TMainF::OuterHeight() const {
@@ -221,27 +222,30 @@ void TMainF::Redraw(RedrawCause cause) {
     Image1->setPixmap(QPixmap::fromImage(std::move(drawn.Picture)));
     Image1->resize(side, side);
     ShowResults();
-    ReportFault(drawn.Fault, cause);
+    ReportFaults(cause);
 }
 
-void TMainF::ReportFault(const std::optional<std::string>& fault, RedrawCause cause) {
-    if (!fault) {
-        reportedFault_.reset();
+void TMainF::ReportFaults(RedrawCause cause) {
+    std::vector<std::string> faults = FaultReports(state_);
+    if (faults.empty()) {
+        reportedFaults_.reset();
         return;
     }
-    // Dragging the window's edge redraws many times over; the user has seen this fault for
-    // these very observations already and is not asked to dismiss it again and again.
-    ReportedFault report{InputsOf(state_, BCRings->isChecked()), *fault};
-    const bool seen = cause == RedrawCause::WindowGeometry && reportedFault_ == report;
-    reportedFault_ = std::move(report);
+    // Dragging the window's edge redraws many times over; the user has seen these faults for
+    // these very observations already and is not asked to dismiss them again and again.
+    ReportedFaults report{InputsOf(state_, BCRings->isChecked()), std::move(faults)};
+    const bool seen = cause == RedrawCause::WindowGeometry && reportedFaults_ == report;
+    reportedFaults_ = std::move(report);
     if (!seen) {
-        messages_.ShowError(ErrorBoxText(*fault));
+        for (const std::string& text : reportedFaults_->Messages) {
+            messages_.ShowError(text);
+        }
     }
 }
 
 void TMainF::ShowResults() {
     for (const auto& [box, edit] : resultBoxes_) {
-        edit->setText(QString::fromStdString(state_.Boxes.*box));
+        edit->setText(QString::fromStdString(state_.Current().Result.Boxes.*box));
         edit->setCursorPosition(0);
         edit->setToolTip(edit->text());
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model/plot_inputs.h"
 #include "model/plot_state.h"
@@ -124,7 +125,7 @@ private:
     void BuildMenu();
     void BuildSidePanel();
     void ShowResults();
-    void ReportFault(const std::optional<std::string>& fault, RedrawCause cause);
+    void ReportFaults(RedrawCause cause);
     // Sets a setting from the choice of a list, or tells the user that the text matches none;
     // redraws either way.
     void SelectFromList(QComboBox* list, std::optional<int> (*lookup)(std::string_view), int& setting);
@@ -138,12 +139,12 @@ private:
     int drawnOuterHeight_ = -1;
     // Each result box and the text of the state it shows.
     std::array<std::pair<ResultBox, QLineEdit*>, 6> resultBoxes_{};
-    struct ReportedFault {
+    struct ReportedFaults {
         PlotInputs Inputs;
-        std::string Message;
-        friend bool operator==(const ReportedFault&, const ReportedFault&) = default;
+        std::vector<std::string> Messages;
+        friend bool operator==(const ReportedFaults&, const ReportedFaults&) = default;
     };
-    std::optional<ReportedFault> reportedFault_;
+    std::optional<ReportedFaults> reportedFaults_;
 };
 
 }  // namespace orvik

@@ -13,8 +13,8 @@ namespace orvik {
 
 struct RadarPicture {
     QImage Picture;
-    // The message of a floating-point fault that ended the redraw; the picture then holds what
-    // was drawn before it.
+    // The message of the first floating-point fault of a target's run; every target is drawn
+    // as far as its run came, and each target's record names its own fault.
     std::optional<std::string> Fault;
 };
 

@@ -66,8 +66,8 @@ void TFTarget::FirstShow() {
 }
 
 void TFTarget::BAddClick() {
-    PlotState& state = mainForm_.State();
-    if (state.PlotCount >= MaxPlots) {
+    Target& target = mainForm_.State().Current();
+    if (target.PlotCount >= MaxPlots) {
         mainForm_.Msg().ShowMessage(TargetTableFull);
         return;
     }
@@ -77,7 +77,7 @@ void TFTarget::BAddClick() {
         mainForm_.Msg().ShowMessage(entry.Message);
         return;
     }
-    AddPlot(state, *entry.Plot);
+    AddPlot(target, *entry.Plot);
     LData->addItem(QString::fromStdString(ObservationLine(*entry.Plot, mainForm_.Locale())));
 }
 
@@ -94,7 +94,7 @@ void TFTarget::BDelClick() {
 }
 
 void TFTarget::BOKClick() {
-    mainForm_.State().FitFailed = false;
+    mainForm_.State().Current().Result.FitFailed = false;
     hide();
     mainForm_.Redraw();
 }
