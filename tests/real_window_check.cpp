@@ -19,6 +19,7 @@ class SilentMessages : public Messages {
 public:
     void ShowMessage(const std::string&) override {}
     void ShowError(const std::string&) override {}
+    bool Confirm(const std::string&) override { return false; }
 };
 
 TEST(RealWindowTest, MaximisedPictureFollowsTheOuterHeight) {

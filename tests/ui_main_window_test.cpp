@@ -269,13 +269,13 @@ TEST_F(WindowTest, TheSidePanelHidesThePictureBehindIt) {
     ASSERT_GT(Main().Image1->width(), Main().GEdit->x() + Main().GEdit->width());
     const QImage shot = Main().grab().toImage();
     const QPoint panel = Main().GEdit->mapTo(&Main(), QPoint(0, 0));
-    // Below the last box the panel holds no control: one even colour there, the panel's own,
-    // whatever rings, labels and lines of the picture lie beneath.
-    const QRgb background = shot.pixel(panel.x() + 10, panel.y() + 330);
+    // Along its left edge, inside the frame, the panel holds no control: one even colour there,
+    // the panel's own, whatever rings, labels and lines of the picture lie beneath.
+    const QRgb background = shot.pixel(panel.x() + 4, panel.y() + 20);
     EXPECT_LT(qGray(background), 250);  // not the face's white
     int other = 0;
-    for (int y = panel.y() + 330; y < panel.y() + Main().GEdit->height() - 10; ++y) {
-        for (int x = panel.x() + 10; x < panel.x() + Main().GEdit->width() - 10; ++x) {
+    for (int y = panel.y() + 20; y < panel.y() + Main().GEdit->height() - 10; ++y) {
+        for (int x = panel.x() + 4; x < panel.x() + 10; ++x) {
             other += shot.pixel(x, y) != background;
         }
     }

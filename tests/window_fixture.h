@@ -54,6 +54,12 @@ public:
     std::vector<std::string> Errors;
     void ShowMessage(const std::string& text) override { Shown.push_back(text); }
     void ShowError(const std::string& text) override { Errors.push_back(text); }
+    std::vector<std::string> Questions;
+    bool Answer = true;  // what the user answers to the next question
+    bool Confirm(const std::string& text) override {
+        Questions.push_back(text);
+        return Answer;
+    }
 };
 
 class WindowTest : public testing::Test {

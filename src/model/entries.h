@@ -18,6 +18,7 @@ inline constexpr const char* TargetNoMatch = "Input doesn`t match";
 inline constexpr const char* TargetOutOfRange = "Input exceeds expected range";
 inline constexpr const char* TargetTableFull = "Plot table is full";
 inline constexpr const char* RangeNoMatch = "01. Input doesn` match";
+inline constexpr const char* TargetsFull = "Ten targets are held; delete one to add another";
 
 inline constexpr double MaxOwnSpeedKn = 50.0;
 inline constexpr double MaxPlotDistanceNm = 48.0;

@@ -2,12 +2,9 @@
 
 namespace orvik {
 
-PlotInputs InputsOf(const PlotState& state, bool ringsShown) {
+PlotInputs InputsOf(const PlotState& state, const Target& target, bool ringsShown) {
     PlotInputs inputs;
-    for (const Target& target : state.Targets) {
-        inputs.Targets.emplace_back(
-            target.Letter, std::vector<TPlot>(target.Plots.begin(), target.Plots.begin() + target.PlotCount));
-    }
+    inputs.Plots.assign(target.Plots.begin(), target.Plots.begin() + target.PlotCount);
     inputs.OwnCOG = state.OwnCOG;
     inputs.OwnSOG = state.OwnSOG;
     inputs.RangeNM = state.RangeNM;

@@ -1,9 +1,9 @@
-// What the user has told the plot: the observations, the own ship, the range and the rings.
+// What the user has told the plot of a target: its observations, the own ship, the range and
+// the rings.
 // A redraw that only follows a new window size sees the same inputs as the one before, and
 // need not tell the user again of a fault it has already reported for them.
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "model/plot_state.h"
@@ -11,8 +11,7 @@
 namespace orvik {
 
 struct PlotInputs {
-    // Each target's letter and held plots.
-    std::vector<std::pair<char, std::vector<TPlot>>> Targets;
+    std::vector<TPlot> Plots;  // the target's held plots
     double OwnCOG = 0.0;
     double OwnSOG = 0.0;
     int RangeNM = 0;
@@ -21,6 +20,7 @@ struct PlotInputs {
     friend bool operator==(const PlotInputs&, const PlotInputs&) = default;
 };
 
-PlotInputs InputsOf(const PlotState& state, bool ringsShown);
+// The inputs of one target's solution.
+PlotInputs InputsOf(const PlotState& state, const Target& target, bool ringsShown);
 
 }  // namespace orvik

@@ -1,5 +1,6 @@
-// How the program speaks to the user: its own message box (one text, one "OK") and the
-// standard error box for floating-point faults. Both wait until the user dismisses them.
+// How the program speaks to the user: its own message box (one text, one "OK"), the standard
+// error box for floating-point faults, and a yes-or-no question before anything is thrown
+// away. Each waits until the user answers.
 #pragma once
 
 #include <string>
@@ -14,6 +15,9 @@ public:
     // The standard error box: caption "Orvik", error icon, one "OK"; the text as given
     // (callers pass it through ErrorBoxText).
     virtual void ShowError(const std::string& text) = 0;
+    // A question with "Yes" and "No", caption "Orvik"; true for "Yes". "No" is the default
+    // answer, so a stray Enter loses nothing.
+    virtual bool Confirm(const std::string& text) = 0;
 };
 
 }  // namespace orvik

@@ -213,8 +213,8 @@ void SolveAllTargets(PlotState& state, const LocaleFacts& locale) {
     }
 }
 
-std::vector<std::string> FaultReports(const PlotState& state) {
-    std::vector<std::string> reports;
+std::vector<FaultReport> FaultReports(const PlotState& state) {
+    std::vector<FaultReport> reports;
     for (int index : DrawingOrder(state)) {
         const Target& target = state.Targets[static_cast<std::size_t>(index)];
         if (!target.Result.Fault) {
@@ -224,7 +224,7 @@ std::vector<std::string> FaultReports(const PlotState& state) {
         if (state.Targets.size() > 1) {
             text = std::string("Target ") + target.Letter + ": " + text;
         }
-        reports.push_back(std::move(text));
+        reports.push_back({index, std::move(text)});
     }
     return reports;
 }

@@ -32,6 +32,10 @@ void SolveAllTargets(PlotState& state, const LocaleFacts& locale);
 // The error-box texts of the targets whose last run ended in a fault, in drawing order. With
 // one target the text is the fault's alone ("Floating point division by zero."); with more,
 // it names the target ("Target B: Floating point division by zero.").
-std::vector<std::string> FaultReports(const PlotState& state);
+struct FaultReport {
+    int TargetIndex = 0;
+    std::string Text;
+};
+std::vector<FaultReport> FaultReports(const PlotState& state);
 
 }  // namespace orvik

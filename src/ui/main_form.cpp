@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -25,6 +27,7 @@
 #include "ui/own_dialog.h"
 #include "ui/radar_picture.h"
 #include "ui/target_dialog.h"
+#include "ui/target_table.h"
 
 namespace orvik {
 
@@ -103,6 +106,8 @@ void TMainF::BuildMenu() {
     Edit1 = MainMenu1->addMenu(QStringLiteral("Edit"));
     OwnVessel1 = Edit1->addAction(QStringLiteral("Own Vessel"), this, &TMainF::OwnVessel1Click);
     arget1 = Edit1->addAction(QStringLiteral("Target"), this, &TMainF::arget1Click);
+    NewTarget1 = Edit1->addAction(QStringLiteral("New Target"), this, &TMainF::NewTarget1Click);
+    NewTarget1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
     About1 = Help1->addAction(QStringLiteral("About"), this, &TMainF::About1Click);
     File1->setObjectName(QStringLiteral("File1"));
@@ -110,6 +115,7 @@ void TMainF::BuildMenu() {
     Edit1->setObjectName(QStringLiteral("Edit1"));
     OwnVessel1->setObjectName(QStringLiteral("OwnVessel1"));
     arget1->setObjectName(QStringLiteral("arget1"));
+    NewTarget1->setObjectName(QStringLiteral("NewTarget1"));
     Help1->setObjectName(QStringLiteral("Help1"));
     About1->setObjectName(QStringLiteral("About1"));
 }
@@ -176,8 +182,10 @@ void TMainF::BuildSidePanel() {
     Label4->setBuddy(ECPA);
     Label5->setBuddy(ETCPA);
 
-    QWidget* order[] = {BOwn, BTarget, CRange,    BCRings,  CRings,  ERSpeed,
-                        ECPA, ETCPA,   ETTCourse, ETTSpeed, ERCourse};
+    BuildTargetTable();
+
+    QWidget* order[] = {BOwn,  BTarget,   CRange,   BCRings,  CRings,   ERSpeed,    ECPA,
+                        ETCPA, ETTCourse, ETTSpeed, ERCourse, LTargets, BNewTarget, BDelTarget};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
@@ -187,6 +195,39 @@ void TMainF::BuildSidePanel() {
     connect(CRange, &QComboBox::activated, this, &TMainF::CRangeSelect);
     connect(CRings, &QComboBox::activated, this, &TMainF::CRingsSelect);
     connect(BCRings, &QCheckBox::clicked, this, &TMainF::BCRingsClick);
+}
+
+void TMainF::BuildTargetTable() {
+    targetModel_ = new TargetTableModel(state_, this);
+    LTargets = new QTableView(GEdit);
+    LTargets->setObjectName(QStringLiteral("LTargets"));
+    LTargets->setAccessibleName(QStringLiteral("Targets"));
+    LTargets->setAccessibleDescription(QStringLiteral(
+        "One row per target: its letter, CPA and TCPA. The selected row is the current target."));
+    LTargets->setModel(targetModel_);
+    LTargets->setSelectionMode(QAbstractItemView::SingleSelection);
+    LTargets->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LTargets->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LTargets->setTabKeyNavigation(false);
+    LTargets->setWordWrap(false);
+    LTargets->setCornerButtonEnabled(false);
+    LTargets->verticalHeader()->hide();
+    LTargets->verticalHeader()->setDefaultSectionSize(TargetRowHeight);
+    LTargets->horizontalHeader()->setMinimumSectionSize(10);
+    LTargets->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    LTargets->horizontalHeader()->setStretchLastSection(true);
+    LTargets->setColumnWidth(TargetTableModel::LetterColumn, 16);
+    LTargets->setColumnWidth(TargetTableModel::CpaColumn, 44);
+    LTargets->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(LTargets->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TMainF::LTargetsSelect);
+
+    BNewTarget = new QPushButton(QStringLiteral("New target"), GEdit);
+    BNewTarget->setObjectName(QStringLiteral("BNewTarget"));
+    BDelTarget = new QPushButton(QStringLiteral("Delete target"), GEdit);
+    BDelTarget->setObjectName(QStringLiteral("BDelTarget"));
+    connect(BNewTarget, &QPushButton::clicked, this, &TMainF::BNewTargetClick);
+    connect(BDelTarget, &QPushButton::clicked, this, &TMainF::BDelTargetClick);
 }
 
 void TMainF::AttachWindows(TFOwn* own, TFTarget* target, TAboutBox* about) {
@@ -222,25 +263,26 @@ void TMainF::Redraw(RedrawCause cause) {
     Image1->setPixmap(QPixmap::fromImage(std::move(drawn.Picture)));
     Image1->resize(side, side);
     ShowResults();
+    ShowTargets();
     ReportFaults(cause);
 }
 
 void TMainF::ReportFaults(RedrawCause cause) {
-    std::vector<std::string> faults = FaultReports(state_);
-    if (faults.empty()) {
-        reportedFaults_.reset();
-        return;
-    }
-    // Dragging the window's edge redraws many times over; the user has seen these faults for
-    // these very observations already and is not asked to dismiss them again and again.
-    ReportedFaults report{InputsOf(state_, BCRings->isChecked()), std::move(faults)};
-    const bool seen = cause == RedrawCause::WindowGeometry && reportedFaults_ == report;
-    reportedFaults_ = std::move(report);
-    if (!seen) {
-        for (const std::string& text : reportedFaults_->Messages) {
-            messages_.ShowError(text);
+    std::map<char, ReportedFault> reported;
+    for (const FaultReport& fault : FaultReports(state_)) {
+        const Target& target = state_.Targets[static_cast<std::size_t>(fault.TargetIndex)];
+        ReportedFault report{InputsOf(state_, target, BCRings->isChecked()), target.Result.Fault->Kind};
+        // Dragging the window's edge redraws many times over, and so does picking another
+        // target: a fault already reported for these very observations is not reported again.
+        const auto before = reportedFaults_.find(target.Letter);
+        const bool seen =
+            cause != RedrawCause::PlotChanged && before != reportedFaults_.end() && before->second == report;
+        reported.emplace(target.Letter, std::move(report));
+        if (!seen) {
+            messages_.ShowError(fault.Text);
         }
     }
+    reportedFaults_ = std::move(reported);
 }
 
 void TMainF::ShowResults() {
@@ -254,6 +296,12 @@ void TMainF::ShowResults() {
 void TMainF::PlaceSidePanel() {
     GEdit->move(OuterWidth() - SidePanelWidth - SidePanelGap, 0);
     GEdit->resize(SidePanelWidth, Image1->height());
+    // The target table fills what the panel has below the approach boxes, above its buttons.
+    const int height = GEdit->height();
+    BDelTarget->setGeometry(25, height - 8 - 18, 99, 18);
+    BNewTarget->setGeometry(25, height - 8 - 18 - 4 - 18, 99, 18);
+    const int tableTop = 318;
+    LTargets->setGeometry(11, tableTop, 116, std::max(BNewTarget->y() - 6 - tableTop, 0));
 }
 
 void TMainF::resizeEvent(QResizeEvent* event) {
@@ -295,6 +343,54 @@ void TMainF::SelectFromList(QComboBox* list, std::optional<int> (*lookup)(std::s
 void TMainF::BCRingsClick() {
     CRings->setEnabled(BCRings->isChecked());
     Redraw();
+}
+
+void TMainF::ShowTargets() {
+    targetModel_->Refresh();
+    showingTargets_ = true;
+    LTargets->setCurrentIndex(targetModel_->index(state_.CurrentIndex, TargetTableModel::LetterColumn));
+    LTargets->selectRow(state_.CurrentIndex);
+    showingTargets_ = false;
+    BNewTarget->setEnabled(static_cast<int>(state_.Targets.size()) < MaxTargets);
+    NewTarget1->setEnabled(BNewTarget->isEnabled());
+    if (target_ != nullptr) {
+        target_->ShowCurrentTarget();
+    }
+}
+
+void TMainF::LTargetsSelect(const QModelIndex& current) {
+    if (showingTargets_ || !current.isValid() || current.row() == state_.CurrentIndex) {
+        return;
+    }
+    if (SelectTarget(state_, current.row())) {
+        // The current target is drawn on top in the display's own colours.
+        Redraw(RedrawCause::CurrentTarget);
+    }
+}
+
+void TMainF::BNewTargetClick() {
+    if (!AddTarget(state_)) {
+        messages_.ShowMessage(TargetsFull);
+        return;
+    }
+    Redraw(RedrawCause::CurrentTarget);
+    BTargetClick();
+}
+
+void TMainF::NewTarget1Click() {
+    BNewTargetClick();
+}
+
+void TMainF::BDelTargetClick() {
+    const Target& target = state_.Current();
+    const std::string question =
+        state_.Targets.size() > 1 ? std::string("Delete target ") + target.Letter + " and its observations?"
+                                  : std::string("Remove every observation of target ") + target.Letter + "?";
+    if (!messages_.Confirm(question)) {
+        return;
+    }
+    DeleteCurrentTarget(state_);
+    Redraw(RedrawCause::CurrentTarget);
 }
 
 void TMainF::Exit1Click() {

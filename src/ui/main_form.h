@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,9 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QModelIndex;
 class QStatusBar;
+class QTableView;
 
 namespace orvik {
 
@@ -33,10 +36,12 @@ class Messages;
 class TFOwn;
 class TFTarget;
 class TAboutBox;
+class TargetTableModel;
 
 inline constexpr QSize MainDesignOuterSize{600, 480};
 inline constexpr int SidePanelWidth = 138;
 inline constexpr int SidePanelGap = 10;
+inline constexpr int TargetRowHeight = 17;
 
 class TMainF : public QMainWindow {
     Q_OBJECT
@@ -51,13 +56,13 @@ public:
     const LocaleFacts& Locale() const { return locale_; }
     Messages& Msg() { return messages_; }
 
-    // Why the picture is drawn again: a change of what the user told the plot, or only of the
-    // window's size.
-    enum class RedrawCause { PlotChanged, WindowGeometry };
+    // Why the picture is drawn again: a change of what the user told the plot, only of the
+    // window's size, or of which target is current (or which targets there are).
+    enum class RedrawCause { PlotChanged, WindowGeometry, CurrentTarget };
 
     // Rebuilds the whole display picture from the plot state and shows the result texts; a
-    // floating-point fault of the solution is reported in the error box, except when only
-    // the window's size changed since the same fault was reported for the same inputs.
+    // floating-point fault of a target's solution is reported in the error box, except when
+    // the plot itself did not change and the same fault was reported for the same inputs.
     void Redraw(RedrawCause cause = RedrawCause::PlotChanged);
     void PlaceSidePanel();
     // The outer height that the picture follows: the design height until the window is shown.
@@ -78,6 +83,10 @@ public:
     void OwnVessel1Click();
     void BTargetClick();
     void arget1Click();
+    void NewTarget1Click();
+    void BNewTargetClick();
+    void BDelTargetClick();
+    void LTargetsSelect(const QModelIndex& current);
 
     QMenuBar* MainMenu1;
     QMenu* File1;
@@ -85,6 +94,7 @@ public:
     QMenu* Edit1;
     QAction* OwnVessel1;
     QAction* arget1;
+    QAction* NewTarget1;
     QMenu* Help1;
     QAction* About1;
     QLabel* Image1;
@@ -115,6 +125,9 @@ public:
     QLineEdit* ECPA;
     QLabel* Label5;
     QLineEdit* ETCPA;
+    QTableView* LTargets;
+    QPushButton* BNewTarget;
+    QPushButton* BDelTarget;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -124,7 +137,10 @@ private:
     void FormCreate();
     void BuildMenu();
     void BuildSidePanel();
+    void BuildTargetTable();
     void ShowResults();
+    // Shows the targets in the table, the current one selected, and in the target dialog.
+    void ShowTargets();
     void ReportFaults(RedrawCause cause);
     // Sets a setting from the choice of a list, or tells the user that the text matches none;
     // redraws either way.
@@ -137,14 +153,17 @@ private:
     TFTarget* target_ = nullptr;
     TAboutBox* about_ = nullptr;
     int drawnOuterHeight_ = -1;
+    TargetTableModel* targetModel_ = nullptr;
+    bool showingTargets_ = false;
     // Each result box and the text of the state it shows.
     std::array<std::pair<ResultBox, QLineEdit*>, 6> resultBoxes_{};
-    struct ReportedFaults {
+    struct ReportedFault {
         PlotInputs Inputs;
-        std::vector<std::string> Messages;
-        friend bool operator==(const ReportedFaults&, const ReportedFaults&) = default;
+        FloatFault Kind;
+        friend bool operator==(const ReportedFault&, const ReportedFault&) = default;
     };
-    std::optional<ReportedFaults> reportedFaults_;
+    // The faults reported at the last redraw, by target letter.
+    std::map<char, ReportedFault> reportedFaults_;
 };
 
 }  // namespace orvik

@@ -22,4 +22,11 @@ void QtMessages::ShowError(const std::string& text) {
     ShowBox(QMessageBox::Critical, text);
 }
 
+bool QtMessages::Confirm(const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Orvik"), QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace orvik

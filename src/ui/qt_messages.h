@@ -10,6 +10,7 @@ class QtMessages : public Messages {
 public:
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
+    bool Confirm(const std::string& text) override;
 };
 
 }  // namespace orvik

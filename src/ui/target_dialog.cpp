@@ -61,6 +61,28 @@ TFTarget::TFTarget(TMainF& mainForm)
     connect(BOK, &QPushButton::clicked, this, &TFTarget::BOKClick);
 }
 
+void TFTarget::ShowCurrentTarget() {
+    const PlotState& state = mainForm_.State();
+    const Target& target = state.Current();
+    setWindowTitle(state.Targets.size() > 1
+                       ? QStringLiteral("Define Target %1").arg(QChar::fromLatin1(target.Letter))
+                       : QStringLiteral("Define Target"));
+    QStringList lines;
+    for (int k = 0; k < target.PlotCount; ++k) {
+        lines << QString::fromStdString(
+            ObservationLine(target.Plots[static_cast<std::size_t>(k)], mainForm_.Locale()));
+    }
+    QStringList shown;
+    for (int k = 0; k < LData->count(); ++k) {
+        shown << LData->item(k)->text();
+    }
+    // The list of the same target keeps its selection.
+    if (shown != lines) {
+        LData->clear();
+        LData->addItems(lines);
+    }
+}
+
 void TFTarget::FirstShow() {
     BOK->setFocus();
 }

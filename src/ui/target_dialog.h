@@ -18,6 +18,10 @@ class TFTarget : public FixedDialog {
 public:
     explicit TFTarget(TMainF& mainForm);
 
+    // Shows the current target: its observations in the list, and its letter in the caption
+    // once there are two targets or more.
+    void ShowCurrentTarget();
+
     void BAddClick();
     void BDelClick();
     void BOKClick();
