@@ -214,10 +214,6 @@ void TMainF::BuildTargetTable() {
     LTargets->verticalHeader()->hide();
     LTargets->verticalHeader()->setDefaultSectionSize(TargetRowHeight);
     LTargets->horizontalHeader()->setMinimumSectionSize(10);
-    LTargets->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    LTargets->horizontalHeader()->setStretchLastSection(true);
-    LTargets->setColumnWidth(TargetTableModel::LetterColumn, 16);
-    LTargets->setColumnWidth(TargetTableModel::CpaColumn, 44);
     LTargets->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(LTargets->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TMainF::LTargetsSelect);
@@ -347,6 +343,12 @@ void TMainF::BCRingsClick() {
 
 void TMainF::ShowTargets() {
     targetModel_->Refresh();
+    // Narrow columns for the letter and the CPA leave the TCPA, the widest text, the rest.
+    QHeaderView* header = LTargets->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(TargetTableModel::TcpaColumn, QHeaderView::Stretch);
+    header->resizeSection(TargetTableModel::LetterColumn, 14);
+    header->resizeSection(TargetTableModel::CpaColumn, 42);
     showingTargets_ = true;
     LTargets->setCurrentIndex(targetModel_->index(state_.CurrentIndex, TargetTableModel::LetterColumn));
     LTargets->selectRow(state_.CurrentIndex);

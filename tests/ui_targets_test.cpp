@@ -1,0 +1,225 @@
+// Several targets in the windows: the target table, New target and Delete target, the target
+// dialog following the current target, and the result boxes following the table.
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QTableView>
+
+#include "display/target_colors.h"
+#include "window_fixture.h"
+
+namespace orvik {
+namespace {
+
+using test::WindowTest;
+
+class TargetsTest : public WindowTest {
+protected:
+    void SetUp() override { ShowMainAt(1000, 700); }
+
+    QTableView& Table() { return *Main().LTargets; }
+    int Rows() { return Table().model()->rowCount(); }
+    QString Cell(int row, int column) { return Table().model()->index(row, column).data().toString(); }
+    QStringList Row(int row) { return {Cell(row, 0), Cell(row, 1), Cell(row, 2)}; }
+    QStringList Boxes() {
+        QStringList texts;
+        for (QLineEdit* box : {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed,
+                               Main().ECPA, Main().ETCPA}) {
+            texts << box->text();
+        }
+        return texts;
+    }
+
+    // Own ship 000 at 10 knots; A closes from dead ahead, B crosses ahead from the port bow.
+    void EnterTwoTargets() {
+        Own().ShowDialog();
+        Type(Own().Ecog, "0");
+        Type(Own().Esog, "10");
+        QTest::mouseClick(Own().BOK, Qt::LeftButton);
+        Main().BTargetClick();
+        AddObservation("11:54", "0", "10");
+        AddObservation("12:00", "0", "8");
+        QTest::mouseClick(Target().BOK, Qt::LeftButton);
+        QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+        AddObservation("11:54", "315", "1.414");
+        AddObservation("12:00", "0", "1");
+        QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    }
+
+    void ClickRow(int row) {
+        const QRect cell = Table().visualRect(Table().model()->index(row, 1));
+        QTest::mouseClick(Table().viewport(), Qt::LeftButton, {}, cell.center());
+    }
+};
+
+TEST_F(TargetsTest, StartsWithTargetAAloneInTheTable) {
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Row(0), (QStringList{"A", "", ""}));
+    EXPECT_EQ(Table().currentIndex().row(), 0);
+    EXPECT_EQ(Table().model()->headerData(1, Qt::Horizontal).toString(), "CPA");
+    EXPECT_EQ(Table().model()->headerData(2, Qt::Horizontal).toString(), "TCPA");
+    const Color hue = TargetHue('A');
+    EXPECT_EQ(Table().model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(hue.R, hue.G, hue.B));
+    // Below the approach boxes, as wide as the panel allows, down to the two buttons.
+    EXPECT_GT(Table().y(), Main().ETCPA->geometry().bottom());
+    EXPECT_LT(Table().geometry().bottom(), Main().BNewTarget->y());
+    EXPECT_LT(Main().BNewTarget->geometry().bottom(), Main().BDelTarget->y());
+    EXPECT_LE(Main().BDelTarget->geometry().bottom(), Main().GEdit->height());
+    EXPECT_EQ(Main().BNewTarget->text(), "New target");
+    EXPECT_EQ(Main().BDelTarget->text(), "Delete target");
+    EXPECT_EQ(Target().windowTitle(), "Define Target");
+    // The TCPA column ends inside the table: nothing to scroll sideways.
+    EXPECT_LE(Table().horizontalHeader()->length(), Table().viewport()->width());
+}
+
+TEST_F(TargetsTest, NewTargetTakesTheNextLetterAndOpensTheDialogForIt) {
+    Main().BTargetClick();
+    AddObservation("10:00", "30", "5");
+    Target().close();
+    QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(Cell(1, 0), "B");
+    EXPECT_EQ(State().Current().Letter, 'B');
+    EXPECT_EQ(Table().currentIndex().row(), 1);
+    EXPECT_TRUE(Target().isVisible());
+    EXPECT_EQ(Target().windowTitle(), "Define Target B");
+    EXPECT_EQ(Target().LData->count(), 0);
+    AddObservation("10:00", "200", "3");
+    EXPECT_EQ(State().Targets[1].PlotCount, 1);
+    EXPECT_EQ(State().Targets[0].PlotCount, 1);
+
+    // The menu item and its shortcut do the same.
+    EXPECT_EQ(Main().NewTarget1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    Main().NewTarget1->trigger();
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Target().windowTitle(), "Define Target C");
+    for (int i = 3; i < MaxTargets; ++i) {
+        QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+    }
+    EXPECT_EQ(Rows(), MaxTargets);
+    EXPECT_FALSE(Main().BNewTarget->isEnabled());
+    EXPECT_FALSE(Main().NewTarget1->isEnabled());
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+TEST_F(TargetsTest, EachTargetKeepsItsOwnFiguresAndTheBoxesFollowTheSelection) {
+    EnterTwoTargets();
+    ASSERT_TRUE(messages.Errors.empty());
+    ASSERT_EQ(Rows(), 2);
+    const QStringList b = Boxes();
+    EXPECT_EQ(b[1], "10.0 KN");  // relative speed
+    EXPECT_EQ(b[2], "045.0\u00B0");
+    EXPECT_EQ(b[3], "14.1 KN");
+    EXPECT_EQ(Row(1), (QStringList{"B", b[4], b[5]}));
+
+    ClickRow(0);
+    EXPECT_EQ(State().Current().Letter, 'A');
+    const QStringList a = Boxes();
+    EXPECT_EQ(a[1], "20.0 KN");
+    EXPECT_EQ(a[2], "180.0\u00B0");
+    EXPECT_EQ(a[3], "10.0 KN");
+    EXPECT_EQ(a[4], "00.0 M");
+    EXPECT_EQ(Row(0), (QStringList{"A", a[4], a[5]}));
+    EXPECT_EQ(Target().windowTitle(), "Define Target A");
+    EXPECT_EQ(ListLines(),
+              (QStringList{"11:54:00 AM - 000.00\u00B0  - 10.00", "12:00:00 PM - 000.00\u00B0  - 08.00"}));
+
+    // Down and Up in the table move the current target too.
+    Table().setFocus();
+    QTest::keyClick(&Table(), Qt::Key_Down);
+    EXPECT_EQ(State().Current().Letter, 'B');
+    EXPECT_EQ(Boxes(), b);
+    QTest::keyClick(&Table(), Qt::Key_Up);
+    EXPECT_EQ(Boxes(), a);
+
+    // Editing A leaves B's figures and row as they were.
+    const QStringList rowB = Row(1);
+    Main().BTargetClick();
+    AddObservation("12:06", "0", "6");
+    Target().LData->setCurrentRow(0);
+    QTest::mouseClick(Target().BDel, Qt::LeftButton);
+    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    EXPECT_EQ(Row(1), rowB);
+    EXPECT_NE(Boxes(), a);
+    QTest::keyClick(&Table(), Qt::Key_Down);
+    EXPECT_EQ(Boxes(), b);
+}
+
+TEST_F(TargetsTest, AFaultOfOneTargetIsNamedAndTheOtherIsStillSolvedAndDrawn) {
+    Main().BTargetClick();
+    AddObservation("10:00", "30", "5");
+    AddObservation("10:06", "35", "4");
+    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    const QStringList rowA = Row(0);
+    QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+    AddObservation("10:00", "200", "3");
+    AddObservation("10:00", "210", "2");  // the same time: nothing to divide by
+    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    EXPECT_EQ(messages.Errors, std::vector<std::string>{"Target B: Floating point division by zero."});
+    // B shows what its run reached; the boxes after the fault are cleared.
+    EXPECT_FALSE(Main().ECPA->text().isEmpty());
+    EXPECT_TRUE(Main().ERSpeed->text().isEmpty());
+    EXPECT_TRUE(Main().ETCPA->text().isEmpty());
+    EXPECT_EQ(Row(0), rowA);
+    // A, drawn in its hue, has its relative-motion line across the picture.
+    const Color hue = TargetHue('A');
+    const QImage picture = Picture();
+    int huePixels = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            huePixels += picture.pixel(x, y) == qRgb(hue.R, hue.G, hue.B);
+        }
+    }
+    EXPECT_GT(huePixels, State().RadiusPx);
+
+    // Choosing A again redraws without asking the user to dismiss B's fault once more.
+    ClickRow(0);
+    EXPECT_EQ(messages.Errors.size(), 1u);
+}
+
+TEST_F(TargetsTest, DeleteTargetAsksFirstAndTargetAAloneIsOnlyEmptied) {
+    Main().BTargetClick();
+    AddObservation("10:00", "30", "5");
+    AddObservation("10:06", "35", "4");
+    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+    AddObservation("10:00", "200", "3");
+    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+
+    messages.Answer = false;
+    QTest::mouseClick(Main().BDelTarget, Qt::LeftButton);
+    EXPECT_EQ(messages.Questions, std::vector<std::string>{"Delete target B and its observations?"});
+    EXPECT_EQ(Rows(), 2);
+
+    messages.Answer = true;
+    QTest::mouseClick(Main().BDelTarget, Qt::LeftButton);
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(State().Current().Letter, 'A');
+    EXPECT_EQ(Target().windowTitle(), "Define Target");
+    EXPECT_EQ(ListLines().size(), 2);
+    EXPECT_FALSE(Main().ECPA->text().isEmpty());
+
+    QTest::mouseClick(Main().BDelTarget, Qt::LeftButton);
+    EXPECT_EQ(messages.Questions.back(), "Remove every observation of target A?");
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, 0), "A");
+    EXPECT_EQ(State().Current().PlotCount, 0);
+    EXPECT_EQ(Target().LData->count(), 0);
+    EXPECT_EQ(Boxes(), QStringList(6, QString()));
+}
+
+TEST_F(TargetsTest, TheTableAndItsButtonsFollowTheResultBoxesInTheFocusOrder) {
+    ExpectFocusOrder({Main().ERCourse, Main().LTargets, Main().BNewTarget, Main().BDelTarget});
+    EXPECT_EQ(Table().accessibleName(), "Targets");
+    EXPECT_FALSE(Table().model()->index(0, 0).data(Qt::AccessibleTextRole).toString().isEmpty());
+    // Keys alone: from the table, Tab reaches New target, and Space presses it.
+    Table().setFocus();
+    QTest::keyClick(&Table(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Main().BNewTarget);
+    QTest::keyClick(Main().BNewTarget, Qt::Key_Space);
+    EXPECT_EQ(Rows(), 2);
+}
+
+}  // namespace
+}  // namespace orvik
