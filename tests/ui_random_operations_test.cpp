@@ -1,13 +1,15 @@
 // A long seeded run of random user actions through the real windows: typing good and bad
 // entries under two locales, adding and removing plots, the dialogs' buttons and close boxes,
-// the range and ring controls and resizing. After every action the state must be whole:
-// the table and the list agree, nothing is NaN or infinite, every message is one of the
-// program's own, and after every redraw the result boxes show what a fresh solution of the
-// same state gives.
+// the range and ring controls, resizing, and adding, choosing and deleting targets. After
+// every action the state must be whole for every target: its table and the list agree,
+// nothing is NaN or infinite, every message is one of the program's own, the target table
+// shows each target's figures, and after every redraw every target's result texts are what a
+// fresh solution of the same state gives.
 //
 // ORVIK_RANDOM_SEED replays one seed; ORVIK_RANDOM_STEPS sets the length (default 2500).
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTableView>
 
 #include <cmath>
 #include <iostream>
@@ -143,6 +145,32 @@ protected:
                     Own().close();
                 }
                 break;
+            case 15:
+                if (Chance(50)) {
+                    QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+                } else {
+                    Main().NewTarget1->trigger();
+                }
+                break;
+            case 16:
+            case 17: {
+                // Another target becomes current, by the mouse or by the keys; the next actions
+                // then edit it while the others stay as they were.
+                QTableView* table = Main().LTargets;
+                const int rows = table->model()->rowCount();
+                if (Chance(50)) {
+                    const QRect cell = table->visualRect(table->model()->index(Pick(rows), 1));
+                    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+                } else {
+                    table->setFocus();
+                    QTest::keyClick(table, Chance(50) ? Qt::Key_Down : Qt::Key_Up);
+                }
+                break;
+            }
+            case 18:
+                messages.Answer = Chance(70);
+                QTest::mouseClick(Main().BDelTarget, Qt::LeftButton);
+                break;
             default:
                 QTest::keyClick(Target().EDs, Qt::Key_Return);
                 break;
@@ -150,16 +178,23 @@ protected:
         QApplication::processEvents();
     }
 
-    // What a fresh redraw of the same state writes into the result boxes.
-    ResultTexts FreshBoxes(const ResultTexts& before) {
+    // What a fresh redraw of the same state writes into every target's result texts.
+    std::vector<ResultTexts> FreshBoxes() {
         PlotState copy = State();
-        copy.Current().Result.Boxes = before;
         NullCanvas canvas;
         try {
             Redraw(copy, canvas, Main().Locale(), Main().Image1->height(), Main().BCRings->isChecked());
         } catch (const FloatError&) {
         }
-        return copy.Current().Result.Boxes;
+        return AllBoxes(copy);
+    }
+
+    static std::vector<ResultTexts> AllBoxes(const PlotState& state) {
+        std::vector<ResultTexts> boxes;
+        for (const orvik::Target& target : state.Targets) {
+            boxes.push_back(target.Result.Boxes);
+        }
+        return boxes;
     }
 
     ResultTexts Shown() {
@@ -168,35 +203,64 @@ protected:
                 Main().ECPA->text().toStdString(),      Main().ETCPA->text().toStdString()};
     }
 
-    void CheckWhole(const ResultTexts& before, bool redrawn) {
-        const PlotState& s = State();
-        ASSERT_GE(s.Current().PlotCount, 0);
-        ASSERT_LE(s.Current().PlotCount, MaxPlots);
-        ASSERT_EQ(Target().LData->count(), s.Current().PlotCount);
-        for (int k = 0; k < s.Current().PlotCount; ++k) {
-            const TPlot& p = s.Current().Plots[k];
+    void CheckTarget(const PlotState& s, const orvik::Target& target) {
+        ASSERT_GE(target.PlotCount, 0);
+        ASSERT_LE(target.PlotCount, MaxPlots);
+        for (int k = 0; k < target.PlotCount; ++k) {
+            const TPlot& p = target.Plots[k];
             ASSERT_TRUE(std::isfinite(p.Time) && std::isfinite(p.Azimuth) && std::isfinite(p.Distance));
             ASSERT_TRUE(p.Time >= 0 && p.Time < 1 && p.Azimuth >= 0 && p.Azimuth < 360 && p.Distance >= 0 &&
                         p.Distance <= 48);
-            ASSERT_EQ(Target().LData->item(k)->text().toStdString(), ObservationLine(p, Main().Locale()))
+        }
+        const Solution& r = target.Result;
+        ASSERT_TRUE(std::isfinite(r.RelCourse) && std::isfinite(r.RelSpeed) && std::isfinite(r.CpaX) &&
+                    std::isfinite(r.CpaY));
+        // The table's row of the target shows its letter and its own CPA and TCPA.
+        const int row = static_cast<int>(&target - s.Targets.data());
+        const QAbstractItemModel* table = Main().LTargets->model();
+        ASSERT_EQ(table->index(row, 0).data().toString(), QString(QChar::fromLatin1(target.Letter)));
+        ASSERT_EQ(table->index(row, 1).data().toString().toStdString(), r.Boxes.ECPA);
+        ASSERT_EQ(table->index(row, 2).data().toString().toStdString(), r.Boxes.ETCPA);
+    }
+
+    void CheckWhole(const std::vector<ResultTexts>& before, bool redrawn) {
+        const PlotState& s = State();
+        ASSERT_GE(s.Targets.size(), 1u);
+        ASSERT_LE(s.Targets.size(), static_cast<std::size_t>(MaxTargets));
+        ASSERT_GE(s.CurrentIndex, 0);
+        ASSERT_LT(s.CurrentIndex, static_cast<int>(s.Targets.size()));
+        ASSERT_EQ(Main().LTargets->model()->rowCount(), static_cast<int>(s.Targets.size()));
+        for (std::size_t k = 1; k < s.Targets.size(); ++k) {
+            ASSERT_LT(s.Targets[k - 1].Letter, s.Targets[k].Letter);  // each letter once, in order
+        }
+        for (const orvik::Target& target : s.Targets) {
+            CheckTarget(s, target);
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+        // The dialog lists the current target's observations.
+        const orvik::Target& current = s.Current();
+        ASSERT_EQ(Target().LData->count(), current.PlotCount);
+        for (int k = 0; k < current.PlotCount; ++k) {
+            ASSERT_EQ(Target().LData->item(k)->text().toStdString(),
+                      ObservationLine(current.Plots[k], Main().Locale()))
                 << k;
         }
         ASSERT_TRUE(std::isfinite(s.OwnCOG) && s.OwnCOG >= 0 && s.OwnCOG < 360);
         ASSERT_TRUE(std::isfinite(s.OwnSOG) && s.OwnSOG >= 0 && s.OwnSOG <= 50);
-        ASSERT_TRUE(std::isfinite(s.Current().Result.RelCourse) &&
-                    std::isfinite(s.Current().Result.RelSpeed) && std::isfinite(s.Current().Result.CpaX) &&
-                    std::isfinite(s.Current().Result.CpaY));
         const ResultTexts shown = Shown();
-        ASSERT_EQ(shown, s.Current().Result.Boxes);
+        ASSERT_EQ(shown, current.Result.Boxes);
         // A redraw writes what a fresh redraw of the same state writes (nothing with fewer than
-        // two plots); any other action leaves the boxes alone.
+        // two plots); any other action leaves every target's texts alone.
         if (redrawn) {
-            ASSERT_EQ(shown, FreshBoxes(before));
+            ASSERT_EQ(AllBoxes(s), FreshBoxes());
         } else {
-            ASSERT_EQ(shown, before);
+            ASSERT_EQ(AllBoxes(s), before);
         }
         static const std::set<std::string> ownMessages{RangeNoMatch,  OwnNotANumber,    OwnRollingBack,
-                                                       TargetNoMatch, TargetOutOfRange, TargetTableFull};
+                                                       TargetNoMatch, TargetOutOfRange, TargetTableFull,
+                                                       TargetsFull};
         static const std::set<std::string> errors{"Floating point division by zero.",
                                                   "Invalid floating point operation.",
                                                   "Floating point overflow."};
@@ -204,10 +268,14 @@ protected:
             ASSERT_TRUE(ownMessages.count(m)) << m;
         }
         for (const std::string& e : messages.Errors) {
-            ASSERT_TRUE(errors.count(e)) << e;
+            // With several targets the text names the target: "Target B: ...".
+            const bool named = e.size() > 10 && e.compare(0, 7, "Target ") == 0 && e[7] >= 'A' &&
+                               e[7] < 'A' + MaxTargets && e.compare(8, 2, ": ") == 0;
+            ASSERT_TRUE(errors.count(named ? e.substr(10) : e)) << e;
         }
         messages.Shown.clear();
         messages.Errors.clear();
+        messages.Questions.clear();
     }
 };
 
@@ -219,25 +287,31 @@ TEST_P(RandomOperationsTest, TheStateStaysWholeThroughThousandsOfActions) {
     Main().BTargetClick();
     int solved = 0;
     int maxPlots = 0;
+    std::size_t maxTargets = 0;
     for (unsigned long step = 0; step < steps; ++step) {
-        const int action = Pick(16);
+        // The first half works on target A alone, so that its table fills; the second half also
+        // adds, chooses and deletes targets and edits whichever is current.
+        const int action = step < steps / 2 ? std::min(Pick(16), 14) : Pick(20);
         SCOPED_TRACE("replay with ORVIK_RANDOM_SEED=" + std::to_string(seed) + " ORVIK_RANDOM_STEPS=" +
                      std::to_string(step + 1) + " (action " + std::to_string(action) + ")");
-        const ResultTexts before = State().Current().Result.Boxes;
-        const qint64 picture = Main().Image1->pixmap().cacheKey();
+        const std::vector<ResultTexts> before = AllBoxes(State());
+        const int redraws = Main().RedrawCount();
         Act(action);
-        const bool redrawn = Main().Image1->pixmap().cacheKey() != picture;
+        const bool redrawn = Main().RedrawCount() != redraws;
         solved += redrawn && State().Current().PlotCount >= 2;
         maxPlots = std::max(maxPlots, State().Current().PlotCount);
+        maxTargets = std::max(maxTargets, State().Targets.size());
         CheckWhole(before, redrawn);
         if (HasFatalFailure()) {
             return;
         }
     }
     // The run did reach the solution often enough, and filled the table, to mean something.
-    std::cout << "solution redraws: " << solved << ", most plots held: " << maxPlots << "\n";
+    std::cout << "solution redraws: " << solved << ", most plots held: " << maxPlots
+              << ", most targets: " << maxTargets << "\n";
     EXPECT_GT(solved, static_cast<int>(steps / 50));
     EXPECT_EQ(maxPlots, MaxPlots);
+    EXPECT_GE(maxTargets, 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, RandomOperationsTest, testing::Values("en_US", "de_DE"),

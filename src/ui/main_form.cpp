@@ -248,6 +248,7 @@ int TMainF::OuterWidth() const {
 }
 
 void TMainF::Redraw(RedrawCause cause) {
+    ++redrawCount_;
     const int outerHeight = OuterHeight();
     drawnOuterHeight_ = outerHeight;
     // The picture is never empty, even in a window squeezed below its minimum size.

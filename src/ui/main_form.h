@@ -65,6 +65,8 @@ public:
     // the plot itself did not change and the same fault was reported for the same inputs.
     void Redraw(RedrawCause cause = RedrawCause::PlotChanged);
     void PlaceSidePanel();
+    // How many redraws the window has made: each one rebuilt the picture, the boxes and the table.
+    int RedrawCount() const { return redrawCount_; }
     // The outer height that the picture follows: the design height until the window is shown.
     int OuterHeight() const;
     int OuterWidth() const;
@@ -153,6 +155,7 @@ private:
     TFTarget* target_ = nullptr;
     TAboutBox* about_ = nullptr;
     int drawnOuterHeight_ = -1;
+    int redrawCount_ = 0;
     TargetTableModel* targetModel_ = nullptr;
     bool showingTargets_ = false;
     // Each result box and the text of the state it shows.
