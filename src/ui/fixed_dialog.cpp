@@ -22,6 +22,11 @@ void FixedDialog::ShowDialog() {
         shown_ = true;
         FirstShow();
     }
+    // The window manager may draw a minimise button all the same; a minimised dialog comes
+    // back only when the program takes the state away, whatever raising and activating ask.
+    if (windowState() & Qt::WindowMinimized) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
     show();
     raise();
     activateWindow();

@@ -15,7 +15,8 @@ class FixedDialog : public QDialog {
 public:
     FixedDialog(QWidget* parent, const QString& caption, QPoint position, QSize outerSize);
 
-    // Shows the dialog, or brings it to the front when it is open.
+    // Shows the dialog, or brings it to the front when it is open or minimised, and makes it
+    // the active window.
     void ShowDialog();
 
 protected:
