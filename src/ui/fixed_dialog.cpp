@@ -32,6 +32,13 @@ void FixedDialog::ShowDialog() {
     activateWindow();
 }
 
+void FixedDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The dialogs are worked from the keyboard: the control that has the focus shows it from
+    // the start, not only after the first Tab. Showing a window clears this, so it is set here.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void FixedDialog::keyPressEvent(QKeyEvent* event) {
     if (!HandleKey(event)) {
         QDialog::keyPressEvent(event);

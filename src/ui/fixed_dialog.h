@@ -25,6 +25,7 @@ protected:
     // Called before the dialog is shown for the first time.
     virtual void FirstShow() {}
 
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Makes Enter in this control act as in the rest of the dialog.
