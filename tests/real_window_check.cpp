@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -91,6 +92,33 @@ WId ActiveWindow() {
     const std::vector<WId> ids =
         WindowIds(XProp({QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}));
     return ids.empty() ? 0 : ids.front();
+}
+
+// A window's outer rectangle on the screen as the window manager framed it: the client's place
+// with the frame's extents around it; empty until the window manager has framed it. Qt's own
+// frame geometry can lag behind or be a guess for a while after mapping.
+QRect FrameOnScreen(QWidget& window) {
+    const QString id = QString::number(window.winId());
+    static const QRegularExpression number(QStringLiteral("-?\\d+"));
+    std::vector<int> extents;  // left, right, top, bottom
+    const QString extentsText = XProp({QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    for (auto it = number.globalMatch(extentsText.section(QLatin1Char('='), 1)); it.hasNext();) {
+        extents.push_back(it.next().captured().toInt());
+    }
+    if (!extentsText.contains(QLatin1Char('=')) || extents.size() != 4) {
+        return {};
+    }
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    xwininfo.waitForFinished(5000);
+    const QString info = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+    auto field = [&](const char* name) {
+        const QRegularExpression line(QString::fromLatin1(name) + QStringLiteral(":\\s*(-?\\d+)"));
+        return line.match(info).captured(1).toInt();
+    };
+    const QRect client(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                       field("Height"));
+    return client.adjusted(-extents[0], -extents[2], extents[1], extents[3]);
 }
 
 // "Normal" or "Iconic", from the window's WM_STATE.
@@ -229,11 +257,15 @@ protected:
             }
             seen.Shown = true;
             seen.Box = box->winId();
-            if (Framed(*box)) {
+            if (QTest::qWaitFor([&] { return !FrameOnScreen(*box).isEmpty(); }, 5000)) {
                 seen.Topmost = QTest::qWaitFor([&] { return TopWindow() == seen.Box; }, 3000);
             }
             seen.Stacking = StackingOrder();
-            seen.Frame = box->frameGeometry();
+            const QPoint screenCentre = box->screen()->geometry().center();
+            // A box placed by a guessed frame moves once the real frame is known.
+            (void)QTest::qWaitFor(
+                [&] { return (FrameOnScreen(*box).center() - screenCentre).manhattanLength() <= 2; }, 2000);
+            seen.Frame = FrameOnScreen(*box);
             QAbstractButton* ok = box->button(QMessageBox::Ok);
             if (!QTest::qWaitFor([&] { return ShareOnScreen(*ok) > 0.99; }, 3000)) {
                 seen.OkShare = ShareOnScreen(*ok);
@@ -314,6 +346,16 @@ INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxTest,
                                                  },
                                                  [](AppWindows& w) { w.FOwn->BOK->click(); },
                                                  [](AppWindows& w) -> QWidget* { return w.FOwn; }},
+                                         BoxCase{"range_refused",
+                                                 [](AppWindows& w) {
+                                                     // No dialog has been shown: no frame of the program but
+                                                     // the maximised one's.
+                                                     w.MainF->CRange->addItem("7 M");
+                                                     w.MainF->CRange->setCurrentIndex(
+                                                         w.MainF->CRange->count() - 1);
+                                                 },
+                                                 [](AppWindows& w) { w.MainF->CRangeSelect(); },
+                                                 [](AppWindows& w) -> QWidget* { return w.MainF.get(); }},
                                          BoxCase{"solution_error",
                                                  [](AppWindows& w) {
                                                      // Two plots at one time: the speed divides by zero.

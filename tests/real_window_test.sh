@@ -6,7 +6,7 @@
 # Exits 77 (skipped) where Xvfb or openbox is missing.
 set -euo pipefail
 orvik=$1 check=$2
-for tool in Xvfb openbox xdotool xprop; do
+for tool in Xvfb openbox xdotool xprop xwininfo; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 source "$(dirname "$0")/../scripts/x_session.sh"

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QString>
+#include <QWindow>
 
 namespace orvik {
 
@@ -56,14 +57,14 @@ protected:
     bool event(QEvent* event) override {
         const bool handled = QMessageBox::event(event);
         // Once the window manager has framed the box, and told so, centre it again if its
-        // frame is not the one guessed.
+        // frame is not the one guessed. Before the box is on the screen Qt's frame is a guess
+        // of its own, not to go by.
         switch (event->type()) {
             case QEvent::Move:
             case QEvent::Resize:
             case QEvent::ActivationChange:
             case QEvent::Expose:
-                if (const QMargins frame = FrameOf(*this);
-                    isVisible() && !frame.isNull() && frame != frame_) {
+                if (const QMargins frame = FrameOf(*this); Framed(frame) && frame != frame_) {
                     Centre(frame);
                 }
                 break;
@@ -86,6 +87,11 @@ private:
             }
         }
         return {};
+    }
+
+    bool Framed(QMargins frame) const {
+        return isVisible() && windowHandle() != nullptr && windowHandle()->isExposed() && frame.top() > 0 &&
+               frame.left() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
     }
 
     void Centre(QMargins frame) {
