@@ -4,7 +4,8 @@
 #   fuzz/run.sh [SECONDS_PER_TARGET]
 # The build goes to build-fuzz/ under the repository root, or to $ORVIK_FUZZ_BUILD. A failing
 # target leaves its input in <build>/artifacts/<target>/ and its log in <build>/logs/; the
-# script goes on with the other targets and exits non-zero at the end.
+# script goes on with the other targets and exits non-zero at the end. Without clang it fuzzes
+# nothing and exits 77, the usual "skipped", so that a caller can tell it from a clean run.
 set -euo pipefail
 
 seconds="${1:-60}"
@@ -15,7 +16,7 @@ fi
 
 if ! command -v clang++ >/dev/null 2>&1 || ! command -v clang >/dev/null 2>&1; then
     echo "fuzz: clang not found, skipped"
-    exit 0
+    exit 77
 fi
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -5,16 +5,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=${1:-build/orvik}
-display=:$(( 500 + RANDOM % 100 ))
-export DISPLAY=$display XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=xcb
+source scripts/x_session.sh
+start_x_session 3840x2160x24
+export QT_QPA_PLATFORM=xcb
 log=$(mktemp)
-Xvfb "$display" -screen 0 3840x2160x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR" "$log"' EXIT
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & wm=$!
-sleep 0.5
+session_files+=("$log")
 /usr/bin/time -v "$binary" 2>"$log" >/dev/null & timer=$!
+session_pids+=($timer)
 sleep 5
+# The program is the one child of time; it alone is ended at the end.
+app=$(pgrep -P "$timer")
 main=$(xdotool search --onlyvisible --name '^Orvik$' | head -n 1)
 geometry=$(xdotool getwindowgeometry "$main" | awk '/Geometry/ {print $2}')
 # "Target" sits in the side panel at the right edge of the window.
@@ -30,8 +30,8 @@ for k in $(seq 0 9); do
 done
 xdotool key Tab Tab Tab Tab Return
 sleep 2
-/usr/bin/import -window root /tmp/orvik-memory.png 2>/dev/null || true
-pkill -TERM -f "^$binary" || true
-wait $timer || true
+/usr/bin/import -window root -depth 8 /tmp/orvik-memory.png 2>/dev/null || true
+kill -TERM "$app" || true
+wait "$timer" || true
 echo "window: $geometry"
 grep -E 'Maximum resident set size' "$log"

@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # Runs Orvik in a real window under Xvfb with openbox and saves a screenshot of the screen.
 #   scripts/screenshot.sh BINARY OUT.png [SECONDS] [-- xdotool commands run before the shot]
+# The screen is 1280 x 800 at 24 bits unless ORVIK_SCREEN gives another, e.g. 1366x768x24.
 set -euo pipefail
 binary=$1 out=$2 wait=${3:-5}
 shift $(( $# >= 3 ? 3 : $# ))
 [[ "${1:-}" == "--" ]] && shift
-display=:$(( 90 + RANDOM % 100 ))
-export XDG_RUNTIME_DIR=$(mktemp -d) DISPLAY=$display
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-trap 'kill $app $wm $xvfb 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & wm=$!
-sleep 0.5
-QT_QPA_PLATFORM=xcb "$binary" >/dev/null 2>&1 & app=$!
+screen=${ORVIK_SCREEN:-1280x800x24}
+[[ "$screen" =~ ^[0-9]+x[0-9]+x(8|16|24)$ ]] || { echo "ORVIK_SCREEN must read WIDTHxHEIGHTxDEPTH" >&2; exit 2; }
+source "$(dirname "$0")/x_session.sh"
+start_x_session "$screen"
+QT_QPA_PLATFORM=xcb "$binary" >/dev/null 2>&1 &
+session_pids+=($!)
 sleep "$wait"
 for cmd in "$@"; do eval "xdotool $cmd"; sleep 0.7; done
-/usr/bin/import -window root "$out"
+/usr/bin/import -window root -depth 8 "$out"

@@ -1,16 +1,46 @@
-// Orvik's main window in a real X server with a window manager: maximised, framed, and the
-// picture as tall as the outer window less 75 pixels. Run by real_window_test.sh.
+// Orvik's windows in a real X server with a window manager (openbox), where the frame, the
+// stacking order, minimising and the keyboard focus belong to the window manager: the main
+// window maximised and restored, message boxes above every window of the program, and
+// dialogs brought back after the user minimised them. Run by real_window_test.sh.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "platform/messages.h"
 #include "ui/app_windows.h"
 #include "ui/main_form.h"
+#include "ui/own_dialog.h"
 #include "ui/qt_locale.h"
+#include "ui/qt_messages.h"
+#include "ui/target_dialog.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QSize& s, std::ostream* os) {
+    *os << s.width() << " x " << s.height();
+}
+inline void PrintTo(const QWidget* w, std::ostream* os) {
+    *os << (w != nullptr ? w->objectName().toStdString() : std::string("no window"));
+}
 
 namespace orvik {
 namespace {
@@ -22,21 +52,372 @@ public:
     bool Confirm(const std::string&) override { return false; }
 };
 
-TEST(RealWindowTest, MaximisedPictureFollowsTheOuterHeight) {
-    SilentMessages messages;
+// The window manager answers a little later: waits until get() gives the expected value.
+template <typename Get, typename T>
+testing::AssertionResult Soon(Get get, const T& expected, int timeoutMs = 5000) {
+    if (QTest::qWaitFor([&] { return get() == expected; }, timeoutMs)) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "still " << testing::PrintToString(get()) << " after " << timeoutMs
+                                       << " ms instead of " << testing::PrintToString(expected);
+}
+
+// What the window manager has written on the windows, read with xprop.
+QString XProp(const QStringList& arguments) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), arguments);
+    xprop.waitForFinished(5000);
+    return QString::fromLocal8Bit(xprop.readAllStandardOutput());
+}
+
+std::vector<WId> WindowIds(const QString& text) {
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    std::vector<WId> ids;
+    for (auto it = hex.globalMatch(text.section(QLatin1Char('#'), 1)); it.hasNext();) {
+        ids.push_back(it.next().captured().toULongLong(nullptr, 16));
+    }
+    return ids;
+}
+
+// The client windows, bottom first.
+std::vector<WId> StackingOrder() {
+    return WindowIds(XProp({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")}));
+}
+
+WId TopWindow() {
+    const std::vector<WId> order = StackingOrder();
+    return order.empty() ? 0 : order.back();
+}
+
+WId ActiveWindow() {
+    const std::vector<WId> ids =
+        WindowIds(XProp({QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}));
+    return ids.empty() ? 0 : ids.front();
+}
+
+// A window's outer rectangle on the screen as the window manager framed it: the client's place
+// with the frame's extents around it; empty until the window manager has framed it. Qt's own
+// frame geometry can lag behind or be a guess for a while after mapping.
+QRect FrameOnScreen(QWidget& window) {
+    const QString id = QString::number(window.winId());
+    static const QRegularExpression number(QStringLiteral("-?\\d+"));
+    std::vector<int> extents;  // left, right, top, bottom
+    const QString extentsText = XProp({QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    for (auto it = number.globalMatch(extentsText.section(QLatin1Char('='), 1)); it.hasNext();) {
+        extents.push_back(it.next().captured().toInt());
+    }
+    if (!extentsText.contains(QLatin1Char('=')) || extents.size() != 4) {
+        return {};
+    }
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    xwininfo.waitForFinished(5000);
+    const QString info = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+    auto field = [&](const char* name) {
+        const QRegularExpression line(QString::fromLatin1(name) + QStringLiteral(":\\s*(-?\\d+)"));
+        return line.match(info).captured(1).toInt();
+    };
+    const QRect client(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                       field("Height"));
+    return client.adjusted(-extents[0], -extents[2], extents[1], extents[3]);
+}
+
+// "Normal" or "Iconic", from the window's WM_STATE.
+QString WmState(QWidget& window) {
+    const QString text =
+        XProp({QStringLiteral("-id"), QString::number(window.winId()), QStringLiteral("WM_STATE")});
+    static const QRegularExpression state(QStringLiteral("window state: (\\w+)"));
+    return state.match(text).captured(1);
+}
+
+// The share of a widget's pixels that the screen shows as the widget draws them: 1 when
+// nothing covers it.
+double ShareOnScreen(QWidget& widget) {
+    const QImage own = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = widget.mapToGlobal(QPoint(0, 0));
+    const QImage shown = widget.screen()
+                             ->grabWindow(0, at.x(), at.y(), widget.width(), widget.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    if (own.isNull() || own.size() != shown.size()) {
+        return 0;
+    }
+    int same = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            same += own.pixel(x, y) == shown.pixel(x, y);
+        }
+    }
+    return static_cast<double>(same) / (own.width() * own.height());
+}
+
+bool Framed(QWidget& window) {
+    return QTest::qWaitForWindowExposed(&window) &&
+           QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 5000);
+}
+
+// Waits until a window just shown is the active one for the program and the window manager
+// alike, and the requests that showing it made have been answered.
+bool Settled(QWidget& window) {
+    const bool active = QTest::qWaitForWindowActive(&window) && Soon(ActiveWindow, window.winId()) &&
+                        Soon([] { return QApplication::activeWindow(); }, &window);
+    QTest::qWait(300);
+    return active && QApplication::activeWindow() == &window && ActiveWindow() == window.winId();
+}
+
+class RealWindowTest : public testing::Test {
+protected:
+    void Open(Messages& messages) {
+        windows.CreateMain(messages, FactsFromLocale(QLocale()));
+        windows.MainF->ExitProgram = [](int) {};
+    }
+
+    TMainF& Main() { return *windows.MainF; }
+    TFOwn& Own() { return *windows.FOwn; }
+    TFTarget& Target() { return *windows.FTarget; }
+
+    void ShowMaximised() {
+        Main().showMaximized();
+        // The frame arrives from the window manager a little after the window is shown.
+        ASSERT_TRUE(Framed(Main()));
+        ASSERT_TRUE(Soon([&] { return Main().isMaximized(); }, true));
+    }
+
     AppWindows windows;
-    windows.CreateMain(messages, FactsFromLocale(QLocale()));
-    TMainF& main = *windows.MainF;
-    main.showMaximized();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    // The frame arrives from the window manager a little after the window is shown.
-    QTRY_VERIFY_WITH_TIMEOUT(main.frameGeometry() != main.geometry(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(main.isMaximized(), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(main.Image1->height(), main.frameGeometry().height() - 75, 5000);
+};
+
+TEST_F(RealWindowTest, MaximisedPictureFollowsTheOuterHeight) {
+    SilentMessages messages;
+    Open(messages);
+    ShowMaximised();
+    TMainF& main = Main();
+    EXPECT_TRUE(Soon([&] { return main.Image1->height(); }, main.frameGeometry().height() - 75));
     EXPECT_GT(main.frameGeometry().height(), 480);
     EXPECT_EQ(main.State().RadiusPx, (main.frameGeometry().height() - 75 - 70) / 2);
     EXPECT_EQ(main.GEdit->x(), main.frameGeometry().width() - 148);
 }
+
+TEST_F(RealWindowTest, RestoredWindowHasTheDesignOuterSize) {
+    SilentMessages messages;
+    Open(messages);
+    ShowMaximised();
+    Main().showNormal();
+    ASSERT_TRUE(Soon([&] { return Main().isMaximized(); }, false));
+    // The outer frame, caption and borders included, is the design size, whatever the
+    // window manager's frame: the picture is 480 - 75 pixels square.
+    EXPECT_TRUE(Soon([&] { return Main().frameGeometry().size(); }, MainDesignOuterSize));
+    EXPECT_TRUE(Soon([&] { return Main().Image1->size(); }, QSize(405, 405)));
+    EXPECT_EQ(Main().State().RadiusPx, 167);
+    // It stays so once the window manager has settled.
+    QTest::qWait(300);
+    EXPECT_EQ(Main().frameGeometry().size(), MainDesignOuterSize);
+    EXPECT_EQ(Main().Image1->size(), QSize(405, 405));
+}
+
+// A message or error box as the window manager shows it, seen from inside its modal loop.
+struct BoxSeen {
+    bool Shown = false;
+    bool Topmost = false;
+    std::vector<WId> Stacking;
+    WId Box = 0;
+    QRect Frame;
+    double OkShare = 0;
+    bool ClosedByReturn = false;
+};
+
+struct BoxCase {
+    const char* Name;
+    // Opens the windows the user works in and fills in what the box will be about.
+    std::function<void(AppWindows&)> Prepare;
+    // The press that raises the box.
+    std::function<void(AppWindows&)> Raise;
+    // The window that has the keyboard again after OK.
+    std::function<QWidget*(AppWindows&)> FocusAfter;
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class MessageBoxTest : public RealWindowTest, public testing::WithParamInterface<BoxCase> {
+protected:
+    // Runs the press; meanwhile looks at the box it raises, then closes it with Return as the
+    // user would, or with its OK button when Return does not reach it.
+    BoxSeen RaiseAndWatch() {
+        BoxSeen seen;
+        QTimer::singleShot(0, [&] {
+            QPointer<QMessageBox> box;
+            const bool opened = QTest::qWaitFor(
+                [&] {
+                    box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    return box != nullptr && box->isVisible();
+                },
+                5000);
+            if (!opened) {
+                return;
+            }
+            seen.Shown = true;
+            seen.Box = box->winId();
+            if (QTest::qWaitFor([&] { return !FrameOnScreen(*box).isEmpty(); }, 5000)) {
+                seen.Topmost = QTest::qWaitFor([&] { return TopWindow() == seen.Box; }, 3000);
+            }
+            seen.Stacking = StackingOrder();
+            const QPoint screenCentre = box->screen()->geometry().center();
+            // A box placed by a guessed frame moves once the real frame is known.
+            (void)QTest::qWaitFor(
+                [&] { return (FrameOnScreen(*box).center() - screenCentre).manhattanLength() <= 2; }, 2000);
+            seen.Frame = FrameOnScreen(*box);
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            if (!QTest::qWaitFor([&] { return ShareOnScreen(*ok) > 0.99; }, 3000)) {
+                seen.OkShare = ShareOnScreen(*ok);
+            } else {
+                seen.OkShare = 1;
+            }
+            if (const QByteArray shot = qgetenv("ORVIK_REAL_WINDOW_SHOT"); !shot.isEmpty()) {
+                box->screen()->grabWindow(0).save(QString::fromLocal8Bit(shot) + "-" + GetParam().Name +
+                                                  ".png");
+            }
+            // Return goes to whichever window has the keyboard.
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+            seen.ClosedByReturn = QTest::qWaitFor([&] { return box == nullptr || !box->isVisible(); }, 3000);
+            if (box != nullptr && box->isVisible()) {
+                ok->click();
+            }
+        });
+        GetParam().Raise(windows);
+        return seen;
+    }
+
+    QtMessages messages;
+};
+
+TEST_P(MessageBoxTest, StandsAboveEveryWindowCentredAndGivesTheKeyboardBack) {
+    Open(messages);
+    ShowMaximised();
+    GetParam().Prepare(windows);
+    const BoxSeen seen = RaiseAndWatch();
+    ASSERT_TRUE(seen.Shown);
+    EXPECT_TRUE(seen.Topmost);
+    const auto box = std::find(seen.Stacking.begin(), seen.Stacking.end(), seen.Box);
+    for (QWidget* window :
+         {static_cast<QWidget*>(&Main()), static_cast<QWidget*>(&Own()), static_cast<QWidget*>(&Target())}) {
+        if (window->isVisible()) {
+            const auto at = std::find(seen.Stacking.begin(), seen.Stacking.end(), window->winId());
+            EXPECT_TRUE(at < box) << window->objectName().toStdString() << " stands above the box";
+        }
+    }
+    EXPECT_GT(seen.OkShare, 0.99) << "the OK button is covered";
+    EXPECT_TRUE(seen.ClosedByReturn);
+    const QPoint screenCentre = Main().screen()->geometry().center();
+    EXPECT_LE((seen.Frame.center() - screenCentre).manhattanLength(), 2)
+        << "box at " << seen.Frame.x() << "," << seen.Frame.y() << ", " << seen.Frame.width() << " x "
+        << seen.Frame.height();
+    QWidget* expected = GetParam().FocusAfter(windows);
+    EXPECT_TRUE(Soon([] { return QApplication::activeWindow(); }, expected));
+    EXPECT_TRUE(Soon(ActiveWindow, expected->winId()));
+}
+
+void OpenTarget(AppWindows& w) {
+    w.MainF->BTarget->click();
+    EXPECT_TRUE(Settled(*w.FTarget));
+}
+
+void OpenOwn(AppWindows& w) {
+    w.MainF->BOwn->click();
+    EXPECT_TRUE(Settled(*w.FOwn));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxTest,
+                         testing::Values(BoxCase{"observation_refused",
+                                                 [](AppWindows& w) {
+                                                     OpenTarget(w);
+                                                     w.FTarget->ETime->clear();
+                                                     w.FTarget->EAZ->setText("32");
+                                                     w.FTarget->EDs->setText("4.5");
+                                                     w.FTarget->BAdd->setFocus();
+                                                 },
+                                                 [](AppWindows& w) { w.FTarget->BAdd->click(); },
+                                                 [](AppWindows& w) -> QWidget* { return w.FTarget; }},
+                                         BoxCase{"own_ship_refused",
+                                                 [](AppWindows& w) {
+                                                     // The target dialog stays open beside it.
+                                                     OpenTarget(w);
+                                                     OpenOwn(w);
+                                                     w.FOwn->Ecog->setText("north");
+                                                 },
+                                                 [](AppWindows& w) { w.FOwn->BOK->click(); },
+                                                 [](AppWindows& w) -> QWidget* { return w.FOwn; }},
+                                         BoxCase{"range_refused",
+                                                 [](AppWindows& w) {
+                                                     // No dialog has been shown: no frame of the program but
+                                                     // the maximised one's.
+                                                     w.MainF->CRange->addItem("7 M");
+                                                     w.MainF->CRange->setCurrentIndex(
+                                                         w.MainF->CRange->count() - 1);
+                                                 },
+                                                 [](AppWindows& w) { w.MainF->CRangeSelect(); },
+                                                 [](AppWindows& w) -> QWidget* { return w.MainF.get(); }},
+                                         BoxCase{"solution_error",
+                                                 [](AppWindows& w) {
+                                                     // Two plots at one time: the speed divides by zero.
+                                                     OpenTarget(w);
+                                                     for (const char* azimuth : {"30", "35"}) {
+                                                         w.FTarget->ETime->setText("10:00");
+                                                         w.FTarget->EAZ->setText(azimuth);
+                                                         w.FTarget->EDs->setText("5");
+                                                         w.FTarget->BAdd->click();
+                                                     }
+                                                 },
+                                                 [](AppWindows& w) { w.FTarget->BOK->click(); },
+                                                 [](AppWindows& w) -> QWidget* { return w.MainF.get(); }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct RestoreCase {
+    const char* Name;
+    std::function<QWidget*(AppWindows&)> Dialog;
+    // How the user asks for the dialog: its button or its menu item.
+    std::function<void(AppWindows&)> Ask;
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class MinimisedDialogTest : public RealWindowTest, public testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(MinimisedDialogTest, AskingAgainRestoresRaisesAndActivatesIt) {
+    SilentMessages messages;
+    Open(messages);
+    ShowMaximised();
+    QWidget& dialog = *GetParam().Dialog(windows);
+    GetParam().Ask(windows);
+    ASSERT_TRUE(Settled(dialog));
+    // What the minimise button that openbox draws on the frame does.
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowminimize"), QString::number(dialog.winId())});
+    ASSERT_TRUE(Soon([&] { return WmState(dialog); }, QStringLiteral("Iconic")));
+    // The program has seen it go.
+    ASSERT_TRUE(Soon([&] { return dialog.isMinimized(); }, true));
+
+    GetParam().Ask(windows);
+    EXPECT_TRUE(Soon([&] { return WmState(dialog); }, QStringLiteral("Normal")));
+    EXPECT_TRUE(Soon([&] { return dialog.isActiveWindow(); }, true));
+    EXPECT_TRUE(Soon(ActiveWindow, dialog.winId()));
+    EXPECT_TRUE(Soon(TopWindow, dialog.winId()));
+    EXPECT_FALSE(dialog.isMinimized());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, MinimisedDialogTest,
+    testing::Values(RestoreCase{"target_button", [](AppWindows& w) -> QWidget* { return w.FTarget; },
+                                [](AppWindows& w) { w.MainF->BTarget->click(); }},
+                    RestoreCase{"target_menu", [](AppWindows& w) -> QWidget* { return w.FTarget; },
+                                [](AppWindows& w) { w.MainF->arget1->trigger(); }},
+                    RestoreCase{"own_ship_button", [](AppWindows& w) -> QWidget* { return w.FOwn; },
+                                [](AppWindows& w) { w.MainF->BOwn->click(); }},
+                    RestoreCase{"own_ship_menu", [](AppWindows& w) -> QWidget* { return w.FOwn; },
+                                [](AppWindows& w) { w.MainF->OwnVessel1->trigger(); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace orvik

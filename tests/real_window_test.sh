@@ -1,26 +1,22 @@
 #!/usr/bin/env bash
-# Orvik in a real X server (Xvfb) with a real window manager (openbox):
+# Orvik in a real X server (Xvfb, 1366 x 768) with a real window manager (openbox):
 #  1. the program itself: the splash first, the main window "Orvik" only after 3 seconds;
-#  2. the window check binary: the maximised picture follows the outer height.
+#  2. the window check binary: sizes, stacking, minimising and focus as the window manager
+#     sees them.
 # Exits 77 (skipped) where Xvfb or openbox is missing.
 set -euo pipefail
 orvik=$1 check=$2
-for tool in Xvfb openbox xdotool xdpyinfo; do
+for tool in Xvfb openbox xdotool xprop xwininfo; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
-display=:$(( 200 + RANDOM % 300 ))
-export DISPLAY=$display XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=xcb
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-pids=($xvfb)
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & pids+=($!)
-sleep 0.5
+source "$(dirname "$0")/../scripts/x_session.sh"
+start_x_session 1366x768x24
+export QT_QPA_PLATFORM=xcb
 
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 start=$(date +%s%N)
 "$orvik" >/dev/null 2>&1 & app=$!
-pids+=($app)
+session_pids+=($app)
 splash_seen=false main_at=""
 for _ in $(seq 150); do
     if visible '^Orvik$'; then
@@ -41,5 +37,6 @@ if visible '^AboutBox$'; then
     exit 1
 fi
 kill "$app"
+wait "$app" 2>/dev/null || true
 
 "$check"

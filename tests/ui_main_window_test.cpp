@@ -68,6 +68,7 @@ TEST_F(WindowTest, SidePanelControlsStandWhereDesigned) {
         {Main().ERCourse, {66, 141, 58, 21}},  {Main().ERSpeed, {66, 158, 58, 21}},
         {Main().ETTCourse, {66, 199, 58, 21}}, {Main().ETTSpeed, {66, 216, 58, 21}},
         {Main().ECPA, {66, 272, 58, 21}},      {Main().ETCPA, {66, 290, 58, 21}},
+        {Main().BCRings, {66, 83, 58, 12}},
     };
     for (const Place& p : places) {
         EXPECT_EQ(p.control->geometry(), p.rect) << p.control->objectName().toStdString();
@@ -186,6 +187,35 @@ TEST_F(WindowTest, AboutShowsTheSplashCentredAndAClickHidesIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
     Main().activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !about.isVisible(); }, 2000));
+}
+
+TEST_F(WindowTest, EscapeOrReturnClosesTheAboutBoxAndOtherKeysDoNot) {
+    ShowMainAt(900, 700);
+    TAboutBox& about = *windows.AboutBox;
+    struct KeyCase {
+        Qt::Key key;
+        bool closes;
+    };
+    for (const KeyCase& k :
+         {KeyCase{Qt::Key_Escape, true}, KeyCase{Qt::Key_Return, true}, KeyCase{Qt::Key_Enter, true},
+          KeyCase{Qt::Key_Space, false}, KeyCase{Qt::Key_A, false}}) {
+        Main().About1->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+        // Through the window, as the keyboard delivers it.
+        QTest::keyClick(about.windowHandle(), k.key);
+        EXPECT_EQ(about.isVisible(), !k.closes) << QKeySequence(k.key).toString().toStdString();
+        about.hide();
+    }
+}
+
+TEST_F(WindowTest, OwnVesselShowsTheFocusFromTheStart) {
+    Main().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    EXPECT_EQ(QApplication::focusWidget(), Main().BOwn);
+    EXPECT_TRUE(test::ShowsFocus(Main().BOwn));
+    const QImage focused = Main().BOwn->grab().toImage();
+    Main().BTarget->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(Main().BOwn->grab().toImage(), focused) << "no focus frame drawn";
 }
 
 TEST_F(WindowTest, ButtonsAndMenuOpenTheDialogs) {

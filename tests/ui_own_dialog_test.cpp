@@ -49,6 +49,12 @@ TEST_F(OwnDialogTest, ShowsItsControlsAndFocusesTheCourse) {
     EXPECT_TRUE(Own().Label2->toolTip().isEmpty());  // falls back to the dialog's
 }
 
+TEST_F(OwnDialogTest, OkIsDrawnAsADefaultButtonAndTheCourseShowsTheFocus) {
+    EXPECT_TRUE(test::DrawnAsDefault(Own().BOK));
+    EXPECT_FALSE(Own().BOK->isDefault());
+    EXPECT_TRUE(test::ShowsFocus(Own().Ecog));
+}
+
 TEST_F(OwnDialogTest, MenuShowsTheDialogAsLastLeft) {
     Type(Own().Ecog, "abc");
     Own().close();

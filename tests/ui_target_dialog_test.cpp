@@ -1,5 +1,6 @@
 // The target dialog on the offscreen platform, driven by typing and clicking.
 #include <QLabel>
+#include <QScrollBar>
 
 #include "solution/relative_motion.h"
 #include "window_fixture.h"
@@ -47,6 +48,27 @@ TEST_F(TargetDialogTest, ShowsItsControlsAndFocusesDone) {
 
     ExpectFocusOrder({Target().ETime, Target().EAZ, Target().EDs, Target().BAdd, Target().BOK, Target().LData,
                       Target().BDel});
+}
+
+TEST_F(TargetDialogTest, DoneShowsTheFocusAtFirstOpen) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Target()));
+    ASSERT_EQ(QApplication::focusWidget(), Target().BOK);
+    EXPECT_TRUE(test::ShowsFocus(Target().BOK));
+    const QImage focused = Target().BOK->grab().toImage();
+    Target().ETime->setFocus();
+    EXPECT_NE(Target().BOK->grab().toImage(), focused) << "no focus frame drawn";
+}
+
+TEST_F(TargetDialogTest, AddRemoveAndDoneAreDrawnAsDefaultButtons) {
+    Target().ETime->setFocus();
+    for (QPushButton* button : {Target().BAdd, Target().BDel, Target().BOK}) {
+        EXPECT_TRUE(test::DrawnAsDefault(button)) << button->text().toStdString();
+    }
+    // Qt's own default button would take Enter from the edit boxes; these do not.
+    for (QPushButton* button : {Target().BAdd, Target().BDel, Target().BOK}) {
+        EXPECT_FALSE(button->isDefault());
+        EXPECT_FALSE(button->autoDefault());
+    }
 }
 
 TEST_F(TargetDialogTest, AddsAnObservationAsAListLineAndATableEntry) {
@@ -261,6 +283,54 @@ class GermanTargetDialogTest : public WindowTest {
 protected:
     GermanTargetDialogTest() : WindowTest(QLocale(QLocale::German, QLocale::Germany)) {}
 };
+
+struct ListLocaleCase {
+    const char* name;
+    QLocale::Language language;
+    QLocale::Territory territory;
+    const char* time;
+    const char* azimuth;
+    const char* distance;
+    const char* line;  // the widest line the locale writes
+};
+
+void PrintTo(const ListLocaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ObservationListWidthTest : public WindowTest, public testing::WithParamInterface<ListLocaleCase> {
+protected:
+    ObservationListWidthTest() : WindowTest(QLocale(GetParam().language, GetParam().territory)) {}
+};
+
+TEST_P(ObservationListWidthTest, TenOfTheWidestLinesFitWithoutAHorizontalScrollBar) {
+    const ListLocaleCase& c = GetParam();
+    ShowMainAt(1000, 700);
+    Main().BTargetClick();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Target()));
+    for (int k = 0; k < 10; ++k) {
+        AddObservation(c.time, QString::fromUtf8(c.azimuth), c.distance);
+    }
+    ASSERT_TRUE(messages.Shown.empty()) << messages.Shown.front();
+    QListWidget* list = Target().LData;
+    ASSERT_EQ(list->count(), 10);
+    EXPECT_EQ(list->item(9)->text(), QString::fromUtf8(c.line));
+    QApplication::processEvents();  // the list lays its lines out later
+    // The room the lines have is what the vertical scroll bar, if ten lines need it, leaves.
+    EXPECT_LE(list->sizeHintForColumn(0), list->viewport()->width());
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ObservationListWidthTest,
+    testing::Values(ListLocaleCase{"en_US", QLocale::English, QLocale::UnitedStates, "12:59:59 pm", "359.99",
+                                   "48", "12:59:59 PM - 359.99\u00B0  - 48.00"},
+                    ListLocaleCase{"en_GB", QLocale::English, QLocale::UnitedKingdom, "23:59:59", "359.99",
+                                   "48", "23:59:59 - 359.99\u00B0  - 48.00"},
+                    ListLocaleCase{"de_DE", QLocale::German, QLocale::Germany, "23:59:59", "359,99", "48",
+                                   "23:59:59 - 359,99\u00B0  - 48,00"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GermanTargetDialogTest, ReadsAndWritesTheCommaDecimalSeparator) {
     Main().BTargetClick();

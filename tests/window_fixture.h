@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTest>
 #include <QWindow>
 #include <string>
@@ -130,5 +132,51 @@ protected:
     AppWindows windows;
     int exitCode = -1;
 };
+
+// The style draws a focus frame round the focused control only where its window shows where
+// the keyboard is; otherwise the focus is invisible.
+inline bool ShowsFocus(QWidget* widget) {
+    QStyleOption option;
+    option.initFrom(widget);
+    return widget->hasFocus() && (option.state & QStyle::State_HasFocus) &&
+           (option.state & QStyle::State_KeyboardFocusChange);
+}
+
+// A style that notes the features of the push buttons it draws.
+class NotingStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            button != nullptr && element == CE_PushButton) {
+            Features = button->features;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QStyleOptionButton::ButtonFeatures Features;
+};
+
+// Whether a push button without the focus is drawn as a default button: the style is asked
+// for one, and it looks other than a plain button of the same text and picture.
+inline testing::AssertionResult DrawnAsDefault(QPushButton* button) {
+    if (button->hasFocus()) {
+        return testing::AssertionFailure() << "has the focus";
+    }
+    NotingStyle style;
+    button->setStyle(&style);
+    const QImage drawn = button->grab().toImage();
+    button->setStyle(nullptr);
+    QPushButton plain(button->icon(), button->text(), button->parentWidget());
+    plain.setAutoDefault(false);
+    plain.setGeometry(button->geometry());
+    plain.show();
+    if (!(style.Features & QStyleOptionButton::DefaultButton)) {
+        return testing::AssertionFailure() << "drawn as a plain button";
+    }
+    if (plain.grab().toImage() == drawn) {
+        return testing::AssertionFailure() << "looks like a plain button";
+    }
+    return testing::AssertionSuccess();
+}
 
 }  // namespace orvik::test

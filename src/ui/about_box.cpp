@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -48,6 +49,24 @@ void TAboutBox::Image1Click() {
 
 void TAboutBox::FormDeactivate() {
     hide();
+}
+
+void TAboutBox::FormKeyDown(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            hide();
+            break;
+        default:
+            event->ignore();
+            break;
+    }
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    FormKeyDown(event);
 }
 
 void TAboutBox::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 // The splash picture shown at start-up, which is also the About box: frameless, centred on the
-// desktop, hidden again by a click or when another window of the program becomes active.
+// desktop, hidden again by a click, by Escape or Return, or when another window of the program
+// becomes active.
 #pragma once
 
 #include <QWidget>
@@ -23,6 +24,8 @@ public:
     void FormClick();
     void Image1Click();
     void FormDeactivate();
+    // Escape and Return close it, as a click does.
+    void FormKeyDown(QKeyEvent* event);
 
     QLabel* Image1;
 
@@ -33,6 +36,7 @@ private:
     bool hadFocus_ = false;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

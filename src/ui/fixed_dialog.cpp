@@ -22,9 +22,21 @@ void FixedDialog::ShowDialog() {
         shown_ = true;
         FirstShow();
     }
+    // The window manager may draw a minimise button all the same; a minimised dialog comes
+    // back only when the program takes the state away, whatever raising and activating ask.
+    if (windowState() & Qt::WindowMinimized) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
     show();
     raise();
     activateWindow();
+}
+
+void FixedDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The dialogs are worked from the keyboard: the control that has the focus shows it from
+    // the start, not only after the first Tab. Showing a window clears this, so it is set here.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent* event) {

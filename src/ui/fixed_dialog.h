@@ -15,7 +15,8 @@ class FixedDialog : public QDialog {
 public:
     FixedDialog(QWidget* parent, const QString& caption, QPoint position, QSize outerSize);
 
-    // Shows the dialog, or brings it to the front when it is open.
+    // Shows the dialog, or brings it to the front when it is open or minimised, and makes it
+    // the active window.
     void ShowDialog();
 
 protected:
@@ -24,6 +25,7 @@ protected:
     // Called before the dialog is shown for the first time.
     virtual void FirstShow() {}
 
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Makes Enter in this control act as in the rest of the dialog.

@@ -91,6 +91,7 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale)
 
     BuildMenu();
     BuildSidePanel();
+    BOwn->setFocus();
 
     move(267, 139);
     resize(MainDesignOuterSize);
@@ -145,7 +146,7 @@ void TMainF::BuildSidePanel() {
     BCRings = new QCheckBox(QStringLiteral("Show"), GEdit);
     BCRings->setObjectName(QStringLiteral("BCRings"));
     BCRings->setChecked(true);
-    BCRings->setGeometry(66, 83, 58, 14);
+    BCRings->setGeometry(66, 83, 58, 12);
     BCRings->setAccessibleName(QStringLiteral("Show range rings"));
     CRings = MakeChoiceList(GEdit, "CRings", RingChoiceTexts(), start.RingsNM, 66, 100);
     CRings->setAccessibleName(QStringLiteral("Ring interval"));
@@ -304,6 +305,13 @@ void TMainF::PlaceSidePanel() {
 void TMainF::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FormResize();
+}
+
+void TMainF::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Where the keyboard is shows from the start, on "Own Vessel", not only after the first
+    // Tab. Showing a window clears this, so it is set here.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TMainF::moveEvent(QMoveEvent* event) {

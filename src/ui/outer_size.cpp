@@ -6,7 +6,7 @@
 namespace orvik {
 
 OuterSizeKeeper::OuterSizeKeeper(QWidget* window, QSize outer, Mode mode)
-    : QObject(window), window_(window), outer_(outer), mode_(mode) {
+    : QObject(window), window_(window), outer_(outer), mode_(mode), normalClient_(outer) {
     window->installEventFilter(this);
     Apply();
 }
@@ -29,15 +29,25 @@ bool OuterSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
 
 void OuterSizeKeeper::Apply() {
     const QSize margins = window_->frameGeometry().size() - window_->size();
-    if (margins == margins_) {
-        return;
+    if (margins != margins_) {
+        margins_ = margins;
+        const QSize client = outer_ - margins;
+        if (mode_ == Mode::Fixed) {
+            window_->setFixedSize(client);
+        } else {
+            window_->setMinimumSize(client);
+        }
     }
-    margins_ = margins;
+    // A maximised window's frame differs from its normal one, and the window manager may
+    // report the normal frame only after the restored size: the client size follows each
+    // frame it learns, as long as it is still the size given here.
+    const bool normal =
+        !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     const QSize client = outer_ - margins;
-    if (mode_ == Mode::Fixed) {
-        window_->setFixedSize(client);
-    } else {
-        window_->setMinimumSize(client);
+    if (mode_ == Mode::Minimum && normal && window_->isVisible() && !margins.isNull() &&
+        window_->size() == normalClient_ && client != normalClient_) {
+        normalClient_ = client;
+        window_->resize(client);
     }
 }
 

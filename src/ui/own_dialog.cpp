@@ -9,6 +9,7 @@
 #include "platform/number_text.h"
 #include "ui/button_pictures.h"
 #include "ui/controls.h"
+#include "ui/dialog_button.h"
 #include "ui/main_form.h"
 
 namespace orvik {
@@ -47,10 +48,7 @@ TFOwn::TFOwn(TMainF& mainForm)
     Label3->setBuddy(Esog);
     Label4 = MakeLabel(this, "Label4", QStringLiteral("nM"), 64, 40);
 
-    BOK = new QPushButton(CheckPicture(), QStringLiteral("OK"), this);
-    BOK->setObjectName(QStringLiteral("BOK"));
-    BOK->setGeometry(77, 64, 53, 26);
-    BOK->setAutoDefault(false);
+    BOK = MakeDialogButton(this, "BOK", CheckPicture(), QStringLiteral("OK"), QRect(77, 64, 53, 26));
 
     setTabOrder(Ecog, Esog);
     setTabOrder(Esog, BOK);

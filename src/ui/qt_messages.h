@@ -1,5 +1,6 @@
-// The program's message box and the standard error box, as Qt message boxes: modal, centred
-// on the screen, caption "Orvik", one "OK".
+// The program's message box and the standard error box, as Qt message boxes: modal, caption
+// "Orvik", one "OK", centred on the screen and above every window of the program, the
+// always-on-top dialogs included. After OK the window that was in use has the keyboard again.
 #pragma once
 
 #include "platform/messages.h"

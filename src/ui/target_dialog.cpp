@@ -9,20 +9,14 @@
 #include "platform/messages.h"
 #include "ui/button_pictures.h"
 #include "ui/controls.h"
+#include "ui/dialog_button.h"
 #include "ui/main_form.h"
 
 namespace orvik {
 
 namespace {
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QIcon& icon, const QString& text,
-                        QRect geometry) {
-    auto* button = new QPushButton(icon, text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
+constexpr int ObservationListPixelSize = 9;
 
 }  // namespace
 
@@ -46,11 +40,16 @@ TFTarget::TFTarget(TMainF& mainForm)
     LData->setSelectionMode(QAbstractItemView::SingleSelection);
     LData->setSortingEnabled(false);
     LData->setAccessibleName(QStringLiteral("Observations"));
+    // A line such as "12:59:59 PM - 359.99°  - 48.00" fits the list beside its vertical
+    // scroll bar only in a smaller type than the rest of the dialog.
+    QFont listFont = LData->font();
+    listFont.setPixelSize(ObservationListPixelSize);
+    LData->setFont(listFont);
     RouteEnter(LData);
 
-    BAdd = MakeButton(this, "BAdd", AddPicture(), QStringLiteral("Add"), QRect(159, 23, 66, 26));
-    BDel = MakeButton(this, "BDel", RemovePicture(), QStringLiteral("Remove"), QRect(159, 54, 66, 26));
-    BOK = MakeButton(this, "BOK", CheckPicture(), QStringLiteral("Done"), QRect(159, 136, 66, 27));
+    BAdd = MakeDialogButton(this, "BAdd", AddPicture(), QStringLiteral("Add"), QRect(159, 23, 66, 26));
+    BDel = MakeDialogButton(this, "BDel", RemovePicture(), QStringLiteral("Remove"), QRect(159, 54, 66, 26));
+    BOK = MakeDialogButton(this, "BOK", CheckPicture(), QStringLiteral("Done"), QRect(159, 136, 66, 27));
 
     QWidget* order[] = {ETime, EAZ, EDs, BAdd, BOK, LData, BDel};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
