@@ -24,6 +24,7 @@
 #include <functional>
 #include <vector>
 
+#include "dialog_controls.h"
 #include "platform/messages.h"
 #include "ui/app_windows.h"
 #include "ui/main_form.h"
@@ -175,6 +176,8 @@ protected:
     TMainF& Main() { return *windows.MainF; }
     TFOwn& Own() { return *windows.FOwn; }
     TFTarget& Target() { return *windows.FTarget; }
+    test::OwnControls InOwn() { return test::ControlsOf(Own()); }
+    test::TargetControls InTarget() { return test::ControlsOf(Target()); }
 
     void ShowMaximised() {
         Main().showMaximized();
@@ -327,50 +330,50 @@ void OpenOwn(AppWindows& w) {
     EXPECT_TRUE(Settled(*w.FOwn));
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxTest,
-                         testing::Values(BoxCase{"observation_refused",
-                                                 [](AppWindows& w) {
-                                                     OpenTarget(w);
-                                                     w.FTarget->ETime->clear();
-                                                     w.FTarget->EAZ->setText("32");
-                                                     w.FTarget->EDs->setText("4.5");
-                                                     w.FTarget->BAdd->setFocus();
-                                                 },
-                                                 [](AppWindows& w) { w.FTarget->BAdd->click(); },
-                                                 [](AppWindows& w) -> QWidget* { return w.FTarget; }},
-                                         BoxCase{"own_ship_refused",
-                                                 [](AppWindows& w) {
-                                                     // The target dialog stays open beside it.
-                                                     OpenTarget(w);
-                                                     OpenOwn(w);
-                                                     w.FOwn->Ecog->setText("north");
-                                                 },
-                                                 [](AppWindows& w) { w.FOwn->BOK->click(); },
-                                                 [](AppWindows& w) -> QWidget* { return w.FOwn; }},
-                                         BoxCase{"range_refused",
-                                                 [](AppWindows& w) {
-                                                     // No dialog has been shown: no frame of the program but
-                                                     // the maximised one's.
-                                                     w.MainF->CRange->addItem("7 M");
-                                                     w.MainF->CRange->setCurrentIndex(
-                                                         w.MainF->CRange->count() - 1);
-                                                 },
-                                                 [](AppWindows& w) { w.MainF->CRangeSelect(); },
-                                                 [](AppWindows& w) -> QWidget* { return w.MainF.get(); }},
-                                         BoxCase{"solution_error",
-                                                 [](AppWindows& w) {
-                                                     // Two plots at one time: the speed divides by zero.
-                                                     OpenTarget(w);
-                                                     for (const char* azimuth : {"30", "35"}) {
-                                                         w.FTarget->ETime->setText("10:00");
-                                                         w.FTarget->EAZ->setText(azimuth);
-                                                         w.FTarget->EDs->setText("5");
-                                                         w.FTarget->BAdd->click();
-                                                     }
-                                                 },
-                                                 [](AppWindows& w) { w.FTarget->BOK->click(); },
-                                                 [](AppWindows& w) -> QWidget* { return w.MainF.get(); }}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, MessageBoxTest,
+    testing::Values(BoxCase{"observation_refused",
+                            [](AppWindows& w) {
+                                OpenTarget(w);
+                                test::ControlsOf(*w.FTarget).ETime->clear();
+                                test::ControlsOf(*w.FTarget).EAZ->setText("32");
+                                test::ControlsOf(*w.FTarget).EDs->setText("4.5");
+                                test::ControlsOf(*w.FTarget).BAdd->setFocus();
+                            },
+                            [](AppWindows& w) { test::ControlsOf(*w.FTarget).BAdd->click(); },
+                            [](AppWindows& w) -> QWidget* { return w.FTarget; }},
+                    BoxCase{"own_ship_refused",
+                            [](AppWindows& w) {
+                                // The target dialog stays open beside it.
+                                OpenTarget(w);
+                                OpenOwn(w);
+                                test::ControlsOf(*w.FOwn).Ecog->setText("north");
+                            },
+                            [](AppWindows& w) { test::ControlsOf(*w.FOwn).BOK->click(); },
+                            [](AppWindows& w) -> QWidget* { return w.FOwn; }},
+                    BoxCase{"range_refused",
+                            [](AppWindows& w) {
+                                // No dialog has been shown: no frame of the program but
+                                // the maximised one's.
+                                w.MainF->CRange->addItem("7 M");
+                                w.MainF->CRange->setCurrentIndex(w.MainF->CRange->count() - 1);
+                            },
+                            [](AppWindows& w) { w.MainF->CRangeSelect(); },
+                            [](AppWindows& w) -> QWidget* { return w.MainF.get(); }},
+                    BoxCase{"solution_error",
+                            [](AppWindows& w) {
+                                // Two plots at one time: the speed divides by zero.
+                                OpenTarget(w);
+                                for (const char* azimuth : {"30", "35"}) {
+                                    test::ControlsOf(*w.FTarget).ETime->setText("10:00");
+                                    test::ControlsOf(*w.FTarget).EAZ->setText(azimuth);
+                                    test::ControlsOf(*w.FTarget).EDs->setText("5");
+                                    test::ControlsOf(*w.FTarget).BAdd->click();
+                                }
+                            },
+                            [](AppWindows& w) { test::ControlsOf(*w.FTarget).BOK->click(); },
+                            [](AppWindows& w) -> QWidget* { return w.MainF.get(); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct RestoreCase {
     const char* Name;

@@ -30,12 +30,12 @@ TEST_F(WindowTest, EveryInputAndResultHasAnAccessibleName) {
         {Main().ETCPA, "TCPA"},
         {Main().BCRings, "Show range rings"},
         {Main().Image1, "Radar display"},
-        {Own().Ecog, "Course over ground, degrees"},
-        {Own().Esog, "Speed over ground, knots"},
-        {Target().ETime, "Time of the observation"},
-        {Target().EAZ, "Azimuth, degrees"},
-        {Target().EDs, "Distance, nautical miles"},
-        {Target().LData, "Observations"},
+        {InOwn().Ecog, "Course over ground, degrees"},
+        {InOwn().Esog, "Speed over ground, knots"},
+        {InTarget().ETime, "Time of the observation"},
+        {InTarget().EAZ, "Azimuth, degrees"},
+        {InTarget().EDs, "Distance, nautical miles"},
+        {InTarget().LData, "Observations"},
     };
     for (const Expect& e : expected) {
         EXPECT_EQ(Name(e.widget).toStdString(), e.name) << e.widget->objectName().toStdString();
@@ -58,7 +58,7 @@ TEST_F(WindowTest, ResultBoxesCanBeReachedAndRead) {
     Main().BTargetClick();
     AddObservation("10:00", "30", "5");
     AddObservation("10:06", "35", "4");
-    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     for (QLineEdit* box : {Main().ECPA, Main().ETCPA}) {
         EXPECT_NE(box->focusPolicy(), Qt::NoFocus);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);

@@ -236,7 +236,7 @@ TEST_F(WindowTest, ResizingAFaultyPlotReportsItsFaultOnceUntilThePlotChanges) {
     Target().ShowDialog();
     AddObservation("10:00", "30", "5");
     AddObservation("10:00", "35", "4");  // the same time: no elapsed time to divide by
-    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     ASSERT_EQ(messages.Errors.size(), 1u);
     const std::string fault = messages.Errors.front();
     EXPECT_EQ(fault, "Floating point division by zero.");
@@ -258,18 +258,18 @@ TEST_F(WindowTest, ResizingAFaultyPlotReportsItsFaultOnceUntilThePlotChanges) {
     QTest::mouseClick(Main().BCRings, Qt::LeftButton);
     EXPECT_EQ(messages.Errors.size(), 4u);
     Target().ShowDialog();
-    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     EXPECT_EQ(messages.Errors.size(), 5u);
     ShowMainAt(850, 650);
     EXPECT_EQ(messages.Errors.size(), 5u);
 
     // Once the fault is mended and comes back, a resize reports nothing, the plot change does.
     Target().ShowDialog();
-    Type(Target().ETime, "10:06");
-    Target().LData->setCurrentRow(1);
-    QTest::mouseClick(Target().BDel, Qt::LeftButton);
+    Type(InTarget().ETime, "10:06");
+    InTarget().LData->setCurrentRow(1);
+    QTest::mouseClick(InTarget().BDel, Qt::LeftButton);
     AddObservation("10:06", "35", "4");
-    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     EXPECT_EQ(messages.Errors.size(), 5u);
     EXPECT_FALSE(Main().ETCPA->text().isEmpty());
 }
@@ -278,13 +278,13 @@ TEST_F(WindowTest, FewerThanTwoObservationsClearTheResultBoxes) {
     Target().ShowDialog();
     AddObservation("10:00", "30", "5");
     AddObservation("10:06", "35", "4");
-    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     ASSERT_EQ(Main().ECPA->text(), "01.5 M");
     for (int left : {1, 0}) {
         Target().ShowDialog();
-        Target().LData->setCurrentRow(0);
-        QTest::mouseClick(Target().BDel, Qt::LeftButton);
-        QTest::mouseClick(Target().BOK, Qt::LeftButton);
+        InTarget().LData->setCurrentRow(0);
+        QTest::mouseClick(InTarget().BDel, Qt::LeftButton);
+        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
         ASSERT_EQ(State().Current().PlotCount, left);
         for (QLineEdit* box : {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed,
                                Main().ECPA, Main().ETCPA}) {

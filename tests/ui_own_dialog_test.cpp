@@ -18,9 +18,9 @@ protected:
     }
 
     void Enter(const QString& course, const QString& speed) {
-        Type(Own().Ecog, course);
-        Type(Own().Esog, speed);
-        QTest::mouseClick(Own().BOK, Qt::LeftButton);
+        Type(InOwn().Ecog, course);
+        Type(InOwn().Esog, speed);
+        QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
     }
 };
 
@@ -30,37 +30,37 @@ TEST_F(OwnDialogTest, ShowsItsControlsAndFocusesTheCourse) {
     EXPECT_TRUE(Own().windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(Own().frameGeometry().size(), QSize(140, 122));
     EXPECT_EQ(Own().frameGeometry().topLeft(), QPoint(587, 306));
-    EXPECT_EQ(Own().Ecog->geometry(), QRect(29, 12, 30, 21));
-    EXPECT_EQ(Own().Esog->geometry(), QRect(29, 35, 30, 21));
-    EXPECT_EQ(Own().BOK->geometry(), QRect(77, 64, 53, 26));
-    EXPECT_EQ(Own().Label2->text(), "degrees");
-    EXPECT_EQ(Own().Label4->text(), "nM");
-    EXPECT_FALSE(Own().BOK->icon().isNull());
+    EXPECT_EQ(InOwn().Ecog->geometry(), QRect(29, 12, 30, 21));
+    EXPECT_EQ(InOwn().Esog->geometry(), QRect(29, 35, 30, 21));
+    EXPECT_EQ(InOwn().BOK->geometry(), QRect(77, 64, 53, 26));
+    EXPECT_EQ(InOwn().Label2->text(), "degrees");
+    EXPECT_EQ(InOwn().Label4->text(), "nM");
+    EXPECT_FALSE(InOwn().BOK->icon().isNull());
     // "Own Vessel" filled the boxes from the state in the general format.
-    EXPECT_EQ(Own().Ecog->text(), "0");
-    EXPECT_EQ(Own().Esog->text(), "15");
-    EXPECT_EQ(QApplication::focusWidget(), Own().Ecog);
-    ExpectFocusOrder({Own().Ecog, Own().Esog, Own().BOK});
+    EXPECT_EQ(InOwn().Ecog->text(), "0");
+    EXPECT_EQ(InOwn().Esog->text(), "15");
+    EXPECT_EQ(QApplication::focusWidget(), InOwn().Ecog);
+    ExpectFocusOrder({InOwn().Ecog, InOwn().Esog, InOwn().BOK});
     // Tooltips: the speed over its label and box, the course everywhere else.
     EXPECT_EQ(Own().toolTip(), "Course Over Ground");
-    EXPECT_EQ(Own().Esog->toolTip(), "Speed Over Ground");
-    EXPECT_EQ(Own().Label3->toolTip(), "Speed Over Ground");
-    EXPECT_EQ(Own().Ecog->toolTip(), "Course Over Ground");
-    EXPECT_TRUE(Own().Label2->toolTip().isEmpty());  // falls back to the dialog's
+    EXPECT_EQ(InOwn().Esog->toolTip(), "Speed Over Ground");
+    EXPECT_EQ(InOwn().Label3->toolTip(), "Speed Over Ground");
+    EXPECT_EQ(InOwn().Ecog->toolTip(), "Course Over Ground");
+    EXPECT_TRUE(InOwn().Label2->toolTip().isEmpty());  // falls back to the dialog's
 }
 
 TEST_F(OwnDialogTest, OkIsDrawnAsADefaultButtonAndTheCourseShowsTheFocus) {
-    EXPECT_TRUE(test::DrawnAsDefault(Own().BOK));
-    EXPECT_FALSE(Own().BOK->isDefault());
-    EXPECT_TRUE(test::ShowsFocus(Own().Ecog));
+    EXPECT_TRUE(test::DrawnAsDefault(InOwn().BOK));
+    EXPECT_FALSE(InOwn().BOK->isDefault());
+    EXPECT_TRUE(test::ShowsFocus(InOwn().Ecog));
 }
 
 TEST_F(OwnDialogTest, MenuShowsTheDialogAsLastLeft) {
-    Type(Own().Ecog, "abc");
+    Type(InOwn().Ecog, "abc");
     Own().close();
     Main().OwnVessel1->trigger();
     EXPECT_TRUE(Own().isVisible());
-    EXPECT_EQ(Own().Ecog->text(), "abc");
+    EXPECT_EQ(InOwn().Ecog->text(), "abc");
 }
 
 struct OwnCase {
@@ -111,23 +111,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OwnDialogTest, RollBackShowsTheHeldValues) {
     Enter("10", "60");
-    EXPECT_EQ(Own().Ecog->text(), "0");
-    EXPECT_EQ(Own().Esog->text(), "15");
+    EXPECT_EQ(InOwn().Ecog->text(), "0");
+    EXPECT_EQ(InOwn().Esog->text(), "15");
 }
 
 TEST_F(OwnDialogTest, EnterInEitherBoxActsAsOk) {
-    Type(Own().Ecog, "90");
-    QTest::keyClick(Own().Ecog, Qt::Key_Return);
+    Type(InOwn().Ecog, "90");
+    QTest::keyClick(InOwn().Ecog, Qt::Key_Return);
     EXPECT_FALSE(Own().isVisible());
     EXPECT_EQ(State().OwnCOG, 90);
     Main().OwnVessel1->trigger();
-    Type(Own().Esog, "7");
-    QTest::keyClick(Own().Esog, Qt::Key_Enter);
+    Type(InOwn().Esog, "7");
+    QTest::keyClick(InOwn().Esog, Qt::Key_Enter);
     EXPECT_FALSE(Own().isVisible());
     EXPECT_EQ(State().OwnSOG, 7);
     // Escape does nothing.
     Main().OwnVessel1->trigger();
-    QTest::keyClick(Own().Esog, Qt::Key_Escape);
+    QTest::keyClick(InOwn().Esog, Qt::Key_Escape);
     EXPECT_TRUE(Own().isVisible());
 }
 
@@ -136,17 +136,17 @@ TEST_F(OwnDialogTest, ButtonFillsTheGeneralFormatWhileTheMenuShowsTheTexts) {
     EXPECT_EQ(State().OwnCOG, 45);
     EXPECT_EQ(State().OwnSOG, 12.5);
     Main().OwnVessel1->trigger();
-    EXPECT_EQ(Own().Ecog->text(), "045");
-    EXPECT_EQ(Own().Esog->text(), "12.50");
+    EXPECT_EQ(InOwn().Ecog->text(), "045");
+    EXPECT_EQ(InOwn().Esog->text(), "12.50");
     Own().hide();
     QTest::mouseClick(Main().BOwn, Qt::LeftButton);
-    EXPECT_EQ(Own().Ecog->text(), "45");
-    EXPECT_EQ(Own().Esog->text(), "12.5");
+    EXPECT_EQ(InOwn().Ecog->text(), "45");
+    EXPECT_EQ(InOwn().Esog->text(), "12.5");
 }
 
 TEST_F(OwnDialogTest, TheCloseBoxLeavesTheStateAsItWas) {
-    Type(Own().Ecog, "123");
-    Type(Own().Esog, "9");
+    Type(InOwn().Ecog, "123");
+    Type(InOwn().Esog, "9");
     Own().close();
     EXPECT_FALSE(Own().isVisible());
     EXPECT_EQ(State().OwnCOG, 0);
@@ -171,16 +171,16 @@ protected:
 
 TEST_F(GermanOwnDialogTest, UsesTheCommaDecimalSeparator) {
     Main().BOwnClick();
-    Type(Own().Ecog, "12,5");
-    Type(Own().Esog, "7,25");
-    QTest::mouseClick(Own().BOK, Qt::LeftButton);
+    Type(InOwn().Ecog, "12,5");
+    Type(InOwn().Esog, "7,25");
+    QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
     EXPECT_TRUE(messages.Shown.empty());
     EXPECT_EQ(State().OwnCOG, 12.5);
     EXPECT_EQ(State().OwnSOG, 7.25);
     Main().BOwnClick();
-    EXPECT_EQ(Own().Esog->text(), "7,25");
-    Type(Own().Esog, "7.25");
-    QTest::mouseClick(Own().BOK, Qt::LeftButton);
+    EXPECT_EQ(InOwn().Esog->text(), "7,25");
+    Type(InOwn().Esog, "7.25");
+    QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
     EXPECT_EQ(messages.Shown, std::vector<std::string>{"02. Not a real number"});
 }
 

@@ -88,30 +88,30 @@ protected:
     void Act(int action) {
         switch (action) {
             case 0:
-                Type(Target().ETime, Time());
+                Type(InTarget().ETime, Time());
                 break;
             case 1:
-                Type(Target().EAZ, Azimuth());
+                Type(InTarget().EAZ, Azimuth());
                 break;
             case 2:
-                Type(Target().EDs, Distance());
+                Type(InTarget().EDs, Distance());
                 break;
             case 3:
             case 4:
                 AddObservation(Time(), Azimuth(), Distance());
                 break;
             case 5:
-                QTest::mouseClick(Target().BAdd, Qt::LeftButton);
+                QTest::mouseClick(InTarget().BAdd, Qt::LeftButton);
                 break;
             case 6:
-                if (Target().LData->count() > 0 && Chance(70)) {
-                    Target().LData->setCurrentRow(Pick(Target().LData->count()));
+                if (InTarget().LData->count() > 0 && Chance(70)) {
+                    InTarget().LData->setCurrentRow(Pick(InTarget().LData->count()));
                 }
-                QTest::mouseClick(Target().BDel, Qt::LeftButton);
+                QTest::mouseClick(InTarget().BDel, Qt::LeftButton);
                 break;
             case 7:
                 if (Target().isVisible()) {
-                    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+                    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
                 } else {
                     Main().BTargetClick();
                 }
@@ -137,10 +137,10 @@ protected:
                 } else {
                     Main().OwnVessel1->trigger();
                 }
-                Type(Own().Ecog, Course());
-                Type(Own().Esog, Speed());
+                Type(InOwn().Ecog, Course());
+                Type(InOwn().Esog, Speed());
                 if (Chance(85)) {
-                    QTest::mouseClick(Own().BOK, Qt::LeftButton);
+                    QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
                 } else {
                     Own().close();
                 }
@@ -172,7 +172,7 @@ protected:
                 QTest::mouseClick(Main().BDelTarget, Qt::LeftButton);
                 break;
             default:
-                QTest::keyClick(Target().EDs, Qt::Key_Return);
+                QTest::keyClick(InTarget().EDs, Qt::Key_Return);
                 break;
         }
         QApplication::processEvents();
@@ -241,9 +241,9 @@ protected:
         }
         // The dialog lists the current target's observations.
         const orvik::Target& current = s.Current();
-        ASSERT_EQ(Target().LData->count(), current.PlotCount);
+        ASSERT_EQ(InTarget().LData->count(), current.PlotCount);
         for (int k = 0; k < current.PlotCount; ++k) {
-            ASSERT_EQ(Target().LData->item(k)->text().toStdString(),
+            ASSERT_EQ(InTarget().LData->item(k)->text().toStdString(),
                       ObservationLine(current.Plots[k], Main().Locale()))
                 << k;
         }

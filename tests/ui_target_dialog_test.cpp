@@ -30,42 +30,42 @@ TEST_F(TargetDialogTest, ShowsItsControlsAndFocusesDone) {
     EXPECT_FALSE(Target().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(Target().frameGeometry().size(), QSize(241, 202));
     EXPECT_EQ(Target().frameGeometry().topLeft(), QPoint(575, 242));
-    EXPECT_EQ(Target().ETime->geometry(), QRect(0, 23, 41, 21));
-    EXPECT_EQ(Target().EAZ->geometry(), QRect(40, 23, 42, 21));
-    EXPECT_EQ(Target().EDs->geometry(), QRect(81, 23, 72, 21));
-    EXPECT_EQ(Target().LData->geometry(), QRect(0, 46, 153, 117));
-    EXPECT_EQ(Target().BAdd->geometry(), QRect(159, 23, 66, 26));
-    EXPECT_EQ(Target().BDel->geometry(), QRect(159, 54, 66, 26));
-    EXPECT_EQ(Target().BOK->geometry(), QRect(159, 136, 66, 27));
-    EXPECT_EQ(Target().BAdd->text(), "Add");
-    EXPECT_EQ(Target().BDel->text(), "Remove");
-    EXPECT_EQ(Target().BOK->text(), "Done");
-    EXPECT_EQ(Target().Distance->text(), "Distance(M):");
-    EXPECT_FALSE(Target().BAdd->icon().isNull());
-    EXPECT_FALSE(Target().BDel->icon().isNull());
-    EXPECT_FALSE(Target().BOK->icon().isNull());
-    EXPECT_EQ(QApplication::focusWidget(), Target().BOK);
+    EXPECT_EQ(InTarget().ETime->geometry(), QRect(0, 23, 41, 21));
+    EXPECT_EQ(InTarget().EAZ->geometry(), QRect(40, 23, 42, 21));
+    EXPECT_EQ(InTarget().EDs->geometry(), QRect(81, 23, 72, 21));
+    EXPECT_EQ(InTarget().LData->geometry(), QRect(0, 46, 153, 117));
+    EXPECT_EQ(InTarget().BAdd->geometry(), QRect(159, 23, 66, 26));
+    EXPECT_EQ(InTarget().BDel->geometry(), QRect(159, 54, 66, 26));
+    EXPECT_EQ(InTarget().BOK->geometry(), QRect(159, 136, 66, 27));
+    EXPECT_EQ(InTarget().BAdd->text(), "Add");
+    EXPECT_EQ(InTarget().BDel->text(), "Remove");
+    EXPECT_EQ(InTarget().BOK->text(), "Done");
+    EXPECT_EQ(InTarget().Distance->text(), "Distance(M):");
+    EXPECT_FALSE(InTarget().BAdd->icon().isNull());
+    EXPECT_FALSE(InTarget().BDel->icon().isNull());
+    EXPECT_FALSE(InTarget().BOK->icon().isNull());
+    EXPECT_EQ(QApplication::focusWidget(), InTarget().BOK);
 
-    ExpectFocusOrder({Target().ETime, Target().EAZ, Target().EDs, Target().BAdd, Target().BOK, Target().LData,
-                      Target().BDel});
+    ExpectFocusOrder({InTarget().ETime, InTarget().EAZ, InTarget().EDs, InTarget().BAdd, InTarget().BOK,
+                      InTarget().LData, InTarget().BDel});
 }
 
 TEST_F(TargetDialogTest, DoneShowsTheFocusAtFirstOpen) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Target()));
-    ASSERT_EQ(QApplication::focusWidget(), Target().BOK);
-    EXPECT_TRUE(test::ShowsFocus(Target().BOK));
-    const QImage focused = Target().BOK->grab().toImage();
-    Target().ETime->setFocus();
-    EXPECT_NE(Target().BOK->grab().toImage(), focused) << "no focus frame drawn";
+    ASSERT_EQ(QApplication::focusWidget(), InTarget().BOK);
+    EXPECT_TRUE(test::ShowsFocus(InTarget().BOK));
+    const QImage focused = InTarget().BOK->grab().toImage();
+    InTarget().ETime->setFocus();
+    EXPECT_NE(InTarget().BOK->grab().toImage(), focused) << "no focus frame drawn";
 }
 
 TEST_F(TargetDialogTest, AddRemoveAndDoneAreDrawnAsDefaultButtons) {
-    Target().ETime->setFocus();
-    for (QPushButton* button : {Target().BAdd, Target().BDel, Target().BOK}) {
+    InTarget().ETime->setFocus();
+    for (QPushButton* button : {InTarget().BAdd, InTarget().BDel, InTarget().BOK}) {
         EXPECT_TRUE(test::DrawnAsDefault(button)) << button->text().toStdString();
     }
     // Qt's own default button would take Enter from the edit boxes; these do not.
-    for (QPushButton* button : {Target().BAdd, Target().BDel, Target().BOK}) {
+    for (QPushButton* button : {InTarget().BAdd, InTarget().BDel, InTarget().BOK}) {
         EXPECT_FALSE(button->isDefault());
         EXPECT_FALSE(button->autoDefault());
     }
@@ -80,8 +80,8 @@ TEST_F(TargetDialogTest, AddsAnObservationAsAListLineAndATableEntry) {
     EXPECT_EQ(State().Current().Plots[0].Distance, 3.2);
     EXPECT_EQ(ListLines(), QStringList{Line1405});
     // The edit boxes keep their texts.
-    EXPECT_EQ(Target().ETime->text(), "14:05");
-    EXPECT_EQ(Target().EDs->text(), "3.2");
+    EXPECT_EQ(InTarget().ETime->text(), "14:05");
+    EXPECT_EQ(InTarget().EDs->text(), "3.2");
     // Nothing is redrawn until "Done".
     EXPECT_EQ(Picture().pixel(202 + 59, 202 - 60), qRgb(255, 255, 255));
 }
@@ -103,11 +103,11 @@ TEST_P(TargetLimitTest, AcceptsOrRefusesWithTheRightMessage) {
     if (std::string(c.message).empty()) {
         EXPECT_TRUE(messages.Shown.empty());
         EXPECT_EQ(State().Current().PlotCount, 2);
-        EXPECT_EQ(Target().LData->count(), 2);
+        EXPECT_EQ(InTarget().LData->count(), 2);
     } else {
         EXPECT_EQ(messages.Shown, std::vector<std::string>{c.message});
         EXPECT_EQ(State().Current().PlotCount, 1);
-        EXPECT_EQ(Target().LData->count(), 1);
+        EXPECT_EQ(InTarget().LData->count(), 1);
         EXPECT_EQ(State().Current().Plots[0].Azimuth, 10);
     }
 }
@@ -132,20 +132,20 @@ TEST_F(TargetDialogTest, RemovesTheSelectedLineAndItsEntry) {
     AddObservation("10:00", "10", "1");
     AddObservation("10:03", "20", "2");
     AddObservation("10:06", "30", "3");
-    QTest::mouseClick(Target().LData->viewport(), Qt::LeftButton, {},
-                      Target().LData->visualItemRect(Target().LData->item(0)).center());
-    ASSERT_EQ(Target().LData->currentRow(), 0);
-    QTest::mouseClick(Target().BDel, Qt::LeftButton);
+    QTest::mouseClick(InTarget().LData->viewport(), Qt::LeftButton, {},
+                      InTarget().LData->visualItemRect(InTarget().LData->item(0)).center());
+    ASSERT_EQ(InTarget().LData->currentRow(), 0);
+    QTest::mouseClick(InTarget().BDel, Qt::LeftButton);
     ASSERT_EQ(State().Current().PlotCount, 2);
     EXPECT_EQ(State().Current().Plots[0].Azimuth, 20);
     EXPECT_EQ(State().Current().Plots[1].Azimuth, 30);
-    EXPECT_EQ(Target().LData->count(), 2);
-    EXPECT_TRUE(Target().LData->item(0)->text().contains("020.00"));
-    EXPECT_TRUE(Target().LData->selectedItems().isEmpty());
+    EXPECT_EQ(InTarget().LData->count(), 2);
+    EXPECT_TRUE(InTarget().LData->item(0)->text().contains("020.00"));
+    EXPECT_TRUE(InTarget().LData->selectedItems().isEmpty());
     // A second press with nothing selected changes nothing.
-    QTest::mouseClick(Target().BDel, Qt::LeftButton);
+    QTest::mouseClick(InTarget().BDel, Qt::LeftButton);
     EXPECT_EQ(State().Current().PlotCount, 2);
-    EXPECT_EQ(Target().LData->count(), 2);
+    EXPECT_EQ(InTarget().LData->count(), 2);
 }
 
 TEST_F(TargetDialogTest, RemovesAMiddleLineAndItsEntryKeepingTheOthersInOrder) {
@@ -155,10 +155,10 @@ TEST_F(TargetDialogTest, RemovesAMiddleLineAndItsEntryKeepingTheOthersInOrder) {
     AddObservation("10:09", "40", "4");
     const QStringList before = ListLines();
     ASSERT_EQ(before.size(), 4);
-    QTest::mouseClick(Target().LData->viewport(), Qt::LeftButton, {},
-                      Target().LData->visualItemRect(Target().LData->item(2)).center());
-    ASSERT_EQ(Target().LData->currentRow(), 2);
-    QTest::mouseClick(Target().BDel, Qt::LeftButton);
+    QTest::mouseClick(InTarget().LData->viewport(), Qt::LeftButton, {},
+                      InTarget().LData->visualItemRect(InTarget().LData->item(2)).center());
+    ASSERT_EQ(InTarget().LData->currentRow(), 2);
+    QTest::mouseClick(InTarget().BDel, Qt::LeftButton);
     EXPECT_EQ(ListLines(), (QStringList{before[0], before[1], before[3]}));
     ASSERT_EQ(State().Current().PlotCount, 3);
     EXPECT_EQ(State().Current().Plots[0].Azimuth, 10);
@@ -170,9 +170,9 @@ TEST_F(TargetDialogTest, RemovesAMiddleLineAndItsEntryKeepingTheOthersInOrder) {
     EXPECT_TRUE(ListLines()[2].contains("040.00"));
 
     // Then the second of the three left.
-    QTest::mouseClick(Target().LData->viewport(), Qt::LeftButton, {},
-                      Target().LData->visualItemRect(Target().LData->item(1)).center());
-    QTest::mouseClick(Target().BDel, Qt::LeftButton);
+    QTest::mouseClick(InTarget().LData->viewport(), Qt::LeftButton, {},
+                      InTarget().LData->visualItemRect(InTarget().LData->item(1)).center());
+    QTest::mouseClick(InTarget().BDel, Qt::LeftButton);
     EXPECT_EQ(ListLines(), (QStringList{before[0], before[3]}));
     ASSERT_EQ(State().Current().PlotCount, 2);
     EXPECT_EQ(State().Current().Plots[0].Azimuth, 10);
@@ -187,34 +187,34 @@ TEST_F(TargetDialogTest, TheTableHoldsTen) {
     AddObservation("10:30", "40", "3");
     EXPECT_EQ(messages.Shown, std::vector<std::string>{"Plot table is full"});
     EXPECT_EQ(State().Current().PlotCount, 10);
-    EXPECT_EQ(Target().LData->count(), 10);
+    EXPECT_EQ(InTarget().LData->count(), 10);
 }
 
 TEST_F(TargetDialogTest, EnterInTheDistanceBoxIsDoneNotAdd) {
-    Type(Target().ETime, "14:05");
-    Type(Target().EAZ, "45");
-    Type(Target().EDs, "3");
-    QTest::keyClick(Target().EDs, Qt::Key_Return);
+    Type(InTarget().ETime, "14:05");
+    Type(InTarget().EAZ, "45");
+    Type(InTarget().EDs, "3");
+    QTest::keyClick(InTarget().EDs, Qt::Key_Return);
     EXPECT_FALSE(Target().isVisible());
     EXPECT_EQ(State().Current().PlotCount, 0);
 }
 
 TEST_F(TargetDialogTest, EnterOnAFocusedButtonPressesIt) {
-    Type(Target().ETime, "14:05");
-    Type(Target().EAZ, "45.5");
-    Type(Target().EDs, "3.2");
-    Target().BAdd->setFocus();
-    QTest::keyClick(Target().BAdd, Qt::Key_Return);
+    Type(InTarget().ETime, "14:05");
+    Type(InTarget().EAZ, "45.5");
+    Type(InTarget().EDs, "3.2");
+    InTarget().BAdd->setFocus();
+    QTest::keyClick(InTarget().BAdd, Qt::Key_Return);
     EXPECT_EQ(State().Current().PlotCount, 1);
     EXPECT_TRUE(Target().isVisible());
     // Enter in the list acts as "Done".
-    Target().LData->setFocus();
-    QTest::keyClick(Target().LData, Qt::Key_Return);
+    InTarget().LData->setFocus();
+    QTest::keyClick(InTarget().LData, Qt::Key_Return);
     EXPECT_FALSE(Target().isVisible());
 }
 
 TEST_F(TargetDialogTest, EscapeDoesNothingAndTheCloseBoxHidesWithoutRedraw) {
-    QTest::keyClick(Target().ETime, Qt::Key_Escape);
+    QTest::keyClick(InTarget().ETime, Qt::Key_Escape);
     EXPECT_TRUE(Target().isVisible());
     AddObservation("14:05", "45", "3");
     State().RadiusPx = 0;  // shows whether a redraw ran
@@ -226,18 +226,18 @@ TEST_F(TargetDialogTest, EscapeDoesNothingAndTheCloseBoxHidesWithoutRedraw) {
 
 TEST_F(TargetDialogTest, ReopeningShowsTheSameListAndTexts) {
     AddObservation("14:05", "45.5", "3.2");
-    Type(Target().EAZ, "50");
+    Type(InTarget().EAZ, "50");
     Target().close();
     Main().arget1->trigger();
     EXPECT_TRUE(Target().isVisible());
     EXPECT_EQ(ListLines(), QStringList{Line1405});
-    EXPECT_EQ(Target().EAZ->text(), "50");
+    EXPECT_EQ(InTarget().EAZ->text(), "50");
 }
 
 TEST_F(TargetDialogTest, DoneRedrawsWithAMarkAtEveryPlot) {
     AddObservation("14:05", "45", "3");
     State().Current().Result.FitFailed = true;
-    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     EXPECT_FALSE(Target().isVisible());
     EXPECT_FALSE(State().Current().Result.FitFailed);
     // Bearing 045 at 3 NM lies 0.7071 * 3 / 6 of the radius right and up.
@@ -256,7 +256,7 @@ TEST_F(TargetDialogTest, TwoObservationsFillTheSixResultBoxes) {
     ASSERT_EQ(State().RadiusPx, 167);
     AddObservation("10:00", "30", "5");
     AddObservation("10:06", "35", "4");
-    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     EXPECT_TRUE(messages.Errors.empty());
     EXPECT_EQ(Main().ECPA->text(), "01.5 M");
     EXPECT_EQ(Main().ERCourse->text(), QString::fromUtf8("191.7\u00B0"));
@@ -269,7 +269,7 @@ TEST_F(TargetDialogTest, TwoObservationsFillTheSixResultBoxes) {
 TEST_F(TargetDialogTest, AFaultOfTheSolutionReachesTheErrorBox) {
     AddObservation("10:00", "30", "5");
     AddObservation("10:00", "35", "4");
-    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     EXPECT_EQ(messages.Errors, std::vector<std::string>{"Floating point division by zero."});
     // The boxes the run reached show their figures; the others stand empty.
     EXPECT_TRUE(Main().ECPA->text().endsWith(" M"));
@@ -312,7 +312,7 @@ TEST_P(ObservationListWidthTest, TenOfTheWidestLinesFitWithoutAHorizontalScrollB
         AddObservation(c.time, QString::fromUtf8(c.azimuth), c.distance);
     }
     ASSERT_TRUE(messages.Shown.empty()) << messages.Shown.front();
-    QListWidget* list = Target().LData;
+    QListWidget* list = InTarget().LData;
     ASSERT_EQ(list->count(), 10);
     EXPECT_EQ(list->item(9)->text(), QString::fromUtf8(c.line));
     QApplication::processEvents();  // the list lays its lines out later

@@ -33,17 +33,17 @@ protected:
     // Own ship 000 at 10 knots; A closes from dead ahead, B crosses ahead from the port bow.
     void EnterTwoTargets() {
         Own().ShowDialog();
-        Type(Own().Ecog, "0");
-        Type(Own().Esog, "10");
-        QTest::mouseClick(Own().BOK, Qt::LeftButton);
+        Type(InOwn().Ecog, "0");
+        Type(InOwn().Esog, "10");
+        QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
         Main().BTargetClick();
         AddObservation("11:54", "0", "10");
         AddObservation("12:00", "0", "8");
-        QTest::mouseClick(Target().BOK, Qt::LeftButton);
+        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
         QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
         AddObservation("11:54", "315", "1.414");
         AddObservation("12:00", "0", "1");
-        QTest::mouseClick(Target().BOK, Qt::LeftButton);
+        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     }
 
     void ClickRow(int row) {
@@ -84,7 +84,7 @@ TEST_F(TargetsTest, NewTargetTakesTheNextLetterAndOpensTheDialogForIt) {
     EXPECT_EQ(Table().currentIndex().row(), 1);
     EXPECT_TRUE(Target().isVisible());
     EXPECT_EQ(Target().windowTitle(), "Define Target B");
-    EXPECT_EQ(Target().LData->count(), 0);
+    EXPECT_EQ(InTarget().LData->count(), 0);
     AddObservation("10:00", "200", "3");
     EXPECT_EQ(State().Targets[1].PlotCount, 1);
     EXPECT_EQ(State().Targets[0].PlotCount, 1);
@@ -137,9 +137,9 @@ TEST_F(TargetsTest, EachTargetKeepsItsOwnFiguresAndTheBoxesFollowTheSelection) {
     const QStringList rowB = Row(1);
     Main().BTargetClick();
     AddObservation("12:06", "0", "6");
-    Target().LData->setCurrentRow(0);
-    QTest::mouseClick(Target().BDel, Qt::LeftButton);
-    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    InTarget().LData->setCurrentRow(0);
+    QTest::mouseClick(InTarget().BDel, Qt::LeftButton);
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     EXPECT_EQ(Row(1), rowB);
     EXPECT_NE(Boxes(), a);
     QTest::keyClick(&Table(), Qt::Key_Down);
@@ -150,12 +150,12 @@ TEST_F(TargetsTest, AFaultOfOneTargetIsNamedAndTheOtherIsStillSolvedAndDrawn) {
     Main().BTargetClick();
     AddObservation("10:00", "30", "5");
     AddObservation("10:06", "35", "4");
-    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     const QStringList rowA = Row(0);
     QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
     AddObservation("10:00", "200", "3");
     AddObservation("10:00", "210", "2");  // the same time: nothing to divide by
-    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     EXPECT_EQ(messages.Errors, std::vector<std::string>{"Target B: Floating point division by zero."});
     // B shows what its run reached; the boxes after the fault are cleared.
     EXPECT_FALSE(Main().ECPA->text().isEmpty());
@@ -182,10 +182,10 @@ TEST_F(TargetsTest, DeleteTargetAsksFirstAndTargetAAloneIsOnlyEmptied) {
     Main().BTargetClick();
     AddObservation("10:00", "30", "5");
     AddObservation("10:06", "35", "4");
-    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
     AddObservation("10:00", "200", "3");
-    QTest::mouseClick(Target().BOK, Qt::LeftButton);
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
 
     messages.Answer = false;
     QTest::mouseClick(Main().BDelTarget, Qt::LeftButton);
@@ -205,7 +205,7 @@ TEST_F(TargetsTest, DeleteTargetAsksFirstAndTargetAAloneIsOnlyEmptied) {
     ASSERT_EQ(Rows(), 1);
     EXPECT_EQ(Cell(0, 0), "A");
     EXPECT_EQ(State().Current().PlotCount, 0);
-    EXPECT_EQ(Target().LData->count(), 0);
+    EXPECT_EQ(InTarget().LData->count(), 0);
     EXPECT_EQ(Boxes(), QStringList(6, QString()));
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_controls.h"
 #include "platform/messages.h"
 #include "ui/about_box.h"
 #include "ui/app_windows.h"
@@ -74,6 +75,8 @@ protected:
     TMainF& Main() { return *windows.MainF; }
     TFOwn& Own() { return *windows.FOwn; }
     TFTarget& Target() { return *windows.FTarget; }
+    test::OwnControls InOwn() { return test::ControlsOf(Own()); }
+    test::TargetControls InTarget() { return test::ControlsOf(Target()); }
     PlotState& State() { return Main().State(); }
 
     // Shows the main window at an outer size, as the user would leave it.
@@ -100,16 +103,16 @@ protected:
     }
 
     void AddObservation(const QString& time, const QString& azimuth, const QString& distance) {
-        Type(Target().ETime, time);
-        Type(Target().EAZ, azimuth);
-        Type(Target().EDs, distance);
-        QTest::mouseClick(Target().BAdd, Qt::LeftButton);
+        Type(InTarget().ETime, time);
+        Type(InTarget().EAZ, azimuth);
+        Type(InTarget().EDs, distance);
+        QTest::mouseClick(InTarget().BAdd, Qt::LeftButton);
     }
 
     QStringList ListLines() {
         QStringList lines;
-        for (int i = 0; i < Target().LData->count(); ++i) {
-            lines << Target().LData->item(i)->text();
+        for (int i = 0; i < InTarget().LData->count(); ++i) {
+            lines << InTarget().LData->item(i)->text();
         }
         return lines;
     }

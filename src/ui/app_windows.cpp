@@ -5,8 +5,6 @@
 
 #include "ui/about_box.h"
 #include "ui/main_form.h"
-#include "ui/own_dialog.h"
-#include "ui/target_dialog.h"
 
 namespace orvik {
 
@@ -24,10 +22,9 @@ AppWindows::AppWindows() : AboutBox(std::make_unique<TAboutBox>()) {}
 AppWindows::~AppWindows() = default;
 
 void AppWindows::CreateMain(Messages& messages, const LocaleFacts& locale) {
-    MainF = std::make_unique<TMainF>(messages, locale);
-    FOwn = new TFOwn(*MainF);
-    FTarget = new TFTarget(*MainF);
-    MainF->AttachWindows(FOwn, FTarget, AboutBox.get());
+    MainF = std::make_unique<TMainF>(messages, locale, AboutBox.get());
+    FOwn = MainF->OwnDialog();
+    FTarget = MainF->TargetDialog();
 }
 
 }  // namespace orvik

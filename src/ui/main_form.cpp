@@ -67,8 +67,8 @@ QComboBox* MakeChoiceList(QWidget* parent, const char* name, const std::vector<s
 
 }  // namespace
 
-TMainF::TMainF(Messages& messages, const LocaleFacts& locale)
-    : ExitProgram([](int code) { std::_Exit(code); }), messages_(messages), locale_(locale) {
+TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
+    : ExitProgram([](int code) { std::_Exit(code); }), messages_(messages), locale_(locale), about_(about) {
     setObjectName(QStringLiteral("MainF"));
     setWindowTitle(QStringLiteral("Orvik"));
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -97,6 +97,11 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale)
     resize(MainDesignOuterSize);
     new OuterSizeKeeper(this, MainDesignOuterSize, OuterSizeKeeper::Mode::Minimum);
     FormCreate();
+    // The dialogs, children of this window, come after its first picture, the own-ship
+    // dialog first; they reach the plot only through the PlotHost side of this window.
+    own_ = new TFOwn(*this, this);
+    target_ = new TFTarget(*this, this);
+    target_->ShowCurrentTarget();
 }
 
 void TMainF::BuildMenu() {
@@ -225,12 +230,6 @@ void TMainF::BuildTargetTable() {
     BDelTarget->setObjectName(QStringLiteral("BDelTarget"));
     connect(BNewTarget, &QPushButton::clicked, this, &TMainF::BNewTargetClick);
     connect(BDelTarget, &QPushButton::clicked, this, &TMainF::BDelTargetClick);
-}
-
-void TMainF::AttachWindows(TFOwn* own, TFTarget* target, TAboutBox* about) {
-    own_ = own;
-    target_ = target;
-    about_ = about;
 }
 
 void TMainF::FormCreate() {

@@ -16,6 +16,7 @@
 #include "model/plot_inputs.h"
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
+#include "ui/plot_host.h"
 
 class QAction;
 class QCheckBox;
@@ -43,18 +44,21 @@ inline constexpr int SidePanelWidth = 138;
 inline constexpr int SidePanelGap = 10;
 inline constexpr int TargetRowHeight = 17;
 
-class TMainF : public QMainWindow {
+class TMainF : public QMainWindow, public PlotHost {
     Q_OBJECT
 
 public:
-    TMainF(Messages& messages, const LocaleFacts& locale);
+    // Creates the window and draws the first picture, then the own-ship and target dialogs.
+    // The About box, made before, is shown by "About".
+    TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about);
 
-    // The windows the handlers open, created after this one.
-    void AttachWindows(TFOwn* own, TFTarget* target, TAboutBox* about);
+    PlotState& State() override { return state_; }
+    const LocaleFacts& Locale() const override { return locale_; }
+    Messages& Msg() override { return messages_; }
+    void RedrawPlot() override { Redraw(RedrawCause::PlotChanged); }
 
-    PlotState& State() { return state_; }
-    const LocaleFacts& Locale() const { return locale_; }
-    Messages& Msg() { return messages_; }
+    TFOwn* OwnDialog() const { return own_; }
+    TFTarget* TargetDialog() const { return target_; }
 
     // Why the picture is drawn again: a change of what the user told the plot, only of the
     // window's size, or of which target is current (or which targets there are).

@@ -10,7 +10,7 @@
 #include "ui/button_pictures.h"
 #include "ui/controls.h"
 #include "ui/dialog_button.h"
-#include "ui/main_form.h"
+#include "ui/plot_host.h"
 
 namespace orvik {
 
@@ -21,9 +21,8 @@ const QString SpeedTip = QStringLiteral("Speed Over Ground");
 
 }  // namespace
 
-TFOwn::TFOwn(TMainF& mainForm)
-    : FixedDialog(&mainForm, QStringLiteral("Define Own Ship"), QPoint(587, 306), QSize(140, 122)),
-      mainForm_(mainForm) {
+TFOwn::TFOwn(PlotHost& host, QWidget* parent)
+    : FixedDialog(parent, QStringLiteral("Define Own Ship"), QPoint(587, 306), QSize(140, 122)), host_(host) {
     setObjectName(QStringLiteral("FOwn"));
     // Controls without a tooltip of their own show the dialog's.
     setToolTip(CourseTip);
@@ -60,16 +59,16 @@ void TFOwn::FirstShow() {
 }
 
 void TFOwn::FillFromState() {
-    const PlotState& state = mainForm_.State();
-    Ecog->setText(QString::fromStdString(FloatToText(state.OwnCOG, mainForm_.Locale())));
-    Esog->setText(QString::fromStdString(FloatToText(state.OwnSOG, mainForm_.Locale())));
+    const PlotState& state = host_.State();
+    Ecog->setText(QString::fromStdString(FloatToText(state.OwnCOG, host_.Locale())));
+    Esog->setText(QString::fromStdString(FloatToText(state.OwnSOG, host_.Locale())));
 }
 
 void TFOwn::BOKClick() {
     const OwnShipEntry entry =
-        CheckOwnShip(Ecog->text().toStdString(), Esog->text().toStdString(), mainForm_.Locale());
+        CheckOwnShip(Ecog->text().toStdString(), Esog->text().toStdString(), host_.Locale());
     for (const std::string& message : entry.Messages) {
-        mainForm_.Msg().ShowMessage(message);
+        host_.Msg().ShowMessage(message);
     }
     if (entry.RolledBack) {
         FillFromState();
@@ -77,11 +76,11 @@ void TFOwn::BOKClick() {
     if (!entry.Accepted) {
         return;
     }
-    PlotState& state = mainForm_.State();
+    PlotState& state = host_.State();
     state.OwnCOG = entry.Course;
     state.OwnSOG = entry.Speed;
     hide();
-    mainForm_.Redraw();
+    host_.RedrawPlot();
 }
 
 }  // namespace orvik

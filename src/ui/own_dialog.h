@@ -8,19 +8,24 @@ class QLineEdit;
 
 namespace orvik {
 
-class TMainF;
+class PlotHost;
 
 class TFOwn : public FixedDialog {
     Q_OBJECT
 
 public:
-    explicit TFOwn(TMainF& mainForm);
+    TFOwn(PlotHost& host, QWidget* parent);
 
     // Writes the held course and speed into the edit boxes in the general number format.
     void FillFromState();
 
     void BOKClick();
 
+protected:
+    QPushButton* EnterButton() const override { return BOK; }
+    void FirstShow() override;
+
+private:
     QLabel* Label1;
     QLineEdit* Ecog;
     QLabel* Label2;
@@ -28,13 +33,7 @@ public:
     QLineEdit* Esog;
     QLabel* Label4;
     QPushButton* BOK;
-
-protected:
-    QPushButton* EnterButton() const override { return BOK; }
-    void FirstShow() override;
-
-private:
-    TMainF& mainForm_;
+    PlotHost& host_;
 };
 
 }  // namespace orvik

@@ -10,7 +10,7 @@
 #include "ui/button_pictures.h"
 #include "ui/controls.h"
 #include "ui/dialog_button.h"
-#include "ui/main_form.h"
+#include "ui/plot_host.h"
 
 namespace orvik {
 
@@ -20,9 +20,8 @@ constexpr int ObservationListPixelSize = 9;
 
 }  // namespace
 
-TFTarget::TFTarget(TMainF& mainForm)
-    : FixedDialog(&mainForm, QStringLiteral("Define Target"), QPoint(575, 242), QSize(241, 202)),
-      mainForm_(mainForm) {
+TFTarget::TFTarget(PlotHost& host, QWidget* parent)
+    : FixedDialog(parent, QStringLiteral("Define Target"), QPoint(575, 242), QSize(241, 202)), host_(host) {
     setObjectName(QStringLiteral("FTarget"));
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Time:"), 0, 6);
     Azimuth = MakeLabel(this, "Azimuth", QStringLiteral("Azimuth:"), 40, 6);
@@ -61,7 +60,7 @@ TFTarget::TFTarget(TMainF& mainForm)
 }
 
 void TFTarget::ShowCurrentTarget() {
-    const PlotState& state = mainForm_.State();
+    const PlotState& state = host_.State();
     const Target& target = state.Current();
     setWindowTitle(state.Targets.size() > 1
                        ? QStringLiteral("Define Target %1").arg(QChar::fromLatin1(target.Letter))
@@ -69,7 +68,7 @@ void TFTarget::ShowCurrentTarget() {
     QStringList lines;
     for (int k = 0; k < target.PlotCount; ++k) {
         lines << QString::fromStdString(
-            ObservationLine(target.Plots[static_cast<std::size_t>(k)], mainForm_.Locale()));
+            ObservationLine(target.Plots[static_cast<std::size_t>(k)], host_.Locale()));
     }
     QStringList shown;
     for (int k = 0; k < LData->count(); ++k) {
@@ -87,19 +86,19 @@ void TFTarget::FirstShow() {
 }
 
 void TFTarget::BAddClick() {
-    Target& target = mainForm_.State().Current();
+    Target& target = host_.State().Current();
     if (target.PlotCount >= MaxPlots) {
-        mainForm_.Msg().ShowMessage(TargetTableFull);
+        host_.Msg().ShowMessage(TargetTableFull);
         return;
     }
     const ObservationEntry entry = ReadObservation(ETime->text().toStdString(), EAZ->text().toStdString(),
-                                                   EDs->text().toStdString(), mainForm_.Locale());
+                                                   EDs->text().toStdString(), host_.Locale());
     if (!entry.Plot) {
-        mainForm_.Msg().ShowMessage(entry.Message);
+        host_.Msg().ShowMessage(entry.Message);
         return;
     }
     AddPlot(target, *entry.Plot);
-    LData->addItem(QString::fromStdString(ObservationLine(*entry.Plot, mainForm_.Locale())));
+    LData->addItem(QString::fromStdString(ObservationLine(*entry.Plot, host_.Locale())));
 }
 
 void TFTarget::BDelClick() {
@@ -111,13 +110,13 @@ void TFTarget::BDelClick() {
     delete LData->takeItem(index);
     LData->clearSelection();
     LData->setCurrentRow(-1);
-    RemovePlot(mainForm_.State(), index);
+    RemovePlot(host_.State(), index);
 }
 
 void TFTarget::BOKClick() {
-    mainForm_.State().Current().Result.FitFailed = false;
+    host_.State().Current().Result.FitFailed = false;
     hide();
-    mainForm_.Redraw();
+    host_.RedrawPlot();
 }
 
 }  // namespace orvik

@@ -10,13 +10,13 @@ class QListWidget;
 
 namespace orvik {
 
-class TMainF;
+class PlotHost;
 
 class TFTarget : public FixedDialog {
     Q_OBJECT
 
 public:
-    explicit TFTarget(TMainF& mainForm);
+    TFTarget(PlotHost& host, QWidget* parent);
 
     // Shows the current target: its observations in the list, and its letter in the caption
     // once there are two targets or more.
@@ -26,6 +26,11 @@ public:
     void BDelClick();
     void BOKClick();
 
+protected:
+    QPushButton* EnterButton() const override { return BOK; }
+    void FirstShow() override;
+
+private:
     QLabel* Label1;
     QLabel* Azimuth;
     QLabel* Distance;
@@ -36,13 +41,7 @@ public:
     QPushButton* BAdd;
     QPushButton* BDel;
     QPushButton* BOK;
-
-protected:
-    QPushButton* EnterButton() const override { return BOK; }
-    void FirstShow() override;
-
-private:
-    TMainF& mainForm_;
+    PlotHost& host_;
 };
 
 }  // namespace orvik
