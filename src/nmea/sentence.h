@@ -41,5 +41,10 @@ struct FrameReading {
 // and end in '*' and two hex digits (either case) equal to the checksum of the body. The
 // address is what stands before the first comma: letters and digits only.
 FrameReading ReadSentence(std::string_view line);
+// A line about to go away would leave the fields pointing nowhere; a literal stays.
+FrameReading ReadSentence(std::string&& line) = delete;
+inline FrameReading ReadSentence(const char* line) {
+    return ReadSentence(std::string_view(line));
+}
 
 }  // namespace orvik
