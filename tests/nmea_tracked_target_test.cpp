@@ -276,7 +276,10 @@ INSTANTIATE_TEST_SUITE_P(Nmea, TargetStatus,
                                          StatusCase{"just_over_fifteen_lost", 15.1, "L"},
                                          StatusCase{"an_hour_lost", 60.0, "L"},
                                          StatusCase{"eleven_hours_lost", 660.0, "L"},
-                                         StatusCase{"plot_ahead_of_the_clock", -5.0, "T"}),
+                                         StatusCase{"plot_a_little_ahead_of_the_clock", -5.0, "T"},
+                                         StatusCase{"plot_far_ahead_of_the_clock_lost", -20.0, "L"},
+                                         // 23:58 read at 12:15 is taken as 11 h 43 min ahead.
+                                         StatusCase{"plot_of_last_night_lost", -(11 * 60 + 43), "L"}),
                          [](const testing::TestParamInfo<StatusCase>& i) { return i.param.name; });
 
 // ---------------------------------------------------------------------------------------

@@ -158,7 +158,8 @@ std::optional<TrackedTarget> TrackTarget(const Target& target, double nowDay, in
     }
     t.CpaNm = s.CpaNm;
     t.TcpaMinutes = (s.TcpaHours - elapsedHours) * MinutesPerHour;
-    t.Status = elapsedHours * MinutesPerHour > LostAfterMinutes ? 'L' : 'T';
+    // A last plot timed well after the clock is no present observation either.
+    t.Status = std::fabs(elapsedHours * MinutesPerHour) > LostAfterMinutes ? 'L' : 'T';
     double utc = std::fmod(nowDay - utcOffsetMinutes / MinutesPerDay, 1.0);
     if (utc < 0.0) {
         utc += 1.0;

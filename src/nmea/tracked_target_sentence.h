@@ -13,7 +13,9 @@ namespace orvik {
 
 // A target whose last observation is older than this is reported lost ('L'); up to then it
 // is still tracked ('T'), also from 10 to 15 minutes, since a manual plot is often taken
-// only every few minutes and its figures hold until the operator drops the target.
+// only every few minutes and its figures hold until the operator drops the target. A last
+// observation timed more than this after the clock (a mistyped time, or one of yesterday
+// evening read the shorter way round midnight) is lost as well.
 inline constexpr double LostAfterMinutes = 15.0;
 
 // The number of a target in the sentence: its letter, A = 1 to J = 10, not its place in the
