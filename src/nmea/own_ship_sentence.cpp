@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <system_error>
 #include <vector>
 
@@ -61,10 +62,16 @@ bool IsPlainDecimal(std::string_view text) {
     return digits > 0 && points <= 1;
 }
 
-// The shortest text that reads back as the value, for a reason such as "speed 99 out of range".
+// The value for a reason such as "speed 99 out of range": the shortest text that reads back
+// as it, or six significant digits where that is longer than 16 characters (-6.66667e+46),
+// so the reason stays short enough for the settings window.
 std::string ValueText(double value) {
+    constexpr std::ptrdiff_t LongestExact = 16;
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (result.ptr - buffer > LongestExact) {
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    }
     return std::string(buffer, result.ptr);
 }
 
