@@ -315,6 +315,33 @@ INSTANTIATE_TEST_SUITE_P(Nmea, UtcTime,
                                                  "000000.00"}),
                          [](const testing::TestParamInfo<UtcCase>& i) { return i.param.name; });
 
+TEST(TrackedTargetUtc, LiesWithinTheDayForEveryMinuteAndZone) {
+    for (int minute = 0; minute < 1440; ++minute) {
+        for (const int offset : {-720, -300, -210, 0, 60, 120, 330, 345, 720, 840}) {
+            const double now = minute / 1440.0;
+            const std::optional<TrackedTarget> t =
+                TrackTarget(SolvedTarget('A', now, 3.0, 4.0, KnownFigures), now, offset);
+            ASSERT_TRUE(t.has_value());
+            ASSERT_GE(t->UtcDay, 0.0) << minute << " " << offset;
+            ASSERT_LT(t->UtcDay, 1.0) << minute << " " << offset;
+            const int utcMinute = ((minute - offset) % 1440 + 1440) % 1440;
+            ASSERT_NEAR(t->UtcDay * 1440.0, utcMinute, 1e-6) << minute << " " << offset;
+        }
+    }
+}
+
+TEST(TrackedTargetUtc, AClockATinyBitBeforeUtcMidnightStaysInTheDay) {
+    // 02:00 less the smallest step in the zone two hours east: UTC a hair before midnight,
+    // where adding the whole day back rounds up to 1.
+    const double now = std::nextafter(120 / 1440.0, 0.0);
+    const std::optional<TrackedTarget> t =
+        TrackTarget(SolvedTarget('A', now, 3.0, 4.0, KnownFigures), now, 120);
+    ASSERT_TRUE(t.has_value());
+    EXPECT_GE(t->UtcDay, 0.0);
+    EXPECT_LT(t->UtcDay, 1.0);
+    EXPECT_EQ(FieldsOf(TrackedTargetSentence(*t).value_or(""))[13], "000000.00");
+}
+
 // ---------------------------------------------------------------------------------------
 // Numbers by letter, and the targets that give no sentence
 

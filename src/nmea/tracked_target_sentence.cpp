@@ -162,9 +162,9 @@ std::optional<TrackedTarget> TrackTarget(const Target& target, double nowDay, in
     t.Status = std::fabs(elapsedHours * MinutesPerHour) > LostAfterMinutes ? 'L' : 'T';
     double utc = std::fmod(nowDay - utcOffsetMinutes / MinutesPerDay, 1.0);
     if (utc < 0.0) {
-        utc += 1.0;
+        utc += 1.0;  // may round up to a whole day
     }
-    t.UtcDay = utc;
+    t.UtcDay = utc < 1.0 ? utc : 0.0;
 
     if (!IsFinite(t)) {
         return std::nullopt;
