@@ -406,7 +406,20 @@ TEST_P(TrialGeometryTest, AgreesWithBothShipsMovedOverTheGround) {
                               : crossing > 0 ? BowCrossing::Ahead
                                              : BowCrossing::Astern);
     }
-    const Danger danger = p.tcpaHours < 0                              ? Danger::Passed
+    // The present tracks from the last observation to the manoeuvre: a least distance inside
+    // that time is a passing before the alteration.
+    const double lastHours = test::HoursBetween(c.obs.front().time, c.obs.back().time);
+    const test::Passing before =
+        test::Simulate(g.Own(lastHours), g.ownVel, g.Target(lastHours), g.targetVel, 0, c.delayMin / 60);
+    const bool passesBefore = before.tcpaHours > 1e-6 && before.tcpaHours < c.delayMin / 60 - 1e-6;
+    EXPECT_EQ(t.PassesBeforeManoeuvre, passesBefore);
+    if (passesBefore) {
+        EXPECT_NEAR(t.BeforeCpaNm, before.cpaNm, 1e-6);
+        EXPECT_NEAR(t.BeforeCpaClock, c.obs.back().time + before.tcpaHours / 24, 1e-8);
+    }
+
+    const Danger danger = passesBefore && before.cpaNm <= 1.0          ? Danger::DangerousBeforeManoeuvre
+                          : p.tcpaHours < 0                            ? Danger::Passed
                           : p.cpaNm <= 1.0 && p.tcpaHours * 60 <= 20.0 ? Danger::Dangerous
                                                                        : Danger::Clear;
     EXPECT_EQ(t.State, danger);
@@ -492,6 +505,47 @@ TEST(TrialTest, AlterationThatClearsOneTargetCanEndangerAnother) {
     EXPECT_NEAR(b.CpaRelativeBearingDeg, 90, 1e-6);
     EXPECT_EQ(b.Crossing, BowCrossing::None);
 }
+
+struct BeforeCase {
+    std::string name;
+    std::vector<Obs> obs;
+    double delayMin;
+    double cpaLimitNm;
+    bool passesBefore;
+    double beforeCpaNm;
+    Danger state;
+};
+
+class PassingBeforeTest : public testing::TestWithParam<BeforeCase> {};
+
+// Targets A and B both come to their closest 8.35 NM / 16.5 kn after 17:36: A at the own ship,
+// B 2 NM off. The own ship holds on; a manoeuvre after that passing cannot undo it.
+TEST_P(PassingBeforeTest, ShowsAPassingBeforeTheManoeuvre) {
+    const BeforeCase& c = GetParam();
+    const PlotState state = Picture(190, 12, {c.obs});
+    const TrialResult r = RunTrialManoeuvre(state, After(c.delayMin), {190, 12}, {c.cpaLimitNm, 20});
+    const TrialTarget& t = r.Targets.at(0);
+    ASSERT_TRUE(t.Solved());
+    EXPECT_EQ(t.PassesBeforeManoeuvre, c.passesBefore);
+    if (c.passesBefore) {
+        EXPECT_NEAR(t.BeforeCpaNm, c.beforeCpaNm, 1e-9);
+        EXPECT_NEAR(t.BeforeCpaClock, At(17, 36) + 8.35 / 16.5 / 24, 1e-9);
+    }
+    EXPECT_EQ(t.State, c.state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PassingBeforeTest,
+                         testing::Values(BeforeCase{"collision_before_a_manoeuvre_in_35_min", ClosingA, 35,
+                                                    1.0, true, 0.0, Danger::DangerousBeforeManoeuvre},
+                                         BeforeCase{"collision_after_a_manoeuvre_in_30_min", ClosingA, 30,
+                                                    1.0, false, 0, Danger::Dangerous},
+                                         BeforeCase{"passing_2_nm_before_a_manoeuvre_in_40_min", PassingB, 40,
+                                                    1.0, true, 2.0, Danger::Passed},
+                                         BeforeCase{"passing_2_nm_before_within_a_limit_of_2_5", PassingB, 40,
+                                                    2.5, true, 2.0, Danger::DangerousBeforeManoeuvre},
+                                         BeforeCase{"passing_2_nm_after_a_manoeuvre_now", PassingB, 0, 2.5,
+                                                    false, 0, Danger::Clear}),
+                         [](const auto& i) { return i.param.name; });
 
 struct TrialFailureCase {
     std::string name;

@@ -82,6 +82,15 @@ AvoidingAction FindAvoidingAction(const PlotState& state, int targetIndex, const
         return action;
     }
 
+    // The trial of the present course and speed tells whether the target passes before the
+    // manoeuvre, and how near.
+    const TrialTarget present = TrialOfTarget(motion, action.Time, Toward(state.OwnCOG, state.OwnSOG),
+                                              state.OwnCOG, DangerLimits{requiredCpaNm, 0.0});
+    if (present.PassesBeforeManoeuvre && present.BeforeCpaNm < requiredCpaNm) {
+        FailAll(action, AvoidingFailure::TooLate);
+        return action;
+    }
+
     const PlaneVector p = motion.PositionAfter(HoursToManoeuvre(motion, action.Time));
     const double rangeNm = Length(p);
     if (requiredCpaNm >= rangeNm) {

@@ -22,9 +22,11 @@ namespace orvik {
 
 enum class AvoidingFailure {
     None,
-    ManoeuvreTime,              // the moment could not be found: see AvoidingAction::Time
-    NoTargetSolution,           // the target has no usable solution: see AvoidingAction::Motion
-    RequiredCpaNotPositive,     // a required CPA of 0 or less, or not a number
+    ManoeuvreTime,           // the moment could not be found: see AvoidingAction::Time
+    NoTargetSolution,        // the target has no usable solution: see AvoidingAction::Motion
+    RequiredCpaNotPositive,  // a required CPA of 0 or less, or not a number
+    // On its present track the target passes nearer than the required CPA before the manoeuvre.
+    TooLate,
     RequiredCpaNotInsideRange,  // the target is no farther off than the required CPA already
     AlreadyClear,               // the present course and speed pass at this CPA or more, or the
                                 // target is opening: no action needed

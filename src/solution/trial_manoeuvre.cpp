@@ -83,7 +83,7 @@ ManoeuvreTime ResolveManoeuvreTime(const PlotState& state, const ManoeuvreStart&
             if (!std::isfinite(start.ClockTime)) {
                 failure = StartFailure::ValueNotFinite;
             } else {
-                hours = ElapsedHours(time.NowTime, start.ClockTime);
+                hours = ElapsedHours(time.NowTime, WrapDay(start.ClockTime));
                 if (hours < 0.0) {
                     failure = StartFailure::ClockBeforeLastObservation;
                 }
@@ -187,9 +187,26 @@ TrialTarget TrialOfTarget(const TargetMotion& motion, const ManoeuvreTime& time,
     }
     t.State = DangerOf(t.CpaNm, t.TcpaMin, limits);
 
+    // The present track between now and the manoeuvre, in hours after the last observation.
+    const double nowHours = ElapsedHours(motion.LastTime, time.NowTime);
+    const double atHours = HoursToManoeuvre(motion, time);
+    const PlaneVector present = motion.RelVelocityKn;
+    if (Length(present) > StillKn && atHours > nowHours) {
+        const double closestHours = -Dot(motion.PositionNm, present) / Dot(present, present);
+        t.PassesBeforeManoeuvre = closestHours > nowHours && closestHours < atHours;
+        if (t.PassesBeforeManoeuvre) {
+            t.BeforeCpaNm = Length(motion.PositionAfter(closestHours));
+            t.BeforeCpaClock = WrapDay(time.ClockTime + (closestHours - atHours) / HoursPerDay);
+            if (t.BeforeCpaNm <= limits.CpaNm) {
+                t.State = Danger::DangerousBeforeManoeuvre;
+            }
+        }
+    }
+
     const bool finite = Finite(start) && Finite(rel) && Finite(t.CpaPointNm) && std::isfinite(t.TcpaMin) &&
                         std::isfinite(t.CrossingRangeNm) && std::isfinite(t.TrueCourseDeg) &&
-                        std::isfinite(t.TrueSpeedKn);
+                        std::isfinite(t.TrueSpeedKn) && std::isfinite(t.BeforeCpaNm) &&
+                        std::isfinite(t.BeforeCpaClock);
     if (!finite) {
         t = TrialTarget{};
         t.Failure = MotionFailure::NotFinite;

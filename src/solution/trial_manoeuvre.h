@@ -31,7 +31,7 @@ enum class ManoeuvreTrigger {
 
 struct ManoeuvreStart {
     ManoeuvreTrigger Trigger = ManoeuvreTrigger::Delay;
-    double ClockTime = 0.0;  // for ClockTime: time of day as a fraction of a day
+    double ClockTime = 0.0;  // for ClockTime: time of day as a fraction of a day, taken modulo a day
     double DelayMin = 0.0;   // for Delay: minutes, 0 or more
     double RangeNm = 0.0;    // for TargetRange: more than 0
 };
@@ -70,7 +70,9 @@ ManoeuvreTime ResolveManoeuvreTime(const PlotState& state, const ManoeuvreStart&
 // Hours from a target's last observation to the moment of the manoeuvre.
 double HoursToManoeuvre(const TargetMotion& motion, const ManoeuvreTime& time);
 
-// A target in danger: CPA <= the CPA limit while 0 <= TCPA <= the TCPA limit.
+// A target in danger: CPA <= the CPA limit while 0 <= TCPA <= the TCPA limit, the TCPA counted
+// from the manoeuvre. Counting from the manoeuvre rather than from now is the stricter reading
+// when the manoeuvre is delayed: it flags every target that the reading from now flags.
 struct DangerLimits {
     double CpaNm = 0.0;
     double TcpaMin = 0.0;
@@ -80,6 +82,9 @@ enum class Danger {
     Clear,      // not closing within both limits
     Dangerous,  // CPA <= CPA limit and 0 <= TCPA <= TCPA limit
     Passed,     // TCPA < 0: the closest approach lies behind
+    // On its present track the target passes within the CPA limit after now but before the
+    // manoeuvre: the alteration comes too late for it, whatever the trial shows after it.
+    DangerousBeforeManoeuvre,
 };
 
 Danger DangerOf(double cpaNm, double tcpaMin, const DangerLimits& limits);
@@ -119,6 +124,12 @@ struct TrialTarget {
     double TcpaClock = 0.0;              // fraction of a day, 0 <= value < 1
     BowCrossing Crossing = BowCrossing::None;
     double CrossingRangeNm = 0.0;  // from the own ship, where it crosses (0 when None)
+    // The target reaches the closest point of its present track after now and before the
+    // manoeuvre: there it passes BeforeCpaNm off at BeforeCpaClock, and the trial's figures,
+    // which start at the manoeuvre, do not show that passing.
+    bool PassesBeforeManoeuvre = false;
+    double BeforeCpaNm = 0.0;
+    double BeforeCpaClock = 0.0;
     Danger State = Danger::Clear;
 };
 
