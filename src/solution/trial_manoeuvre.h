@@ -3,8 +3,9 @@
 // the lines and vectors that the picture needs.
 //
 // The own ship is taken to come to her new course and speed at once, at the moment of the
-// manoeuvre: no turning circle, no run-up or run-down of speed. A real alteration takes time,
-// so the real passing is somewhat closer or later than the trial shows for a large alteration.
+// manoeuvre: no turning circle, no run-up or run-down of speed. A real ship takes time to turn
+// and to change speed, so her real passing differs from the trial's, most often a little closer,
+// and the more so the larger the alteration.
 //
 // Every target holds its present true course and speed throughout (its TargetMotion). At the
 // moment of the manoeuvre it stands where its present relative track puts it: its fitted
