@@ -1,0 +1,245 @@
+#include "solution/trial_manoeuvre.h"
+
+#include <cmath>
+
+#include "model/entries.h"
+#include "solution/vectors.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr double HoursPerDay = 24.0;
+constexpr double MinutesPerHour = 60.0;
+// Below this relative speed, in knots, a target is taken to keep its bearing and range: its
+// TCPA would run past any figure the program could show.
+constexpr double StillKn = 1e-9;
+// A CPA or crossing this close to the own ship, in nautical miles, is at the own ship: the
+// bearing of a point that close is only rounding.
+constexpr double AtOwnShipNm = 1e-9;
+// A relative course whose sine against the own heading is below this runs parallel to the
+// fore-and-aft line: rounding alone would have it cross some astronomical distance off.
+constexpr double ParallelSine = 1e-9;
+
+double WrapDay(double dayFraction) {
+    const double wrapped = dayFraction - std::floor(dayFraction);
+    return wrapped >= 1.0 ? 0.0 : wrapped;
+}
+
+bool Finite(PlaneVector a) {
+    return std::isfinite(a.East) && std::isfinite(a.North);
+}
+
+// Hours from now until the current target first comes within rangeNm on its present relative
+// track; sets already-inside when it is within it now.
+StartFailure HoursUntilWithin(const TargetMotion& current, const ManoeuvreTime& time, double rangeNm,
+                              double& hours, bool& alreadyInside) {
+    const PlaneVector now = current.PositionAfter(ElapsedHours(current.LastTime, time.NowTime));
+    const double range2 = rangeNm * rangeNm;
+    const double now2 = Dot(now, now);
+    if (now2 <= range2) {
+        alreadyInside = true;
+        hours = 0.0;
+        return StartFailure::None;
+    }
+    const PlaneVector v = current.RelVelocityKn;
+    const double closing = -Dot(now, v);  // positive while the range comes down
+    const double speed2 = Dot(v, v);
+    if (closing <= 0.0 || speed2 == 0.0) {
+        return StartFailure::CurrentTargetNeverWithin;
+    }
+    // |now + v h|^2 = range^2: speed2 h^2 - 2 closing h + (now2 - range2) = 0; the first root.
+    const double disc = closing * closing - speed2 * (now2 - range2);
+    if (disc < 0.0) {
+        return StartFailure::CurrentTargetNeverWithin;
+    }
+    // Written without the difference of nearly equal terms that the textbook root has when
+    // the target stands just outside the range.
+    hours = (now2 - range2) / (closing + std::sqrt(disc));
+    return StartFailure::None;
+}
+
+}  // namespace
+
+ManoeuvreTime ResolveManoeuvreTime(const PlotState& state, const ManoeuvreStart& start) {
+    ManoeuvreTime time;
+    bool any = false;
+    for (const Target& target : state.Targets) {
+        const TargetMotion motion = PresentMotion(state, target);
+        if (motion.Known() && (!any || ElapsedHours(time.NowTime, motion.LastTime) > 0.0)) {
+            time.NowTime = motion.LastTime;
+            any = true;
+        }
+    }
+    if (!any) {
+        time.Failure = StartFailure::NoTargetMotion;
+        return time;
+    }
+
+    double hours = 0.0;
+    StartFailure failure = StartFailure::None;
+    switch (start.Trigger) {
+        case ManoeuvreTrigger::ClockTime:
+            if (!std::isfinite(start.ClockTime)) {
+                failure = StartFailure::ValueNotFinite;
+            } else {
+                hours = ElapsedHours(time.NowTime, WrapDay(start.ClockTime));
+                if (hours < 0.0) {
+                    failure = StartFailure::ClockBeforeLastObservation;
+                }
+            }
+            break;
+        case ManoeuvreTrigger::Delay:
+            if (!std::isfinite(start.DelayMin)) {
+                failure = StartFailure::ValueNotFinite;
+            } else if (start.DelayMin < 0.0) {
+                failure = StartFailure::DelayNegative;
+            } else {
+                hours = start.DelayMin / MinutesPerHour;
+            }
+            break;
+        case ManoeuvreTrigger::TargetRange: {
+            const TargetMotion current = PresentMotion(state, state.Current());
+            if (!std::isfinite(start.RangeNm)) {
+                failure = StartFailure::ValueNotFinite;
+            } else if (start.RangeNm <= 0.0) {
+                failure = StartFailure::RangeNotPositive;
+            } else if (!current.Known()) {
+                failure = StartFailure::CurrentTargetWithoutMotion;
+            } else {
+                failure = HoursUntilWithin(current, time, start.RangeNm, hours, time.TargetAlreadyInside);
+            }
+            break;
+        }
+    }
+    time.Failure = failure;
+    if (failure != StartFailure::None) {
+        time.TargetAlreadyInside = false;
+        return time;
+    }
+    time.HoursAfterNow = hours;
+    time.ClockTime = WrapDay(time.NowTime + hours / HoursPerDay);
+    return time;
+}
+
+double HoursToManoeuvre(const TargetMotion& motion, const ManoeuvreTime& time) {
+    return ElapsedHours(motion.LastTime, time.NowTime) + time.HoursAfterNow;
+}
+
+Danger DangerOf(double cpaNm, double tcpaMin, const DangerLimits& limits) {
+    if (tcpaMin < 0.0) {
+        return Danger::Passed;
+    }
+    return cpaNm <= limits.CpaNm && tcpaMin <= limits.TcpaMin ? Danger::Dangerous : Danger::Clear;
+}
+
+TrialTarget TrialOfTarget(const TargetMotion& motion, const ManoeuvreTime& time, PlaneVector ownVelocityKn,
+                          double ownHeadingDeg, const DangerLimits& limits) {
+    TrialTarget t;
+    t.Failure = motion.Failure;
+    if (!motion.Known()) {
+        return t;
+    }
+    const PlaneVector start = motion.PositionAfter(HoursToManoeuvre(motion, time));
+    const PlaneVector rel = motion.TrueVelocityKn - ownVelocityKn;
+
+    t.ManoeuvreClock = time.ClockTime;
+    t.StartNm = start;
+    t.BearingDeg = BearingOf(start);
+    t.RangeNm = Length(start);
+    t.RelVelocityKn = rel;
+    t.RelCourseDeg = BearingOf(rel);
+    t.RelSpeedKn = Length(rel);
+    t.TrueCourseDeg = BearingOf(motion.TrueVelocityKn);
+    t.TrueSpeedKn = Length(motion.TrueVelocityKn);
+
+    double tcpaHours = 0.0;
+    t.NoRelativeMotion = t.RelSpeedKn <= StillKn;
+    if (t.NoRelativeMotion) {
+        t.CpaPointNm = start;
+    } else {
+        tcpaHours = -Dot(start, rel) / Dot(rel, rel);
+        t.CpaPointNm = start + rel * tcpaHours;
+    }
+    t.CpaNm = Length(t.CpaPointNm);
+    // A target that runs into the own ship closes on the reciprocal of its relative course.
+    t.CpaBearingDeg = t.CpaNm > AtOwnShipNm || t.NoRelativeMotion ? BearingOf(t.CpaPointNm)
+                                                                  : NormalDeg(t.RelCourseDeg + 180.0);
+    t.CpaRelativeBearingDeg = NormalDeg(t.CpaBearingDeg - ownHeadingDeg);
+    t.TcpaMin = tcpaHours * MinutesPerHour;
+    t.TcpaClock = WrapDay(time.ClockTime + tcpaHours / HoursPerDay);
+
+    // The fore-and-aft line: the points k * heading. The track meets it where its athwartship
+    // offset, Cross(heading, point), comes to 0.
+    const PlaneVector heading = Toward(ownHeadingDeg, 1.0);
+    const double offsetRate = Cross(heading, rel);
+    if (!t.NoRelativeMotion && std::abs(offsetRate) > ParallelSine * t.RelSpeedKn) {
+        const double hours = -Cross(heading, start) / offsetRate;
+        if (hours >= 0.0) {
+            const double along = Dot(heading, start + rel * hours);
+            if (std::abs(along) <= AtOwnShipNm) {
+                t.Crossing = BowCrossing::ThroughOwnShip;
+            } else {
+                t.Crossing = along > 0.0 ? BowCrossing::Ahead : BowCrossing::Astern;
+                t.CrossingRangeNm = std::abs(along);
+            }
+        }
+    }
+    t.State = DangerOf(t.CpaNm, t.TcpaMin, limits);
+
+    // The present track between now and the manoeuvre, in hours after the last observation.
+    const double nowHours = ElapsedHours(motion.LastTime, time.NowTime);
+    const double atHours = HoursToManoeuvre(motion, time);
+    const PlaneVector present = motion.RelVelocityKn;
+    if (Length(present) > StillKn && atHours > nowHours) {
+        const double closestHours = -Dot(motion.PositionNm, present) / Dot(present, present);
+        t.PassesBeforeManoeuvre = closestHours > nowHours && closestHours < atHours;
+        if (t.PassesBeforeManoeuvre) {
+            t.BeforeCpaNm = Length(motion.PositionAfter(closestHours));
+            t.BeforeCpaClock = WrapDay(time.ClockTime + (closestHours - atHours) / HoursPerDay);
+            if (t.BeforeCpaNm <= limits.CpaNm) {
+                t.State = Danger::DangerousBeforeManoeuvre;
+            }
+        }
+    }
+
+    const bool finite = Finite(start) && Finite(rel) && Finite(t.CpaPointNm) && std::isfinite(t.TcpaMin) &&
+                        std::isfinite(t.CrossingRangeNm) && std::isfinite(t.TrueCourseDeg) &&
+                        std::isfinite(t.TrueSpeedKn) && std::isfinite(t.BeforeCpaNm) &&
+                        std::isfinite(t.BeforeCpaClock);
+    if (!finite) {
+        t = TrialTarget{};
+        t.Failure = MotionFailure::NotFinite;
+    }
+    return t;
+}
+
+TrialResult RunTrialManoeuvre(const PlotState& state, const ManoeuvreStart& start,
+                              const OwnAlteration& alteration, const DangerLimits& limits) {
+    TrialResult result;
+    if (!std::isfinite(alteration.CourseDeg)) {
+        result.Failure = TrialFailure::CourseNotFinite;
+        return result;
+    }
+    if (!(alteration.SpeedKn >= 0.0 && alteration.SpeedKn <= MaxOwnSpeedKn)) {
+        result.Failure = TrialFailure::SpeedOutOfRange;
+        return result;
+    }
+    result.Time = ResolveManoeuvreTime(state, start);
+    if (!result.Time.Valid()) {
+        result.Failure = TrialFailure::ManoeuvreTime;
+        return result;
+    }
+    result.OwnCourseDeg = NormalDeg(alteration.CourseDeg);
+    result.OwnSpeedKn = alteration.SpeedKn;
+    result.OwnVelocityKn = Toward(result.OwnCourseDeg, result.OwnSpeedKn);
+    for (const Target& target : state.Targets) {
+        TrialTarget t = TrialOfTarget(PresentMotion(state, target), result.Time, result.OwnVelocityKn,
+                                      result.OwnCourseDeg, limits);
+        t.Letter = target.Letter;
+        result.Targets.push_back(t);
+    }
+    return result;
+}
+
+}  // namespace orvik
