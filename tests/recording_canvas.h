@@ -40,7 +40,21 @@ struct Text {
     friend bool operator==(const Text&, const Text&) = default;
 };
 
-using Call = std::variant<PenColor, BrushColor, BrushStyleCall, MoveTo, LineTo, EllipseCall, Text>;
+struct PenStyleCall {
+    PenStyle S;
+    friend bool operator==(const PenStyleCall&, const PenStyleCall&) = default;
+};
+struct TextColor {
+    Color C;
+    friend bool operator==(const TextColor&, const TextColor&) = default;
+};
+struct TextSize {
+    int Pixels;
+    friend bool operator==(const TextSize&, const TextSize&) = default;
+};
+
+using Call = std::variant<PenColor, BrushColor, BrushStyleCall, MoveTo, LineTo, EllipseCall, Text,
+                          PenStyleCall, TextColor, TextSize>;
 
 inline std::ostream& operator<<(std::ostream& os, const Color& c) {
     return os << "rgb(" << int{c.R} << "," << int{c.G} << "," << int{c.B} << ")";
@@ -60,6 +74,9 @@ inline std::ostream& operator<<(std::ostream& os, const Call& call) {
             os << "Ellipse(" << c.X1 << "," << c.Y1 << "," << c.X2 << "," << c.Y2 << ")";
         }
         void operator()(const Text& c) { os << "Text(" << c.X << "," << c.Y << ",\"" << c.S << "\")"; }
+        void operator()(const PenStyleCall& c) { os << (c.S == PenStyle::Solid ? "PenSolid" : "PenDash"); }
+        void operator()(const TextColor& c) { os << "TextColor" << c.C; }
+        void operator()(const TextSize& c) { os << "TextSize(" << c.Pixels << ")"; }
     };
     std::visit(Printer{os}, call);
     return os;
@@ -76,6 +93,9 @@ public:
     void LineTo(int x, int y) override { Calls.push_back(test::LineTo{x, y}); }
     void Ellipse(int x1, int y1, int x2, int y2) override { Calls.push_back(EllipseCall{x1, y1, x2, y2}); }
     void TextOut(int x, int y, const std::string& text) override { Calls.push_back(Text{x, y, text}); }
+    void SetPenStyle(PenStyle style) override { Calls.push_back(PenStyleCall{style}); }
+    void SetTextColor(Color color) override { Calls.push_back(TextColor{color}); }
+    void SetTextPixelSize(int pixels) override { Calls.push_back(TextSize{pixels}); }
 
     template <typename T>
     std::vector<T> All() const {

@@ -26,11 +26,15 @@ public:
     void LineTo(int, int) override { ++Calls; }
     void Ellipse(int, int, int, int) override { ++Calls; }
     void TextOut(int, int, const std::string&) override { ++Calls; }
+    void SetPenStyle(PenStyle) override { ++Calls; }
+    void SetTextColor(Color) override { ++Calls; }
+    void SetTextPixelSize(int) override { ++Calls; }
 };
 
 bool Finite(const ResultTexts& t) {
-    for (const std::string* s : {&t.ERCourse, &t.ERSpeed, &t.ETTCourse, &t.ETTSpeed, &t.ECPA, &t.ETCPA}) {
-        if (s->find("NAN") != std::string::npos || s->find("INF") != std::string::npos) {
+    for (ResultBox box : AllResultBoxes) {
+        const std::string& s = t.*box;
+        if (s.find("NAN") != std::string::npos || s.find("INF") != std::string::npos) {
             return false;
         }
     }

@@ -23,9 +23,11 @@ inline constexpr Color Green{0, 128, 0};
 inline constexpr Color Red{255, 0, 0};
 
 enum class BrushStyle { Solid, Clear };
+enum class PenStyle { Solid, Dash };
 
-// Pixel coordinates: origin top-left, x to the right, y downwards. The pen is always one
-// pixel wide and solid. Text is written in the surface's default font and in black.
+// Pixel coordinates: origin top-left, x to the right, y downwards. The pen is one pixel wide,
+// solid unless set to dashes. Text is written in the surface's own font, black and of its
+// default size unless told otherwise.
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -41,6 +43,12 @@ public:
     // Text with its top-left corner at (x, y); on the brush colour when the brush is solid,
     // transparent when it is clear.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
+    // Lines drawn after this are solid or dashed.
+    virtual void SetPenStyle(PenStyle style) = 0;
+    // Text written after this is in this colour.
+    virtual void SetTextColor(Color color) = 0;
+    // Text written after this is this many pixels high; 0 is the surface's default size.
+    virtual void SetTextPixelSize(int pixels) = 0;
 };
 
 // A surface that draws nothing: for working out the figures of a redraw without a picture.
@@ -53,6 +61,9 @@ public:
     void LineTo(int, int) override {}
     void Ellipse(int, int, int, int) override {}
     void TextOut(int, int, const std::string&) override {}
+    void SetPenStyle(PenStyle) override {}
+    void SetTextColor(Color) override {}
+    void SetTextPixelSize(int) override {}
 };
 
 }  // namespace orvik

@@ -15,10 +15,12 @@ QColor ToQColor(Color c) {
     return QColor(c.R, c.G, c.B);
 }
 
+constexpr int PictureFontPixels = 10;
+
 // The font of the bearing labels and plot times.
 QFont PictureFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(10);
+    font.setPixelSize(PictureFontPixels);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
@@ -227,9 +229,30 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
         painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), brushColor_);
     }
     const QPen pen = painter_.pen();
-    painter_.setPen(Qt::black);
+    painter_.setPen(textColor_);
     painter_.drawText(QPoint(x, y + metrics.ascent()), s);
     painter_.setPen(pen);
+}
+
+void QtCanvas::SetPenStyle(PenStyle style) {
+    QPen pen = painter_.pen();
+    if (style == PenStyle::Dash) {
+        pen.setDashPattern({4, 3});
+    } else {
+        pen.setStyle(Qt::SolidLine);
+    }
+    painter_.setPen(pen);
+}
+
+void QtCanvas::SetTextColor(Color color) {
+    textColor_ = ToQColor(color);
+}
+
+void QtCanvas::SetTextPixelSize(int pixels) {
+    FlushEllipses();
+    QFont font = painter_.font();
+    font.setPixelSize(pixels > 0 ? pixels : PictureFontPixels);
+    painter_.setFont(font);
 }
 
 }  // namespace orvik

@@ -4,7 +4,9 @@
 //  - Ellipse(x1, y1, x2, y2) covers the pixels x1 .. x2 - 1 and y1 .. y2 - 1, outline included,
 //    as the classic box convention with exclusive right and bottom edges: a pixel belongs to
 //    the ellipse when its centre lies inside the ellipse inscribed in that box;
-//  - text is black, in the picture font, on a box of the brush colour when the brush is solid.
+//  - text is black unless told otherwise, in the picture font, on a box of the brush colour
+//    when the brush is solid;
+//  - a dashed pen draws four pixels on, three off, still one pixel wide.
 //
 // Ellipses are rasterised here rather than by the paint engine: consecutive ellipses are
 // gathered and written row by row straight into the image, so the 47 rings of a tall picture
@@ -39,6 +41,9 @@ public:
     void LineTo(int x, int y) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, const std::string& text) override;
+    void SetPenStyle(PenStyle style) override;
+    void SetTextColor(Color color) override;
+    void SetTextPixelSize(int pixels) override;
 
 private:
     // An ellipse waiting to be written: its box in device pixels and its colours.
@@ -57,6 +62,7 @@ private:
     QColor brushColor_{Qt::white};
     BrushStyle brushStyle_ = BrushStyle::Solid;
     QPoint current_;
+    QColor textColor_{Qt::black};
     std::vector<PendingEllipse> pending_;
     std::optional<QRgb> blank_;  // the colour of every pixel, while nothing is drawn yet
 };
