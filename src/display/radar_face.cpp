@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "display/overlay.h"
-#include "model/settings_text.h"
 #include "model/plot_to_screen.h"
+#include "model/settings_text.h"
 #include "platform/float_error.h"
 #include "solution/relative_motion.h"
 
