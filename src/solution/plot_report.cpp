@@ -39,6 +39,13 @@ std::size_t BytesOf(const std::string& text, std::size_t count) {
     return bytes;
 }
 
+void AddTrimmed(std::string& out, std::string line) {
+    while (!line.empty() && line.back() == ' ') {
+        line.pop_back();
+    }
+    out += line + '\n';
+}
+
 // A labelled line; a text too long for one line goes on at the figures' column, broken at a
 // blank where there is one.
 void AddLine(std::string& out, const std::string& label, const std::string& text) {
@@ -52,18 +59,12 @@ void AddLine(std::string& out, const std::string& label, const std::string& text
         if (blank != std::string::npos && blank > 0) {
             cut = blank;
         }
-        out += prefix + rest.substr(0, cut) + '\n';
+        AddTrimmed(out, prefix + rest.substr(0, cut));
         rest = rest.substr(cut);
-        if (!rest.empty() && rest.front() == ' ') {
-            rest.erase(0, 1);
-        }
+        rest.erase(0, std::min(rest.find_first_not_of(' '), rest.size()));
         prefix.assign(LabelWidth, ' ');
     }
-    std::string line = prefix + rest;
-    while (!line.empty() && line.back() == ' ') {
-        line.pop_back();
-    }
-    out += line + '\n';
+    AddTrimmed(out, prefix + rest);
 }
 
 std::string CpaLine(const PlotFigures& f) {
