@@ -59,15 +59,23 @@ void DrawSolution(const PlotState& state, Canvas& canvas, const Solution& soluti
     if (Reached(solution, SolveStep::Vectors)) {
         const double vectorHours = state.VectorMin / 60.0;
         const ScreenPoint start = solution.LastPlotOffset;
-        DrawVectorFrom(state, canvas, colors.TrueVector, start.X, start.Y, solution.TrueCourse,
-                       solution.TrueSpeed * vectorHours);
+        // The own-ship vector at the last plot closes the triangle of the true vector, so it
+        // goes with the true vector.
+        const bool trueShown = state.Vectors != VectorMode::Relative;
+        const bool relativeShown = state.Vectors != VectorMode::True;
+        if (trueShown) {
+            DrawVectorFrom(state, canvas, colors.TrueVector, start.X, start.Y, solution.TrueCourse,
+                           solution.TrueSpeed * vectorHours);
+        }
         // Without a direction of relative motion there is no relative vector to draw.
-        if (!solution.FitFailed) {
+        if (relativeShown && !solution.FitFailed) {
             DrawVectorFrom(state, canvas, colors.RelVector, start.X, start.Y, solution.RelCourse,
                            solution.RelSpeed * vectorHours);
         }
-        DrawVectorFrom(state, canvas, colors.OwnVector, start.X, start.Y, state.OwnCOG,
-                       vectorHours * state.OwnSOG);
+        if (trueShown) {
+            DrawVectorFrom(state, canvas, colors.OwnVector, start.X, start.Y, state.OwnCOG,
+                           vectorHours * state.OwnSOG);
+        }
     }
 }
 

@@ -26,7 +26,8 @@ void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
 
 // The lines and vectors of a solution record, as far as its run came: the pen of the line,
 // the relative-motion line and the CPA line unless the fit failed, then the true, relative
-// (unless the fit failed) and own-ship vectors at the last plot.
+// (unless the fit failed) and own-ship vectors at the last plot; the vector mode leaves out
+// the relative vector (true) or the true and own-ship vectors (relative).
 void DrawSolution(const PlotState& state, Canvas& canvas, const Solution& solution,
                   const TargetColors& colors);
 

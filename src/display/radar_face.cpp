@@ -1,7 +1,10 @@
 #include "display/radar_face.h"
 
+#include <algorithm>
+
 #include "display/overlay.h"
 #include "model/plot_to_screen.h"
+#include "model/settings_text.h"
 #include "platform/float_error.h"
 #include "solution/relative_motion.h"
 
@@ -11,6 +14,9 @@ namespace {
 
 constexpr int LongTickHalf = 5;
 constexpr int ShortTickHalf = 3;
+constexpr int CornerNoteLeft = 4;
+constexpr int CornerNoteTop = 4;
+constexpr int CornerNoteLineStep = 15;  // pixels from one line of the note to the next
 
 void DrawTick(const PlotState& state, Canvas& canvas, int screenAngleDeg, int halfLength) {
     const ScreenPoint inner = PolarOffset(screenAngleDeg, state.RadiusPx - halfLength);
@@ -46,6 +52,23 @@ void DrawRangeRings(const PlotState& state, Canvas& canvas, int faceDiameter) {
         const double t = step * k;
         canvas.Ellipse(Floor32(nearEdge - t), Floor32(nearEdge - t), Floor32(t + farEdge),
                        Floor32(t + farEdge));
+    }
+}
+
+// The note's lines one under another from the top-left corner, on the white of the picture.
+void DrawCornerNote(Canvas& canvas, const std::string& note) {
+    if (note.empty()) {
+        return;
+    }
+    canvas.SetBrushColor(White);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    int y = CornerNoteTop;
+    std::size_t from = 0;
+    while (from <= note.size()) {
+        const std::size_t end = std::min(note.find('\n', from), note.size());
+        canvas.TextOut(CornerNoteLeft, y, note.substr(from, end - from));
+        y += CornerNoteLineStep;
+        from = end + 1;
     }
 }
 
@@ -96,6 +119,7 @@ void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
         DrawRangeRings(state, canvas, faceDiameter);
     }
     DrawOverlay(state, canvas, locale);
+    DrawCornerNote(canvas, CornerNote(state));
 }
 
 void Redraw(PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide, bool ringsShown) {

@@ -23,6 +23,10 @@ void SetStartValues(PlotState& state) {
     state.VectorMin = 6;
     state.Targets.assign(1, Target{});
     state.CurrentIndex = 0;
+    state.CpaLimitNm = 2.0;
+    state.TcpaLimitMin = 30.0;
+    state.Solve = SolveMode::PlottedMarks;
+    state.Vectors = VectorMode::Both;
 }
 
 bool AddPlot(Target& target, const TPlot& plot) {

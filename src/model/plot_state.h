@@ -108,6 +108,13 @@ struct Target {
     Solution Result;
 };
 
+// What the solution works from: the plot marks as drawn (whole pixels of the current picture)
+// or the observations themselves, in nautical miles, independent of the picture.
+enum class SolveMode { PlottedMarks, Observations };
+
+// Which vectors stand at each target's last plot.
+enum class VectorMode { True, Relative, Both };
+
 struct PlotState {
     // Display and own ship.
     int RangeNM = 0;      // display radius, nautical miles: 1, 3, 6, 9, 12, 24 or 48
@@ -136,6 +143,12 @@ struct PlotState {
 
     Target& Current() { return Targets[static_cast<std::size_t>(CurrentIndex)]; }
     const Target& Current() const { return Targets[static_cast<std::size_t>(CurrentIndex)]; }
+
+    // The danger limits: a target closing to CpaLimitNm or less within TcpaLimitMin minutes.
+    double CpaLimitNm = 2.0;     // nautical miles, 0.1 <= value <= 9.9
+    double TcpaLimitMin = 30.0;  // minutes, 1 <= value <= 99
+    SolveMode Solve = SolveMode::PlottedMarks;
+    VectorMode Vectors = VectorMode::Both;
 };
 
 // The start values of a run, in the order the main window's creation sets them (the

@@ -7,6 +7,7 @@
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
 #include "platform/number_text.h"
+#include "solution/exact_solution.h"
 #include "solution/run_boxes.h"
 #include "solution/vectors.h"
 
@@ -199,7 +200,11 @@ Solution SolveTarget(const PlotState& state, const Target& target, const LocaleF
     }
     RunBoxes boxes(s.Boxes);
     try {
-        RunSolution(state, target, locale, s, boxes);
+        if (state.Solve == SolveMode::Observations) {
+            RunExactSolution(state, target, locale, s, boxes);
+        } else {
+            RunSolution(state, target, locale, s, boxes);
+        }
     } catch (const FloatError& error) {
         boxes.ClearUnwritten();
         s.Fault = SolveFault{StepAfter(s.Done), error.Fault()};

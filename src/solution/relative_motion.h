@@ -23,7 +23,8 @@ inline constexpr const char* NoCourseText = "---.-\u00B0";
 // plots there is no run: the record keeps its figures, its box texts are cleared and it is
 // not drawn. A floating-point fault ends the run at its step: the record names the fault, the
 // figures of later steps keep their previous values and the boxes the run did not reach are
-// cleared.
+// cleared. When the state's solve mode is Observations the run works from the observations
+// in nautical miles instead (RunExactSolution), giving the same record at any picture size.
 Solution SolveTarget(const PlotState& state, const Target& target, const LocaleFacts& locale);
 
 // Solves every target and keeps each record in its target.

@@ -1,0 +1,42 @@
+#include "model/settings_text.h"
+
+namespace orvik {
+
+const char* SolveModeText(SolveMode mode) {
+    switch (mode) {
+        case SolveMode::Observations:
+            return "observations (exact)";
+        case SolveMode::PlottedMarks:
+            break;
+    }
+    return "plotted marks";
+}
+
+const char* VectorModeText(VectorMode mode) {
+    switch (mode) {
+        case VectorMode::True:
+            return "true";
+        case VectorMode::Relative:
+            return "relative";
+        case VectorMode::Both:
+            break;
+    }
+    return "true + relative";
+}
+
+std::string CornerNote(const PlotState& state) {
+    std::string note;
+    if (state.Vectors != VectorMode::Both || state.VectorMin != DefaultVectorMin) {
+        note = std::string("Vectors: ") + VectorModeText(state.Vectors) + ", " +
+               std::to_string(state.VectorMin) + " min";
+    }
+    if (state.Solve != SolveMode::PlottedMarks) {
+        if (!note.empty()) {
+            note += '\n';
+        }
+        note += std::string("Solved from: ") + SolveModeText(state.Solve);
+    }
+    return note;
+}
+
+}  // namespace orvik

@@ -1,0 +1,24 @@
+// The display and solution settings in words: the names of the solve and vector modes, and
+// the note in the picture's corner that tells how the picture differs from the usual one.
+#pragma once
+
+#include <string>
+
+#include "model/plot_state.h"
+
+namespace orvik {
+
+inline constexpr int DefaultVectorMin = 6;
+
+// "plotted marks", "observations (exact)".
+const char* SolveModeText(SolveMode mode);
+
+// "true", "relative", "true + relative".
+const char* VectorModeText(VectorMode mode);
+
+// The lines of the corner note, joined by '\n': "Vectors: true, 12 min" when the vector mode
+// or time differ from the start values, "Solved from: observations (exact)" when the solve
+// mode does. Empty when everything is as at the start, so the usual picture carries no note.
+std::string CornerNote(const PlotState& state);
+
+}  // namespace orvik

@@ -1,0 +1,222 @@
+#include "solution/plot_figures.h"
+
+#include <cmath>
+
+#include "model/plot_to_screen.h"
+#include "platform/number_text.h"
+#include "platform/time_text.h"
+#include "solution/vectors.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr double MinutesPerDay = 24.0 * 60.0;
+// Below this a distance shows as 0.0 M: the point is the own ship's own place.
+constexpr double AtOwnShipNm = 0.05;
+
+Figure Given(double value, std::string text) {
+    return {value, std::move(text)};
+}
+
+Figure Missing(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
+
+// An angle in degrees brought into 0 <= value < 360.
+double Wrap360(double deg) {
+    double wrapped = std::fmod(deg, 360.0);
+    if (wrapped < 0.0) {
+        wrapped += 360.0;
+    }
+    // A tiny negative angle comes back from the addition as 360 itself.
+    return wrapped >= 360.0 ? 0.0 : wrapped;
+}
+
+// Whole degrees, 000 to 359: a bearing that rounds up to 360 is north.
+std::string WholeDegreesText(double deg, const LocaleFacts& locale) {
+    double rounded = std::round(Wrap360(deg));
+    if (rounded >= 360.0) {
+        rounded -= 360.0;
+    }
+    return FormatFloat("000\u00B0", rounded, locale);
+}
+
+// A time of day to the whole minute, in the locale's long time format.
+std::string ClockText(double timeOfDay, const LocaleFacts& locale) {
+    double minutes = std::round(TimeOfDayAfter(timeOfDay, 0.0) * MinutesPerDay);
+    if (minutes >= MinutesPerDay) {
+        minutes -= MinutesPerDay;
+    }
+    return TimeToText(minutes / MinutesPerDay, locale);
+}
+
+// A clock time some hours from a reference time, or why it cannot be told by the clock.
+Figure ClockFigure(double referenceTime, double hours, const LocaleFacts& locale) {
+    if (hours >= ClockTimeHorizonHours) {
+        return Missing("more than a day ahead");
+    }
+    if (hours <= -ClockTimeHorizonHours) {
+        return Missing("more than a day ago");
+    }
+    const double at = TimeOfDayAfter(referenceTime, hours);
+    return Given(at, ClockText(at, locale));
+}
+
+BowCrossing NoCrossing(BowCrossingKind kind, const std::string& text) {
+    BowCrossing bow;
+    bow.Kind = kind;
+    bow.RangeText = text;
+    bow.TimeText = text;
+    return bow;
+}
+
+// The relative track is the line through the CPA point along the relative course, passed at
+// the relative speed; the target stands on it at the last observation TCPA hours before the
+// CPA. All in nautical miles east and north of the own ship.
+BowCrossing BowCrossingOf(const PlotState& state, const Target& target, const LocaleFacts& locale) {
+    const Solution& s = target.Result;
+    if (state.OwnSOG <= 0.0) {
+        return NoCrossing(BowCrossingKind::OwnShipStopped, "Own ship stopped");
+    }
+    const double cpaEast = s.CpaX;
+    const double cpaNorth = -s.CpaY;
+    const double rc = DegToRad(s.RelCourse);
+    const double oc = DegToRad(state.OwnCOG);
+    // The relative course, the own course, and the normal to the own course to starboard.
+    const double trackEast = std::sin(rc), trackNorth = std::cos(rc);
+    const double aheadEast = std::sin(oc), aheadNorth = std::cos(oc);
+    const double starboardEast = std::cos(oc), starboardNorth = -std::sin(oc);
+
+    // sin(RC - OC): how fast the track closes the course line, per mile run along the track.
+    const double closing = trackEast * starboardEast + trackNorth * starboardNorth;
+    const double offsetNm = cpaEast * starboardEast + cpaNorth * starboardNorth;
+    if (std::abs(closing) < std::sin(DegToRad(ParallelTrackDeg))) {
+        // Parallel: the CPA point is then the track's distance off the course line.
+        if (s.CpaNm < AtOwnShipNm) {
+            return NoCrossing(BowCrossingKind::AlongCourseLine, "Along own course line");
+        }
+        return NoCrossing(BowCrossingKind::DoesNotCross, "Does not cross");
+    }
+    // Miles along the track from the CPA point to the course line.
+    const double alongNm = -offsetNm / closing;
+    const double crossEast = cpaEast + alongNm * trackEast;
+    const double crossNorth = cpaNorth + alongNm * trackNorth;
+
+    BowCrossing bow;
+    bow.RangeAheadNm = crossEast * aheadEast + crossNorth * aheadNorth;
+    bow.HoursAfterLast = s.TcpaHours + alongNm / s.RelSpeed;
+    const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
+    bow.TimeOfDay = TimeOfDayAfter(last.Time, bow.HoursAfterLast);
+    if (bow.HoursAfterLast < 0.0) {
+        bow.Kind = BowCrossingKind::Crossed;
+        bow.RangeText = bow.TimeText = "Crossed";
+        return bow;
+    }
+    bow.Kind = BowCrossingKind::Crosses;
+    if (std::abs(bow.RangeAheadNm) < AtOwnShipNm) {
+        bow.RangeText = "at own ship";
+    } else if (bow.RangeAheadNm > 0.0) {
+        bow.RangeText = FormatFloat("0.0 M ahead", bow.RangeAheadNm, locale);
+    } else {
+        bow.RangeText = FormatFloat("0.0 M astern", -bow.RangeAheadNm, locale);
+    }
+    bow.TimeText = ClockFigure(last.Time, bow.HoursAfterLast, locale).Text;
+    return bow;
+}
+
+Aspect NoAspect(const std::string& why) {
+    Aspect aspect;
+    aspect.Text = why;
+    return aspect;
+}
+
+Aspect AspectOf(const Target& target, const LocaleFacts& locale) {
+    const Solution& s = target.Result;
+    const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
+    if (s.TrueSpeed < StoppedTargetKn) {
+        return NoAspect("Target stopped: no heading");
+    }
+    if (last.Distance <= 0.0) {
+        return NoAspect("Target at own ship");
+    }
+    Aspect aspect;
+    // The own ship bears the reciprocal of the target's bearing, seen from the target.
+    aspect.RelBearingDeg = Wrap360(last.Azimuth + 180.0 - s.TrueCourse);
+    const double rb = aspect.RelBearingDeg;
+    if (rb <= AspectEndOnDeg || rb >= 360.0 - AspectEndOnDeg) {
+        aspect.Kind = AspectKind::HeadOn;
+        aspect.Text = "Head-on";
+    } else if (std::abs(rb - 180.0) <= AspectEndOnDeg) {
+        aspect.Kind = AspectKind::Stern;
+        aspect.Text = "Stern";
+    } else if (rb < 180.0) {
+        aspect.Kind = AspectKind::Green;
+        aspect.Text = "Green " + FormatFloat("0\u00B0", std::round(rb), locale);
+    } else {
+        aspect.Kind = AspectKind::Red;
+        aspect.Text = "Red " + FormatFloat("0\u00B0", std::round(360.0 - rb), locale);
+    }
+    return aspect;
+}
+
+}  // namespace
+
+double TimeOfDayAfter(double timeOfDay, double hours) {
+    double t = timeOfDay + hours / 24.0;
+    t -= std::floor(t);
+    return t >= 1.0 ? 0.0 : t;
+}
+
+PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTimeOfDay,
+                      const LocaleFacts& locale) {
+    PlotFigures f;
+    f.Letter = target.Letter;
+    f.Status = StatusOf(target);
+    f.StatusText = StatusText(target);
+    f.Danger = DangerOf(state, target);
+    f.DangerText = AlarmText(state, target, locale).value_or(DangerText(f.Danger));
+
+    if (target.PlotCount >= 1) {
+        const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
+        f.LastObservation = Given(last.Time, ClockText(last.Time, locale));
+        const double minutes = ElapsedHours(last.Time, nowTimeOfDay) * 60.0;
+        f.SinceLast = Given(minutes, FormatFloat("0.0 min", minutes, locale));
+    } else {
+        f.LastObservation = Missing("No observations");
+        f.SinceLast = Missing("No observations");
+    }
+
+    f.Cpa = f.CpaBearing = f.Tcpa = f.CpaTime = Missing(f.StatusText);
+    f.RelCourse = f.RelSpeed = f.TrueCourse = f.TrueSpeed = Missing(f.StatusText);
+    f.Bow = NoCrossing(BowCrossingKind::NoSolution, f.StatusText);
+    f.TargetAspect = NoAspect(f.StatusText);
+
+    const Solution& s = target.Result;
+    // Without relative motion the true motion still stands: the target goes with the own ship.
+    if (f.Status == SolutionStatus::Solved || f.Status == SolutionStatus::NoRelativeMotion) {
+        f.RelSpeed = Given(s.RelSpeed, s.Boxes.ERSpeed);
+        f.TrueCourse = Given(s.TrueCourse, s.Boxes.ETTCourse);
+        f.TrueSpeed = Given(s.TrueSpeed, s.Boxes.ETTSpeed);
+        f.TargetAspect = AspectOf(target, locale);
+    }
+    if (f.Status != SolutionStatus::Solved) {
+        return f;
+    }
+
+    f.RelCourse = Given(s.RelCourse, s.Boxes.ERCourse);
+    f.Cpa = Given(s.CpaNm, FormatFloat("0.0 M", s.CpaNm, locale));
+    if (s.CpaNm < AtOwnShipNm) {
+        f.CpaBearing = Missing("CPA at own ship");
+    } else {
+        const double bearing = Wrap360(RadToDeg(std::atan2(s.CpaX, -s.CpaY)));
+        f.CpaBearing = Given(bearing, WholeDegreesText(bearing, locale));
+    }
+    f.Tcpa = Given(s.TcpaHours * 60.0, FormatFloat("0.0 min", s.TcpaHours * 60.0, locale));
+    const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
+    f.CpaTime = ClockFigure(last.Time, s.TcpaHours, locale);
+    f.Bow = BowCrossingOf(state, target, locale);
+    return f;
+}
+
+}  // namespace orvik

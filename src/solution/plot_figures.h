@@ -1,0 +1,96 @@
+// The figures of one target for the plot report, worked from its solution record, its
+// observations and the own ship: where and when the CPA falls, where and when the target
+// crosses the own ship's course line, how the target sees the own ship, and how old the last
+// observation is. Each figure carries its value where it has one and its text, which is
+// never empty: a figure that cannot be given says why.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/plot_state.h"
+#include "platform/locale_facts.h"
+#include "solution/danger.h"
+#include "solution/solution_status.h"
+
+namespace orvik {
+
+// Beyond a day the time of day of an event says nothing on its own.
+inline constexpr double ClockTimeHorizonHours = 24.0;
+// A relative track within this angle of the own course line is taken as parallel to it: a
+// crossing would lie hundreds of miles out, far past what the plot can tell.
+inline constexpr double ParallelTrackDeg = 0.1;
+// Below this true speed a target's course over ground is lost in the plotting error, so it
+// shows no heading to take an aspect from.
+inline constexpr double StoppedTargetKn = 0.5;
+// Within this angle of dead ahead or dead astern of the target the aspect is head-on or stern.
+inline constexpr double AspectEndOnDeg = 1.0;
+
+struct Figure {
+    std::optional<double> Value;  // none when the text says why there is no figure
+    std::string Text;
+};
+
+enum class BowCrossingKind {
+    Crosses,          // ahead of the last observation in time: the crossing to come
+    Crossed,          // the crossing lies behind the last observation
+    DoesNotCross,     // the relative track runs parallel to the own course line, off it
+    AlongCourseLine,  // the relative track runs along the own course line itself
+    OwnShipStopped,   // no way on: no course line to cross
+    NoSolution,       // see the status of the figures
+};
+
+// Where the target crosses the own ship's course line, the line through the own ship along
+// OwnCOG, both ways. That is where its relative track meets the line: at that moment the
+// target bears dead ahead (or dead astern) of the own ship, at RangeAheadNm. It is also the
+// moment its true track crosses the own ship's track, the own ship then standing on that
+// track too, so both ways of putting it give one time and one range.
+struct BowCrossing {
+    BowCrossingKind Kind = BowCrossingKind::NoSolution;
+    double RangeAheadNm = 0.0;    // Crosses and Crossed: positive ahead, negative astern
+    double HoursAfterLast = 0.0;  // Crosses and Crossed: from the last observation; negative when crossed
+    double TimeOfDay = 0.0;       // Crosses and Crossed: the clock time of the crossing, 0 <= value < 1
+    std::string RangeText;        // "4.3 M ahead", "1.2 M astern", "Crossed", "Does not cross", ...
+    std::string TimeText;         // "04:33:00", or the same words as RangeText
+};
+
+enum class AspectKind { Red, Green, HeadOn, Stern, NoAspect };
+
+// The relative bearing of the own ship as seen from the target, from the target's true course
+// (taken as its heading), at the last observation.
+struct Aspect {
+    AspectKind Kind = AspectKind::NoAspect;
+    double RelBearingDeg = 0.0;  // 0 <= value < 360, clockwise from the target's heading
+    std::string Text;            // "Red 61°", "Green 20°", "Head-on", "Stern", or why none
+};
+
+struct PlotFigures {
+    char Letter = 'A';
+    SolutionStatus Status = SolutionStatus::TooFewObservations;
+    std::string StatusText;
+    Figure Cpa;         // nautical miles: "3.4 M"
+    Figure CpaBearing;  // true bearing from the own ship to the CPA point, whole degrees: "323°"
+    Figure Tcpa;        // minutes from the last observation, negative once passed: "18.8 min"
+    Figure CpaTime;     // time of day of the CPA: "04:41:00"
+    BowCrossing Bow;
+    Aspect TargetAspect;
+    Figure RelCourse;        // degrees, texts as in the result boxes
+    Figure RelSpeed;         // knots
+    Figure TrueCourse;       // degrees
+    Figure TrueSpeed;        // knots
+    Figure LastObservation;  // time of day of the last observation
+    Figure SinceLast;        // minutes from the last observation to the given clock time
+    DangerState Danger = DangerState::NoSolution;
+    std::string DangerText;  // the alarm text when dangerous, otherwise the state's word
+};
+
+// The figures of a target as its record stands after the last redraw, with the own ship and
+// limits of the state; nowTimeOfDay is the clock time to age the last observation by.
+// Clock times are rounded to the whole minute and wrap across midnight.
+PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTimeOfDay,
+                      const LocaleFacts& locale);
+
+// A time of day moved on by hours, wrapped into 0 <= value < 1.
+double TimeOfDayAfter(double timeOfDay, double hours);
+
+}  // namespace orvik

@@ -1,0 +1,147 @@
+#include "solution/plot_report.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "model/settings_text.h"
+#include "platform/number_text.h"
+#include "platform/time_text.h"
+#include "solution/plot_figures.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr std::size_t LabelWidth = 15;  // the figures start in this column, counted from 0
+
+// Characters of UTF-8 text: every byte but the continuation bytes of a sequence.
+std::size_t Characters(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text) {
+        n += (c & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return n;
+}
+
+// The byte offset after the first count characters.
+std::size_t BytesOf(const std::string& text, std::size_t count) {
+    std::size_t bytes = 0;
+    std::size_t n = 0;
+    while (bytes < text.size()) {
+        if ((static_cast<unsigned char>(text[bytes]) & 0xC0) != 0x80) {
+            if (n == count) {
+                break;
+            }
+            ++n;
+        }
+        ++bytes;
+    }
+    return bytes;
+}
+
+void AddTrimmed(std::string& out, std::string line) {
+    while (!line.empty() && line.back() == ' ') {
+        line.pop_back();
+    }
+    out += line + '\n';
+}
+
+// A labelled line; a text too long for one line goes on at the figures' column, broken at a
+// blank where there is one.
+void AddLine(std::string& out, const std::string& label, const std::string& text) {
+    std::string prefix = label;
+    prefix.resize(std::max(LabelWidth, prefix.size()), ' ');
+    std::string rest = text;
+    const std::size_t room = static_cast<std::size_t>(ReportLineMax) - Characters(prefix);
+    while (Characters(rest) > room) {
+        std::size_t cut = BytesOf(rest, room);
+        const std::size_t blank = rest.rfind(' ', cut);
+        if (blank != std::string::npos && blank > 0) {
+            cut = blank;
+        }
+        AddTrimmed(out, prefix + rest.substr(0, cut));
+        rest = rest.substr(cut);
+        rest.erase(0, std::min(rest.find_first_not_of(' '), rest.size()));
+        prefix.assign(LabelWidth, ' ');
+    }
+    AddTrimmed(out, prefix + rest);
+}
+
+std::string CpaLine(const PlotFigures& f) {
+    if (!f.Cpa.Value) {
+        return f.Cpa.Text;
+    }
+    if (!f.CpaBearing.Value) {
+        return f.Cpa.Text + " (" + f.CpaBearing.Text + ")";
+    }
+    return f.Cpa.Text + ", bearing " + f.CpaBearing.Text;
+}
+
+std::string TcpaLine(const PlotFigures& f) {
+    if (!f.Tcpa.Value) {
+        return f.Tcpa.Text;
+    }
+    return f.Tcpa.Text + (f.CpaTime.Value ? ", at " : ", ") + f.CpaTime.Text;
+}
+
+std::string BowLine(const PlotFigures& f) {
+    const BowCrossing& bow = f.Bow;
+    if (bow.Kind != BowCrossingKind::Crosses) {
+        return bow.RangeText;
+    }
+    if (bow.HoursAfterLast >= ClockTimeHorizonHours) {
+        return bow.RangeText + ", " + bow.TimeText;
+    }
+    return bow.RangeText + ", at " + bow.TimeText;
+}
+
+std::string MotionLine(const Figure& course, const Figure& speed) {
+    if (!course.Value || !speed.Value) {
+        return course.Value ? speed.Text : course.Text;
+    }
+    return course.Text + "  " + speed.Text;
+}
+
+std::string LastObservationLine(const PlotFigures& f, const LocaleFacts& locale) {
+    if (!f.SinceLast.Value) {
+        return f.LastObservation.Text;
+    }
+    const double minutes = *f.SinceLast.Value;
+    if (minutes < 0.0) {
+        return f.LastObservation.Text + ", " + FormatFloat("0.0 min", -minutes, locale) +
+               " after the report's time";
+    }
+    return f.LastObservation.Text + ", " + f.SinceLast.Text + " ago";
+}
+
+}  // namespace
+
+std::string PlotReport(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale) {
+    std::string out;
+    AddLine(out, "Plot report", TimeToText(TimeOfDayAfter(nowTimeOfDay, 0.0), locale));
+    AddLine(out, "Own ship",
+            FormatFloat("000.0\u00B0", state.OwnCOG, locale) + "  " +
+                FormatFloat("00.0 KN", state.OwnSOG, locale));
+    AddLine(out, "Limits",
+            "CPA " + FormatFloat("0.0 M", state.CpaLimitNm, locale) + ", TCPA " +
+                FloatToText(state.TcpaLimitMin, locale) + " min");
+    AddLine(out, "Solved from", SolveModeText(state.Solve));
+    for (const Target& target : state.Targets) {
+        const PlotFigures f = FiguresOf(state, target, nowTimeOfDay, locale);
+        out += '\n';
+        AddLine(out, std::string("Target ") + target.Letter, DangerText(f.Danger));
+        AddLine(out, "  CPA", CpaLine(f));
+        AddLine(out, "  TCPA", TcpaLine(f));
+        AddLine(out, "  BCR/BCT", BowLine(f));
+        AddLine(out, "  Aspect", f.TargetAspect.Text);
+        AddLine(out, "  Relative", MotionLine(f.RelCourse, f.RelSpeed));
+        AddLine(out, "  True", MotionLine(f.TrueCourse, f.TrueSpeed));
+        AddLine(out, "  Last obs.", LastObservationLine(f, locale));
+        if (f.Danger == DangerState::Dangerous) {
+            AddLine(out, "  Alarm", f.DangerText);
+        }
+    }
+    return out;
+}
+
+}  // namespace orvik

@@ -1,0 +1,19 @@
+// The plot report: the own ship, the limits and one block of figures per target, as plain
+// text that reads the same pasted into a log or an e-mail: labels in one column, blanks
+// only (no tabs), every line shorter than 80 characters.
+#pragma once
+
+#include <string>
+
+#include "model/plot_state.h"
+#include "platform/locale_facts.h"
+
+namespace orvik {
+
+inline constexpr int ReportLineMax = 79;  // characters, not bytes: the degree sign is one
+
+// The report of every target as the records stand after the last redraw, aged to the clock
+// time nowTimeOfDay. Lines end in '\n'.
+std::string PlotReport(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale);
+
+}  // namespace orvik

@@ -1,0 +1,168 @@
+// The plain-text plot report: the own ship and limits at the top, one block per target, and
+// a layout that survives a log or an e-mail: one column of labels, blanks only, short lines.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "solution/plot_report.h"
+#include "solved_state.h"
+#include "test_locales.h"
+
+namespace orvik {
+namespace {
+
+using test::At;
+using test::OwnShip;
+using test::Sight;
+using test::SightAt;
+using test::SolvedState;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::size_t Characters(const std::string& line) {
+    std::size_t n = 0;
+    for (unsigned char c : line) {
+        n += (c & 0xC0) != 0x80;
+    }
+    return n;
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Target A crosses ahead (own ship 000 at 12 kn), B closes within 0.5 NM in 15 minutes, C
+// has one observation.
+PlotState ThreeTargets(SolveMode mode) {
+    return SolvedState(mode, 405, 12, OwnShip{0, 12},
+                       {{Sight{At(4, 10), 35, 11.1}, Sight{At(4, 16), 31, 9.2}, Sight{At(4, 22), 25, 7.3}},
+                        {SightAt(At(4, 16), 4.2, 0.5), SightAt(At(4, 22), 3.0, 0.5)},
+                        {Sight{At(4, 20), 200, 3}}});
+}
+
+void ExpectLayout(const std::string& report) {
+    EXPECT_EQ(report.find('\t'), std::string::npos);
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.back(), '\n');
+    for (const std::string& line : Lines(report)) {
+        EXPECT_LT(Characters(line), 80u) << line;
+        if (line.empty()) {
+            continue;
+        }
+        // The figures all start in one column, after a blank.
+        ASSERT_GT(line.size(), 15u) << line;
+        EXPECT_EQ(line[14], ' ') << line;
+        EXPECT_NE(line[15], ' ') << line;
+        EXPECT_NE(line.back(), ' ') << line;
+    }
+}
+
+TEST(PlotReportTest, GivesTheOwnShipTheLimitsAndABlockPerTarget) {
+    const std::string report = PlotReport(ThreeTargets(SolveMode::Observations), At(4, 25), LocaleFacts{});
+    ExpectLayout(report);
+    const std::vector<std::string> lines = Lines(report);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Plot report    04:25:00");
+    EXPECT_EQ(lines[1], "Own ship       000.0\u00B0  12.0 KN");
+    EXPECT_EQ(lines[2], "Limits         CPA 2.0 M, TCPA 30 min");
+    EXPECT_EQ(lines[3], "Solved from    observations (exact)");
+
+    // Target A, worked by hand from the first and last observation: 3.28 NM west and 2.48 NM
+    // south in 12 minutes is 20.6 kn on 233.0; with the own ship's 12 kn north, 16.4 kn on
+    // 268.7 true. From the target the own ship bears 205, 64 degrees to port of 268.7.
+    const std::vector<std::string> a{"Target A       clear",
+                                     "  CPA          3.4 M, bearing 323\u00B0",
+                                     "  TCPA         18.8 min, at 04:41:00",
+                                     "  BCR/BCT      4.3 M ahead, at 04:33:00",
+                                     "  Aspect       Red 64\u00B0",
+                                     "  Relative     233.0\u00B0  20.6 KN",
+                                     "  True         268.7\u00B0  16.4 KN",
+                                     "  Last obs.    04:22:00, 3.0 min ago"};
+    const auto at = std::find(lines.begin(), lines.end(), a[0]);
+    ASSERT_NE(at, lines.end());
+    ASSERT_GE(lines.end() - at, static_cast<long>(a.size()));
+    EXPECT_EQ(std::vector<std::string>(at, at + static_cast<long>(a.size())), a);
+
+    // Target B: 0.5 NM north, 3.0 NM at 12 kn to go.
+    EXPECT_TRUE(Contains(lines, "Target B       DANGER"));
+    EXPECT_TRUE(Contains(lines, "  CPA          0.5 M, bearing 000\u00B0"));
+    EXPECT_TRUE(Contains(lines, "  TCPA         15.0 min, at 04:37:00"));
+    EXPECT_TRUE(Contains(lines, "  Alarm        DANGER Target B: CPA 0.5 M in 15.0 min"));
+
+    // Target C: one observation gives no figure but says so.
+    EXPECT_TRUE(Contains(lines, "Target C       no solution"));
+    EXPECT_TRUE(Contains(lines, "  CPA          Needs two observations"));
+    EXPECT_TRUE(Contains(lines, "  BCR/BCT      Needs two observations"));
+    EXPECT_TRUE(Contains(lines, "  Last obs.    04:20:00, 5.0 min ago"));
+
+    // The blocks in the order of the letters, a blank line before each.
+    const std::size_t posA = report.find("\n\nTarget A "), posB = report.find("\n\nTarget B "),
+                      posC = report.find("\n\nTarget C ");
+    ASSERT_NE(posA, std::string::npos);
+    EXPECT_LT(posA, posB);
+    EXPECT_LT(posB, posC);
+    EXPECT_EQ(report.find("nan"), std::string::npos);
+}
+
+TEST(PlotReportTest, WritesTheLocalesNumbersAndTimes) {
+    PlotState state = ThreeTargets(SolveMode::Observations);
+    state.TcpaLimitMin = 12.5;
+    const std::string report = PlotReport(state, At(16, 25), test::German);
+    ExpectLayout(report);
+    const std::vector<std::string> lines = Lines(report);
+    EXPECT_EQ(lines[0], "Plot report    16:25:00");
+    EXPECT_EQ(lines[2], "Limits         CPA 2,0 M, TCPA 12,5 min");
+    EXPECT_EQ(lines[3], "Solved from    observations (exact)");
+    EXPECT_EQ(lines[1], "Own ship       000,0\u00B0  12,0 KN");
+    EXPECT_TRUE(Contains(lines, "  CPA          3,4 M, bearing 323\u00B0"));
+    // Times of day carry no date: as everywhere in the plot, two times more than twelve hours
+    // apart are taken the shorter way round the clock, so 04:22 is 717 minutes after 16:25.
+    EXPECT_TRUE(Contains(lines, "  Last obs.    04:22:00, 717,0 min after the report's time"));
+    // Target B, 15 minutes to its CPA, is now outside the TCPA limit of 12.5 minutes.
+    EXPECT_TRUE(Contains(lines, "Target B       clear"));
+    EXPECT_TRUE(Contains(Lines(PlotReport(ThreeTargets(SolveMode::PlottedMarks), At(4, 25), test::German)),
+                         "Solved from    plotted marks"));
+    const std::string early = PlotReport(state, At(4, 30), test::German);
+    EXPECT_TRUE(Contains(Lines(early), "  Last obs.    04:22:00, 8,0 min ago"));
+}
+
+TEST(PlotReportTest, BreaksALineTooLongForTheColumnAtABlank) {
+    // A locale that writes its times at great length.
+    LocaleFacts wordy;
+    wordy.LongTimeFormat =
+        "HH:mm:ss 'o''clock by the ship''s clock, kept to the zone of the port of departure'";
+    const std::string report = PlotReport(ThreeTargets(SolveMode::Observations), At(4, 25), wordy);
+    ExpectLayout(report);
+    const std::vector<std::string> lines = Lines(report);
+    const auto at = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("  Last obs.    04:22:00", 0) == 0;
+    });
+    ASSERT_NE(at, lines.end());
+    ASSERT_NE(at + 1, lines.end());
+    // Going on under the figures' column.
+    EXPECT_EQ((at + 1)->rfind(std::string(15, ' '), 0), 0u) << *(at + 1);
+    EXPECT_NE((at + 1)->find("3.0 min ago"), std::string::npos) << *(at + 1);
+}
+
+TEST(PlotReportTest, AnEmptyTargetStillGetsItsBlock) {
+    PlotState state;
+    SetStartValues(state);
+    const std::string report = PlotReport(state, At(12, 0), LocaleFacts{});
+    ExpectLayout(report);
+    const std::vector<std::string> lines = Lines(report);
+    EXPECT_TRUE(Contains(lines, "Target A       no solution"));
+    EXPECT_TRUE(Contains(lines, "  Last obs.    No observations"));
+    EXPECT_TRUE(Contains(lines, "  Aspect       Needs two observations"));
+}
+
+}  // namespace
+}  // namespace orvik
