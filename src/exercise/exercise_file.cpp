@@ -107,11 +107,11 @@ double DayFraction(long long ms) {
 // object, where the plain parser would keep the last silently.
 
 // A text from the file as a message shows it: in double quotes, bytes outside printable ASCII
-// as \xNN, cut after MaxQuotedBytes.
-std::string Quoted(std::string_view text) {
+// as \xNN, cut after maxBytes.
+std::string Quoted(std::string_view text, std::size_t maxBytes = MaxQuotedBytes) {
     constexpr std::string_view Hex = "0123456789ABCDEF";
     std::string out = "\"";
-    for (std::size_t i = 0; i < text.size() && i < MaxQuotedBytes; ++i) {
+    for (std::size_t i = 0; i < text.size() && i < maxBytes; ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x20 && byte < 0x7f && byte != '"' && byte != '\\') {
             out += text[i];
@@ -121,14 +121,15 @@ std::string Quoted(std::string_view text) {
             out += Hex[byte & 0xF];
         }
     }
-    return out + (text.size() > MaxQuotedBytes ? "\"..." : "\"");
+    return out + (text.size() > maxBytes ? "\"..." : "\"");
 }
 
 // Bytes outside printable ASCII as \xNN, so a message never carries a line break or a broken
-// UTF-8 sequence from the file.
+// UTF-8 sequence from the file; a text too long for a message is cut.
 std::string Printable(std::string_view text) {
-    const std::string quoted = Quoted(text.substr(0, std::min(text.size(), 4 * MaxQuotedBytes)));
-    return quoted.substr(1, quoted.size() - 2);
+    constexpr std::size_t MaxBytes = 4 * MaxQuotedBytes;
+    const std::string quoted = Quoted(text.substr(0, MaxBytes), MaxBytes);
+    return quoted.substr(1, quoted.size() - 2) + (text.size() > MaxBytes ? "..." : "");
 }
 
 std::string Child(const std::string& path, std::string_view key) {
