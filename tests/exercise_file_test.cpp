@@ -1,5 +1,5 @@
 // The exercise file: the text written for an exercise, reading it back to the same record
-// bit for bit, the times to the millisecond, the example in docs/, and a table of refused
+// bit for bit, the times to the millisecond, the example exercise, and a table of refused
 // texts, each with the message that names its bad field or the place of its syntax error.
 #include "exercise/exercise_file.h"
 
@@ -346,7 +346,7 @@ TEST(ReadExerciseTest, FieldsLeftOutTakeTheirStartValues) {
         ReadExercise(R"({"format": "orvik-exercise", "version": 1, "targets": [{"letter": "A"}]})");
     ASSERT_TRUE(reading.Value) << reading.Message;
     EXPECT_EQ(*reading.Value, Exercise{});
-    // The start values as the description gives them.
+    // The start values, each as a number of its own.
     const ExerciseSettings& s = reading.Value->Settings;
     EXPECT_EQ(s.OwnCourseDeg, 0.0);
     EXPECT_EQ(s.OwnSpeedKn, 15.0);
@@ -634,7 +634,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "targets[0].observations[1].time: 0.42 is not a string"},
         RefusedCase{"observation_unknown_field", Edited(R"("distanceNm": 5.5})", R"("distanceNm": 5.5, "speedKn": 3})"),
                     "targets[0].observations[3].speedKn: not a field of this format"},
-        // The first fault in the order of the description wins: the header, settings, targets.
+        // The first fault in the file's order of fields wins: the header, settings, targets.
         RefusedCase{"first_fault_wins", Edit(Edited(R"("bearingDeg": 10.5)", R"("bearingDeg": 400)"),
                                              R"("tcpaMin": 30)", R"("tcpaMin": 0)"),
                     "limits.tcpaMin: 0 is outside 1 to 99"}),

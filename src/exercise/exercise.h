@@ -62,8 +62,8 @@ struct Exercise {
 
 // The first value of the exercise that breaks its limits, named by its place in the exercise
 // file ("targets[1].observations[3].bearingDeg: 360 is outside 0 to under 360"), or an empty
-// text when every value keeps them. The values are checked in the order of the file's
-// description: settings, then targets in their order, then the current letter.
+// text when every value keeps them. The values are checked in the order the file holds
+// them: settings, then targets in their order, then the current letter.
 std::string ExerciseFault(const Exercise& exercise);
 
 // The checks of single values that ExerciseFault and the file reader share: why the value

@@ -17,7 +17,7 @@ namespace orvik {
 namespace {
 
 using Json = nlohmann::json;
-// The writer keeps the fields in the order of the description.
+// The writer keeps the fields in the order it puts them in.
 using OrderedJson = nlohmann::ordered_json;
 
 constexpr long long MsPerSecond = 1000;

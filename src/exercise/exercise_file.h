@@ -1,6 +1,6 @@
-// The exercise file: an exercise as JSON text and back. docs/exercise-format.md describes the
-// format. Times are "HH:MM:SS.mmm" text and numbers are JSON numbers written so that they
-// read back as the same double, so a file reads the same under every locale.
+// The exercise file: an exercise as JSON text and back. Times are "HH:MM:SS.mmm" text and
+// numbers are JSON numbers written so that they read back as the same double, so a file
+// reads the same under every locale.
 #pragma once
 
 #include <cstddef>
@@ -18,12 +18,14 @@ inline constexpr std::string_view ExerciseFileSuffix = ".orvik";
 // An exercise file is a few kilobytes; a longer text is refused before it is parsed.
 inline constexpr std::size_t MaxExerciseTextBytes = 1024 * 1024;
 
-// The file text of an exercise: UTF-8 JSON indented by two blanks, the fields always in the
-// order of the description, ending with a line break. Title and note are left out when empty.
-// Times are rounded to the nearest millisecond (see ExerciseTimeText); every other number is
-// written as it is, and reads back bit-exact (a negative zero is written as zero). A title or
-// note that is not valid UTF-8 has its bad bytes replaced by U+FFFD. The values are not
-// checked: an exercise that ExerciseFault refuses gives a text that ReadExercise refuses.
+// The file text of an exercise: UTF-8 JSON indented by two blanks, ending with a line break,
+// the fields always in one order: format, version, title, note, ownShip, display, vectors,
+// limits, solveFrom, targets, current; in an observation time, bearingDeg, distanceNm. Title
+// and note are left out when empty. Times are rounded to the nearest millisecond (see
+// ExerciseTimeText); every other number is written so that it reads back bit-exact (a
+// negative zero as zero). A title or note that is not valid UTF-8 has its bad bytes replaced
+// by U+FFFD. The values are not checked (ExerciseFault does that): a number outside its
+// limits is written as it is, and reading the text refuses it; NaN and infinity become null.
 std::string ExerciseText(const Exercise& exercise);
 
 struct ExerciseReading {
@@ -36,8 +38,8 @@ struct ExerciseReading {
 //   "targets[1].observations[3].bearingDeg: 360 is outside 0 to under 360"
 //   "line 4, column 17: syntax error while parsing object - unexpected end of input; ..."
 // A syntax error gives its line and column (both from 1, the column in bytes). Fields are
-// checked in the order of the description, whatever their order in the text; the targets and
-// their observations keep the order of the text. Never throws.
+// checked in the order that ExerciseText writes them, whatever their order in the text; the
+// targets and their observations keep the order of the text. Never throws.
 ExerciseReading ReadExercise(std::string_view text) noexcept;
 
 // A time of day (a fraction of a day) as the file writes it, "HH:MM:SS.mmm": rounded to the
