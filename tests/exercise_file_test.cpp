@@ -641,6 +641,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
+// Deeply nested texts are read without recursion, and a path in a message is cut to its end.
+TEST(ReadExerciseTest, ReadsDeepTextsAndShortensTheirPaths) {
+    constexpr int Depth = 200000;
+    const ExerciseReading arrays = ReadExercise(std::string(Depth, '[') + std::string(Depth, ']'));
+    EXPECT_EQ(arrays.Message, "the file holds an array; an exercise file holds one object");
+
+    std::string text;
+    for (int i = 0; i < Depth / 10; ++i) {
+        text += R"({"k": [)";
+    }
+    text += R"({"x": 1, "x": 2})";
+    for (int i = 0; i < Depth / 10; ++i) {
+        text += "]}";
+    }
+    const ExerciseReading twice = ReadExercise(text);
+    EXPECT_FALSE(twice.Value);
+    // The path is k[0].k[0]...k[0].x; its last 200 bytes before the duplicate key are forty
+    // ".k[0]".
+    std::string tail;
+    for (int i = 0; i < 40; ++i) {
+        tail += ".k[0]";
+    }
+    EXPECT_EQ(twice.Message, "..." + tail + ".x: given twice");
+}
+
 TEST(ReadExerciseTest, MessagesShowBytesFromTheFileAsPrintableText) {
     const ExerciseReading reading = ReadExercise(Edited(R"("letter": "B")", "\"letter\": \"\\n\xC3\xA5\""));
     ASSERT_FALSE(reading.Value);

@@ -190,7 +190,7 @@ public:
     bool key(string_t& key) override {
         const Json& object = *open_.back().Value;
         if (object.contains(key)) {
-            fault_ = Child(open_.back().Path, Printable(key)) + ": given twice";
+            fault_ = Child(OpenPath(), Printable(key)) + ": given twice";
             return false;
         }
         key_ = std::move(key);
@@ -204,27 +204,50 @@ public:
     }
 
 private:
+    // An open object or array, and where it stands in its parent: at Index of an array or
+    // under Key of an object. The path is put together only for a message, so a deep text
+    // costs no long path per value.
     struct OpenContainer {
-        Json* Value;
-        std::string Path;
+        Json* Value = nullptr;
+        bool InArray = false;
+        std::size_t Index = 0;
+        std::string Key;
     };
 
-    // Puts a value into the innermost open object or array (or makes it the root) and gives
-    // its place and path. A container stays last in its parent while it is open, so the
-    // pointers on the open list stay valid.
-    std::pair<Json*, std::string> Place(Json value) {
+    // The path of the innermost open container; of a very deep one, its last part.
+    std::string OpenPath() const {
+        constexpr std::size_t MaxPathBytes = 200;
+        std::string path;
+        for (std::size_t i = 1; i < open_.size(); ++i) {
+            const OpenContainer& c = open_[i];
+            if (c.InArray) {
+                path += "[" + std::to_string(c.Index) + "]";
+            } else {
+                path += (path.empty() ? "" : ".") + Printable(c.Key);
+            }
+        }
+        if (path.size() > MaxPathBytes) {
+            return "..." + path.substr(path.size() - MaxPathBytes);
+        }
+        return path;
+    }
+
+    // Puts a value into the innermost open object or array (or makes it the root) and tells
+    // where it went. A container stays last in its parent while it is open, so the pointers
+    // on the open list stay valid.
+    OpenContainer Place(Json value) {
         if (open_.empty()) {
             root_ = std::move(value);
-            return {&root_, std::string()};
+            return {&root_, false, 0, {}};
         }
         Json& parent = *open_.back().Value;
         if (parent.is_array()) {
             parent.push_back(std::move(value));
-            return {&parent.back(), Element(open_.back().Path, parent.size() - 1)};
+            return {&parent.back(), true, parent.size() - 1, {}};
         }
         Json& slot = parent[key_];
         slot = std::move(value);
-        return {&slot, Child(open_.back().Path, Printable(key_))};
+        return {&slot, false, 0, key_};
     }
 
     bool Put(Json value) {
@@ -233,8 +256,7 @@ private:
     }
 
     bool Start(Json container) {
-        auto [value, path] = Place(std::move(container));
-        open_.push_back({value, std::move(path)});
+        open_.push_back(Place(std::move(container)));
         return true;
     }
 
