@@ -16,7 +16,7 @@ namespace {
 constexpr int MaxListedNm = 100;
 
 std::string Outside(double value, std::string_view limits) {
-    return NumberText(value) + " is outside " + std::string(limits);
+    return ShortestNumberText(value) + " is outside " + std::string(limits);
 }
 
 bool Whole(double value) {
@@ -30,7 +30,7 @@ bool Within(double value, double min, double max) {
 
 std::string WholeWithin(double value, int min, int max) {
     if (!Whole(value)) {
-        return NumberText(value) + " is not a whole number";
+        return ShortestNumberText(value) + " is not a whole number";
     }
     if (!Within(value, min, max)) {
         return Outside(value, std::to_string(min) + " to " + std::to_string(max));
@@ -52,7 +52,7 @@ std::string ChoiceFault(double value, std::optional<int> (*lookup)(std::string_v
             choices += (choices.empty() ? "" : ", ") + std::to_string(nm);
         }
     }
-    return NumberText(value) + " is not one of " + choices;
+    return ShortestNumberText(value) + " is not one of " + choices;
 }
 
 // The letter in double quotes; a byte outside printable ASCII as \xNN.
@@ -141,7 +141,7 @@ std::string TargetFault(const Exercise& exercise, std::size_t index) {
 
 }  // namespace
 
-std::string NumberText(double value) {
+std::string ShortestNumberText(double value) {
     std::array<char, 64> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     if (error != std::errc()) {
@@ -155,14 +155,15 @@ std::string CourseFault(double courseDeg) {
 }
 
 std::string OwnSpeedFault(double speedKn) {
-    return Within(speedKn, 0.0, MaxOwnSpeedKn) ? std::string()
-                                               : Outside(speedKn, "0 to " + NumberText(MaxOwnSpeedKn));
+    return Within(speedKn, 0.0, MaxOwnSpeedKn)
+               ? std::string()
+               : Outside(speedKn, "0 to " + ShortestNumberText(MaxOwnSpeedKn));
 }
 
 std::string DistanceFault(double distanceNm) {
     return Within(distanceNm, 0.0, MaxPlotDistanceNm)
                ? std::string()
-               : Outside(distanceNm, "0 to " + NumberText(MaxPlotDistanceNm));
+               : Outside(distanceNm, "0 to " + ShortestNumberText(MaxPlotDistanceNm));
 }
 
 std::string RangeFault(double rangeNm) {
@@ -180,7 +181,8 @@ std::string VectorMinFault(double minutes) {
 std::string CpaLimitFault(double cpaNm) {
     return Within(cpaNm, ExerciseMinCpaNm, ExerciseMaxCpaNm)
                ? std::string()
-               : Outside(cpaNm, NumberText(ExerciseMinCpaNm) + " to " + NumberText(ExerciseMaxCpaNm));
+               : Outside(cpaNm, ShortestNumberText(ExerciseMinCpaNm) + " to " +
+                                    ShortestNumberText(ExerciseMaxCpaNm));
 }
 
 std::string TcpaLimitFault(double tcpaMin) {

@@ -36,8 +36,8 @@ struct ExerciseSettings {
     bool RingsShown = true;     // the ring switch of the main window
     int VectorMin = 6;          // a vector shows the run of this many minutes, 1 to 60
     ExerciseVectorMode Vectors = ExerciseVectorMode::Both;
-    double CpaLimitNm = 2.0;  // a CPA closer than this is a warning, 0.1 to 9.9
-    int TcpaLimitMin = 30;    // ... when it comes within this many minutes, 1 to 99
+    double CpaLimitNm = 2.0;  // the CPA limit, nautical miles, 0.1 to 9.9
+    int TcpaLimitMin = 30;    // the TCPA limit, minutes, 1 to 99
     ExerciseSolveMode Solve = ExerciseSolveMode::PlottedMarks;
     friend bool operator==(const ExerciseSettings&, const ExerciseSettings&) = default;
 };
@@ -82,6 +82,6 @@ std::string LetterFault(char letter);          // 'A' to 'J'
 
 // A number as the messages show it: the shortest text that reads back as the same double,
 // with a point for decimals whatever the locale ("360", "0.1", "48.00000000000001").
-std::string NumberText(double value);
+std::string ShortestNumberText(double value);
 
 }  // namespace orvik

@@ -291,7 +291,7 @@ std::string Shown(const Json& value) {
         case Json::value_t::null:
             return "null";
         default:
-            return value.is_number() ? NumberText(value.get<double>()) : "a value";
+            return value.is_number() ? ShortestNumberText(value.get<double>()) : "a value";
     }
 }
 
@@ -468,12 +468,12 @@ public:
         }
         const double number = version->get<double>();
         if (std::trunc(number) != number) {
-            Fail("version", NumberText(number) + " is not a whole number");
+            Fail("version", ShortestNumberText(number) + " is not a whole number");
         } else if (number > ExerciseFormatVersion) {
-            Fail("version", NumberText(number) + " is newer than this program reads (" +
+            Fail("version", ShortestNumberText(number) + " is newer than this program reads (" +
                                 std::to_string(ExerciseFormatVersion) + ")");
         } else if (number < 1) {
-            Fail("version", NumberText(number) + " is no version of this format; they start at 1");
+            Fail("version", ShortestNumberText(number) + " is no version of this format; they start at 1");
         }
     }
 
