@@ -1,0 +1,72 @@
+#include "exercise/exercise_state.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace orvik {
+
+Exercise ExerciseFromState(const PlotState& state, bool ringsShown) {
+    Exercise exercise;
+    ExerciseSettings& s = exercise.Settings;
+    s.OwnCourseDeg = state.OwnCOG;
+    s.OwnSpeedKn = state.OwnSOG;
+    s.RangeNm = state.RangeNM;
+    s.RingsNm = state.RingsNM;
+    s.RingsShown = ringsShown;
+    s.VectorMin = state.VectorMin;
+    s.Vectors = state.Vectors;
+    s.CpaLimitNm = state.CpaLimitNm;
+    s.TcpaLimitMin = state.TcpaLimitMin;
+    s.Solve = state.Solve;
+
+    exercise.Targets.clear();
+    for (const Target& target : state.Targets) {
+        ExerciseTarget saved;
+        saved.Letter = target.Letter;
+        const int count = std::clamp(target.PlotCount, 0, MaxPlots);
+        saved.Observations.assign(target.Plots.begin(), target.Plots.begin() + count);
+        exercise.Targets.push_back(std::move(saved));
+    }
+    if (state.CurrentIndex >= 0 && static_cast<std::size_t>(state.CurrentIndex) < state.Targets.size()) {
+        exercise.Current = state.Current().Letter;
+    } else if (!state.Targets.empty()) {
+        exercise.Current = state.Targets.front().Letter;
+    }
+    return exercise;
+}
+
+bool ApplyExercise(const Exercise& exercise, PlotState& state) {
+    if (!ExerciseFault(exercise).empty()) {
+        return false;
+    }
+    std::vector<Target> targets;
+    for (const ExerciseTarget& saved : exercise.Targets) {
+        Target target;
+        target.Letter = saved.Letter;
+        std::copy(saved.Observations.begin(), saved.Observations.end(), target.Plots.begin());
+        target.PlotCount = static_cast<int>(saved.Observations.size());
+        targets.push_back(target);
+    }
+    std::stable_sort(targets.begin(), targets.end(),
+                     [](const Target& a, const Target& b) { return a.Letter < b.Letter; });
+    const auto current = std::find_if(targets.begin(), targets.end(),
+                                      [&](const Target& t) { return t.Letter == exercise.Current; });
+
+    const ExerciseSettings& s = exercise.Settings;
+    state.OwnCOG = s.OwnCourseDeg;
+    state.OwnSOG = s.OwnSpeedKn;
+    state.RangeNM = s.RangeNm;
+    state.RingsNM = s.RingsNm;
+    state.VectorMin = s.VectorMin;
+    state.Vectors = s.Vectors;
+    state.CpaLimitNm = s.CpaLimitNm;
+    state.TcpaLimitMin = s.TcpaLimitMin;
+    state.Solve = s.Solve;
+    state.CurrentIndex = static_cast<int>(current - targets.begin());
+    state.Targets = std::move(targets);
+    return true;
+}
+
+}  // namespace orvik
