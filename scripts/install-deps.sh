@@ -6,11 +6,11 @@
 #                                     pynmea2 for the outside check of the NMEA sentences)
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libqt6svg6 libxkbcommon-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-svg-dev libxkbcommon-dev
           nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra)
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth xdotool x11-utils openbox imagemagick clang libclang-rt-14-dev dpkg-dev file
-              desktop-file-utils appstream clang-format python3-nmea2 locales)
+              desktop-file-utils appstream clang-format python3-nmea2 locales poppler-utils)
 fi
 
 missing=()
