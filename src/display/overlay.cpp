@@ -40,6 +40,23 @@ void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
     }
 }
 
+void DrawDangerLetters(const PlotState& state, Canvas& canvas, const std::vector<char>& letters) {
+    canvas.SetBrushColor(Red);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetTextColor(White);
+    for (const Target& target : state.Targets) {
+        if (target.PlotCount == 0 ||
+            std::find(letters.begin(), letters.end(), target.Letter) == letters.end()) {
+            continue;
+        }
+        const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
+        const ScreenPoint at = PlotOffset(state, last.Azimuth, last.Distance);
+        canvas.TextOut(state.CenterX + at.X + LetterGap, state.CenterY + at.Y - LetterRise,
+                       std::string(1, target.Letter));
+    }
+    canvas.SetTextColor(Black);
+}
+
 void DrawSolution(const PlotState& state, Canvas& canvas, const Solution& solution,
                   const TargetColors& colors) {
     if (!Reached(solution, SolveStep::Fit)) {

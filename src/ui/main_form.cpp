@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <cstdlib>
 
@@ -22,12 +23,18 @@
 #include "platform/messages.h"
 #include "solution/relative_motion.h"
 #include "ui/about_box.h"
+#include "ui/alarm_line.h"
 #include "ui/controls.h"
+#include "ui/limits_dialog.h"
 #include "ui/outer_size.h"
 #include "ui/own_dialog.h"
+#include "ui/plot_report_window.h"
+#include "ui/qt_locale.h"
 #include "ui/radar_picture.h"
 #include "ui/target_dialog.h"
 #include "ui/target_table.h"
+#include "ui/vector_controls.h"
+#include "ui/view_menu.h"
 
 namespace orvik {
 
@@ -68,7 +75,11 @@ QComboBox* MakeChoiceList(QWidget* parent, const char* name, const std::vector<s
 }  // namespace
 
 TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
-    : ExitProgram([](int code) { std::_Exit(code); }), messages_(messages), locale_(locale), about_(about) {
+    : ExitProgram([](int code) { std::_Exit(code); }),
+      ClockTime(LocalTimeOfDay),
+      messages_(messages),
+      locale_(locale),
+      about_(about) {
     setObjectName(QStringLiteral("MainF"));
     setWindowTitle(QStringLiteral("Orvik"));
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -83,6 +94,9 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     Image1->setAccessibleDescription(QStringLiteral(
         "Radar plot: the own ship at the centre, the bearing scale around the rim, range rings, "
         "the plotted target positions, the relative-motion line and the vectors."));
+
+    AlarmLine = new TAlarmLine(this, client);
+    connect(AlarmLine, &TAlarmLine::FlashChanged, this, &TMainF::ShowPicture);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -102,6 +116,9 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     own_ = new TFOwn(*this, this);
     target_ = new TFTarget(*this, this);
     target_->ShowCurrentTarget();
+    FLimits = new TFLimits(*this, this);
+    FPlotReport = new TFPlotReport(
+        *this, [this] { return ClockTime(); }, this);
 }
 
 void TMainF::BuildMenu() {
@@ -114,6 +131,13 @@ void TMainF::BuildMenu() {
     arget1 = Edit1->addAction(QStringLiteral("Target"), this, &TMainF::arget1Click);
     NewTarget1 = Edit1->addAction(QStringLiteral("New Target"), this, &TMainF::NewTarget1Click);
     NewTarget1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Edit1->addSeparator();
+    Limits1 = Edit1->addAction(QStringLiteral("Limits..."), this, &TMainF::Limits1Click);
+    Limits1->setObjectName(QStringLiteral("Limits1"));
+    Edit1->addAction(AlarmLine->Acknowledge1);
+    View1 = new TViewMenu(*this, this);
+    MainMenu1->addMenu(View1);
+    connect(View1, &TViewMenu::PlotReportRequested, this, &TMainF::PlotReport1Click);
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
     About1 = Help1->addAction(QStringLiteral("About"), this, &TMainF::About1Click);
     File1->setObjectName(QStringLiteral("File1"));
@@ -189,9 +213,24 @@ void TMainF::BuildSidePanel() {
     Label5->setBuddy(ETCPA);
 
     BuildTargetTable();
+    VectorControls = new TVectorControls(*this, GEdit);
 
-    QWidget* order[] = {BOwn,  BTarget,   CRange,   BCRings,  CRings,   ERSpeed,    ECPA,
-                        ETCPA, ETTCourse, ETTSpeed, ERCourse, LTargets, BNewTarget, BDelTarget};
+    QWidget* order[] = {BOwn,
+                        BTarget,
+                        CRange,
+                        BCRings,
+                        CRings,
+                        ERSpeed,
+                        ECPA,
+                        ETCPA,
+                        ETTCourse,
+                        ETTSpeed,
+                        ERCourse,
+                        LTargets,
+                        BNewTarget,
+                        BDelTarget,
+                        VectorControls->EVectorMin,
+                        VectorControls->CVectors};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
@@ -204,7 +243,8 @@ void TMainF::BuildSidePanel() {
 }
 
 void TMainF::BuildTargetTable() {
-    targetModel_ = new TargetTableModel(state_, this);
+    targetModel_ = new TargetTableModel(
+        state_, locale_, [this] { return ClockTime(); }, this);
     LTargets = new QTableView(GEdit);
     LTargets->setObjectName(QStringLiteral("LTargets"));
     LTargets->setAccessibleName(QStringLiteral("Targets"));
@@ -221,6 +261,7 @@ void TMainF::BuildTargetTable() {
     LTargets->verticalHeader()->setDefaultSectionSize(TargetRowHeight);
     LTargets->horizontalHeader()->setMinimumSectionSize(10);
     LTargets->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    new TargetColumnMenu(LTargets);
     connect(LTargets->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TMainF::LTargetsSelect);
 
@@ -256,12 +297,28 @@ void TMainF::Redraw(RedrawCause cause) {
     // Let go of the old picture first: on a tall screen each one is tens of megabytes, and
     // nothing is painted before the new one is in place.
     Image1->clear();
+    picture_ = QPixmap();
     RadarPicture drawn = DrawRadarPicture(state_, locale_, side, devicePixelRatioF(), BCRings->isChecked());
-    Image1->setPixmap(QPixmap::fromImage(std::move(drawn.Picture)));
+    picture_ = QPixmap::fromImage(std::move(drawn.Picture));
+    Image1->setPixmap(picture_);
     Image1->resize(side, side);
     ShowResults();
     ShowTargets();
+    // The dangers are judged on the figures just drawn; the flashing starts dark, so the
+    // picture stays as drawn.
+    AlarmLine->Update(state_, locale_);
+    View1->ShowState(state_);
+    VectorControls->ShowState(state_);
+    if (FPlotReport != nullptr && FPlotReport->isVisible()) {
+        FPlotReport->Refresh();
+    }
     ReportFaults(cause);
+}
+
+void TMainF::ShowPicture() {
+    const std::vector<char> lit = AlarmLine->LitLetters();
+    Image1->setPixmap(lit.empty() ? picture_
+                                  : QPixmap::fromImage(WithDangerLetters(picture_.toImage(), state_, lit)));
 }
 
 void TMainF::ReportFaults(RedrawCause cause) {
@@ -295,10 +352,15 @@ void TMainF::PlaceSidePanel() {
     GEdit->resize(SidePanelWidth, Image1->height());
     // The target table fills what the panel has below the approach boxes, above its buttons.
     const int height = GEdit->height();
-    BDelTarget->setGeometry(25, height - 8 - 18, 99, 18);
-    BNewTarget->setGeometry(25, height - 8 - 18 - 4 - 18, 99, 18);
+    // The vector time and mode at the foot of the panel, under the target buttons.
+    VectorControls->move(11, height - 6 - VectorControls->height());
+    BDelTarget->setGeometry(25, VectorControls->y() - 6 - 18, 99, 18);
+    BNewTarget->setGeometry(25, BDelTarget->y() - 4 - 18, 99, 18);
     const int tableTop = 318;
     LTargets->setGeometry(11, tableTop, 116, std::max(BNewTarget->y() - 6 - tableTop, 0));
+    // The alarm line lies over the top of the picture, left of the panel.
+    AlarmLine->setGeometry(0, 0, std::min(Image1->width(), GEdit->x()), AlarmLineHeight);
+    AlarmLine->raise();
 }
 
 void TMainF::resizeEvent(QResizeEvent* event) {
@@ -351,12 +413,7 @@ void TMainF::BCRingsClick() {
 
 void TMainF::ShowTargets() {
     targetModel_->Refresh();
-    // Narrow columns for the letter and the CPA leave the TCPA, the widest text, the rest.
-    QHeaderView* header = LTargets->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionResizeMode(TargetTableModel::TcpaColumn, QHeaderView::Stretch);
-    header->resizeSection(TargetTableModel::LetterColumn, 14);
-    header->resizeSection(TargetTableModel::CpaColumn, 42);
+    SizeTargetColumns(LTargets);
     showingTargets_ = true;
     LTargets->setCurrentIndex(targetModel_->index(state_.CurrentIndex, TargetTableModel::LetterColumn));
     LTargets->selectRow(state_.CurrentIndex);
@@ -401,6 +458,15 @@ void TMainF::BDelTargetClick() {
     }
     DeleteCurrentTarget(state_);
     Redraw(RedrawCause::CurrentTarget);
+}
+
+void TMainF::Limits1Click() {
+    FLimits->FillFromState();
+    FLimits->ShowDialog();
+}
+
+void TMainF::PlotReport1Click() {
+    FPlotReport->ShowReport();
 }
 
 void TMainF::Exit1Click() {

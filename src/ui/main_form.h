@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <array>
 #include <functional>
 #include <map>
@@ -34,7 +35,12 @@ class QTableView;
 namespace orvik {
 
 class Messages;
+class TAlarmLine;
+class TFLimits;
 class TFOwn;
+class TFPlotReport;
+class TViewMenu;
+class TVectorControls;
 class TFTarget;
 class TAboutBox;
 class TargetTableModel;
@@ -77,6 +83,9 @@ public:
 
     // How "Exit" ends the program: at once, with the given code. Tests replace it.
     std::function<void(int)> ExitProgram;
+    // The time of day (a fraction of a day) that the table and the report age the
+    // observations to: the local clock. Tests replace it.
+    std::function<double()> ClockTime;
 
     // Handlers, named after their control and event.
     void FormResize();
@@ -93,6 +102,8 @@ public:
     void BNewTargetClick();
     void BDelTargetClick();
     void LTargetsSelect(const QModelIndex& current);
+    void Limits1Click();
+    void PlotReport1Click();
 
     QMenuBar* MainMenu1;
     QMenu* File1;
@@ -101,6 +112,8 @@ public:
     QAction* OwnVessel1;
     QAction* arget1;
     QAction* NewTarget1;
+    QAction* Limits1;
+    TViewMenu* View1;
     QMenu* Help1;
     QAction* About1;
     QLabel* Image1;
@@ -134,6 +147,10 @@ public:
     QTableView* LTargets;
     QPushButton* BNewTarget;
     QPushButton* BDelTarget;
+    TVectorControls* VectorControls;
+    TAlarmLine* AlarmLine;
+    TFLimits* FLimits = nullptr;
+    TFPlotReport* FPlotReport = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -149,6 +166,9 @@ private:
     // Shows the targets in the table, the current one selected, and in the target dialog.
     void ShowTargets();
     void ReportFaults(RedrawCause cause);
+    // Shows the picture of the last redraw, with the letters of the dangers marked in the lit
+    // phase of their flashing.
+    void ShowPicture();
     // Sets a setting from the choice of a list, or tells the user that the text matches none;
     // redraws either way.
     void SelectFromList(QComboBox* list, std::optional<int> (*lookup)(std::string_view), int& setting);
@@ -162,6 +182,7 @@ private:
     int drawnOuterHeight_ = -1;
     int redrawCount_ = 0;
     TargetTableModel* targetModel_ = nullptr;
+    QPixmap picture_;  // as the last redraw drew it
     bool showingTargets_ = false;
     // Each result box and the text of the state it shows.
     std::array<std::pair<ResultBox, QLineEdit*>, 6> resultBoxes_{};

@@ -1,5 +1,6 @@
 #include "ui/radar_picture.h"
 
+#include "display/overlay.h"
 #include "display/radar_face.h"
 #include "platform/float_error.h"
 #include "ui/qt_canvas.h"
@@ -24,6 +25,15 @@ RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int s
         }
     }
     return result;
+}
+
+QImage WithDangerLetters(const QImage& picture, const PlotState& state, const std::vector<char>& letters) {
+    QImage marked = picture.copy();
+    {
+        QtCanvas canvas(marked);
+        DrawDangerLetters(state, canvas, letters);
+    }
+    return marked;
 }
 
 }  // namespace orvik

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
@@ -20,5 +21,9 @@ struct RadarPicture {
 
 RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int side, qreal pixelRatio,
                               bool ringsShown);
+
+// A copy of a picture drawn for state with the letters of the named targets marked over it,
+// white on red: the lit phase of the danger flashing.
+QImage WithDangerLetters(const QImage& picture, const PlotState& state, const std::vector<char>& letters);
 
 }  // namespace orvik
