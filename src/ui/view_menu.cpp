@@ -19,7 +19,7 @@ QAction* AddChoice(QMenu* menu, QActionGroup* group, const QString& text, const 
 
 }  // namespace
 
-TViewMenu::TViewMenu(PlotHost& host, QWidget* parent) : QMenu(QStringLiteral("&View"), parent), host_(host) {
+TViewMenu::TViewMenu(PlotHost& host, QWidget* parent) : QMenu(QStringLiteral("View"), parent), host_(host) {
     setObjectName(QStringLiteral("View1"));
     PlotReport1 = addAction(QStringLiteral("&Plot Report"), this, &TViewMenu::PlotReportRequested);
     PlotReport1->setObjectName(QStringLiteral("PlotReport1"));
