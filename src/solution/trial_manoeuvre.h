@@ -18,24 +18,11 @@
 #include <vector>
 
 #include "model/plot_state.h"
+#include "model/trial_request.h"
 #include "solution/plane_vector.h"
 #include "solution/target_motion.h"
 
 namespace orvik {
-
-// When the own ship alters.
-enum class ManoeuvreTrigger {
-    ClockTime,    // at a time of day
-    Delay,        // a number of minutes after the last observation
-    TargetRange,  // when the current target comes within a range
-};
-
-struct ManoeuvreStart {
-    ManoeuvreTrigger Trigger = ManoeuvreTrigger::Delay;
-    double ClockTime = 0.0;  // for ClockTime: time of day as a fraction of a day, taken modulo a day
-    double DelayMin = 0.0;   // for Delay: minutes, 0 or more
-    double RangeNm = 0.0;    // for TargetRange: more than 0
-};
 
 // Why the moment of a manoeuvre could not be found.
 enum class StartFailure {
@@ -132,12 +119,6 @@ struct TrialTarget {
     double BeforeCpaNm = 0.0;
     double BeforeCpaClock = 0.0;
     Danger State = Danger::Clear;
-};
-
-// The new course and speed.
-struct OwnAlteration {
-    double CourseDeg = 0.0;
-    double SpeedKn = 0.0;  // 0 up to MaxOwnSpeedKn
 };
 
 enum class TrialFailure {

@@ -21,6 +21,7 @@
 #include "platform/float_error.h"
 #include "platform/messages.h"
 #include "solution/relative_motion.h"
+#include "solution/trial_table.h"
 #include "ui/about_box.h"
 #include "ui/controls.h"
 #include "ui/outer_size.h"
@@ -28,6 +29,7 @@
 #include "ui/radar_picture.h"
 #include "ui/target_dialog.h"
 #include "ui/target_table.h"
+#include "ui/trial_dialog.h"
 
 namespace orvik {
 
@@ -102,6 +104,7 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     own_ = new TFOwn(*this, this);
     target_ = new TFTarget(*this, this);
     target_->ShowCurrentTarget();
+    trial_ = new TFTrial(*this, this);
 }
 
 void TMainF::BuildMenu() {
@@ -114,6 +117,9 @@ void TMainF::BuildMenu() {
     arget1 = Edit1->addAction(QStringLiteral("Target"), this, &TMainF::arget1Click);
     NewTarget1 = Edit1->addAction(QStringLiteral("New Target"), this, &TMainF::NewTarget1Click);
     NewTarget1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    TrialManoeuvre1 =
+        Edit1->addAction(QStringLiteral("Trial Manoeuvre"), this, &TMainF::TrialManoeuvre1Click);
+    TrialManoeuvre1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
     About1 = Help1->addAction(QStringLiteral("About"), this, &TMainF::About1Click);
     File1->setObjectName(QStringLiteral("File1"));
@@ -122,6 +128,7 @@ void TMainF::BuildMenu() {
     OwnVessel1->setObjectName(QStringLiteral("OwnVessel1"));
     arget1->setObjectName(QStringLiteral("arget1"));
     NewTarget1->setObjectName(QStringLiteral("NewTarget1"));
+    TrialManoeuvre1->setObjectName(QStringLiteral("TrialManoeuvre1"));
     Help1->setObjectName(QStringLiteral("Help1"));
     About1->setObjectName(QStringLiteral("About1"));
 }
@@ -350,13 +357,23 @@ void TMainF::BCRingsClick() {
 }
 
 void TMainF::ShowTargets() {
+    const std::optional<TrialResult> trial = TrialOfState(state_);
+    targetModel_->SetTrialRows(trial ? TrialRows(*trial, locale_) : std::vector<TrialRow>{});
     targetModel_->Refresh();
     // Narrow columns for the letter and the CPA leave the TCPA, the widest text, the rest.
     QHeaderView* header = LTargets->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionResizeMode(TargetTableModel::TcpaColumn, QHeaderView::Stretch);
+    if (trial) {
+        header->resizeSection(TargetTableModel::TcpaColumn, 58);
+    } else {
+        header->setSectionResizeMode(TargetTableModel::TcpaColumn, QHeaderView::Stretch);
+    }
     header->resizeSection(TargetTableModel::LetterColumn, 14);
     header->resizeSection(TargetTableModel::CpaColumn, 42);
+    // While a trial is shown its column stands last and the table scrolls sideways to it.
+    LTargets->setColumnHidden(TargetTableModel::TrialColumn, !trial);
+    header->resizeSection(TargetTableModel::TrialColumn, 42);
+    LTargets->setHorizontalScrollBarPolicy(trial ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     showingTargets_ = true;
     LTargets->setCurrentIndex(targetModel_->index(state_.CurrentIndex, TargetTableModel::LetterColumn));
     LTargets->selectRow(state_.CurrentIndex);
@@ -365,6 +382,9 @@ void TMainF::ShowTargets() {
     NewTarget1->setEnabled(BNewTarget->isEnabled());
     if (target_ != nullptr) {
         target_->ShowCurrentTarget();
+    }
+    if (trial_ != nullptr && trial_->isVisible()) {
+        trial_->ShowTrial();
     }
 }
 
@@ -389,6 +409,12 @@ void TMainF::BNewTargetClick() {
 
 void TMainF::NewTarget1Click() {
     BNewTargetClick();
+}
+
+void TMainF::TrialManoeuvre1Click() {
+    if (trial_ != nullptr) {
+        trial_->Open();
+    }
 }
 
 void TMainF::BDelTargetClick() {

@@ -36,6 +36,7 @@ namespace orvik {
 class Messages;
 class TFOwn;
 class TFTarget;
+class TFTrial;
 class TAboutBox;
 class TargetTableModel;
 
@@ -59,6 +60,7 @@ public:
 
     TFOwn* OwnDialog() const { return own_; }
     TFTarget* TargetDialog() const { return target_; }
+    TFTrial* TrialDialog() const { return trial_; }
 
     // Why the picture is drawn again: a change of what the user told the plot, only of the
     // window's size, or of which target is current (or which targets there are).
@@ -90,6 +92,7 @@ public:
     void BTargetClick();
     void arget1Click();
     void NewTarget1Click();
+    void TrialManoeuvre1Click();
     void BNewTargetClick();
     void BDelTargetClick();
     void LTargetsSelect(const QModelIndex& current);
@@ -101,6 +104,7 @@ public:
     QAction* OwnVessel1;
     QAction* arget1;
     QAction* NewTarget1;
+    QAction* TrialManoeuvre1;
     QMenu* Help1;
     QAction* About1;
     QLabel* Image1;
@@ -158,6 +162,7 @@ private:
     PlotState state_;
     TFOwn* own_ = nullptr;
     TFTarget* target_ = nullptr;
+    TFTrial* trial_ = nullptr;
     TAboutBox* about_ = nullptr;
     int drawnOuterHeight_ = -1;
     int redrawCount_ = 0;
