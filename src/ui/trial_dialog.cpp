@@ -1,6 +1,7 @@
 #include "ui/trial_dialog.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +27,9 @@ namespace {
 
 const QStringList TrialColumns{QStringLiteral("Target"), QStringLiteral("CPA"), QStringLiteral("Bearing"),
                                QStringLiteral("TCPA"),   QStringLiteral("At"),  QStringLiteral("State")};
+
+constexpr int SidePanelClearance = 160;  // the main window's side panel and its gap
+constexpr int FrameWidthGuess = 10;      // the window manager's frame, before it is known
 
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -59,7 +64,7 @@ QString Q(const std::string& text) {
 }  // namespace
 
 TFTrial::TFTrial(PlotHost& host, QWidget* parent)
-    : FixedDialog(parent, QStringLiteral("Trial Manoeuvre"), QPoint(300, 160), QSize(470, 540)), host_(host) {
+    : FixedDialog(parent, QStringLiteral("Trial Manoeuvre"), QPoint(880, 100), QSize(470, 540)), host_(host) {
     setObjectName(QStringLiteral("FTrial"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -198,6 +203,11 @@ TFTrial::TFTrial(PlotHost& host, QWidget* parent)
 }
 
 void TFTrial::FirstShow() {
+    // Beside the picture and clear of the side panel of a main window that fills the screen.
+    if (const QScreen* screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        move(std::max(free.left(), free.right() - FrameWidthGuess - width() - SidePanelClearance), y());
+    }
     const PlotState& state = host_.State();
     EDelay->setText(QStringLiteral("0"));
     ERange->setText(Q(FloatToText(state.RangeNM / 2.0, host_.Locale())));
