@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "display/overlay.h"
+#include "display/trial_overlay.h"
 #include "model/plot_to_screen.h"
 #include "model/settings_text.h"
 #include "platform/float_error.h"
 #include "solution/relative_motion.h"
+#include "solution/trial_table.h"
 
 namespace orvik {
 
@@ -119,6 +121,9 @@ void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
         DrawRangeRings(state, canvas, faceDiameter);
     }
     DrawOverlay(state, canvas, locale);
+    if (const std::optional<TrialResult> trial = TrialOfState(state)) {
+        DrawTrial(state, canvas, *trial);
+    }
     DrawCornerNote(canvas, CornerNote(state));
 }
 

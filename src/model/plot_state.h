@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/trial_request.h"
 #include "platform/canvas.h"
 #include "platform/float_error.h"
 
@@ -149,6 +150,11 @@ struct PlotState {
     double TcpaLimitMin = 30.0;  // minutes, 1 <= value <= 99
     SolveMode Solve = SolveMode::PlottedMarks;
     VectorMode Vectors = VectorMode::Both;
+
+    // A trial manoeuvre shown over the picture while its dialog is open; none otherwise. Only
+    // the drawing and the trial's own tables read it: the solutions, the boxes and the danger
+    // alarm stay those of the real plot.
+    std::optional<TrialRequest> Trial;
 };
 
 // The start values of a run, in the order the main window's creation sets them (the

@@ -22,6 +22,7 @@
 #include "platform/float_error.h"
 #include "platform/messages.h"
 #include "solution/relative_motion.h"
+#include "solution/trial_table.h"
 #include "ui/about_box.h"
 #include "ui/alarm_line.h"
 #include "ui/controls.h"
@@ -35,6 +36,7 @@
 #include "ui/target_table.h"
 #include "ui/vector_controls.h"
 #include "ui/view_menu.h"
+#include "ui/trial_dialog.h"
 
 namespace orvik {
 
@@ -119,6 +121,7 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     FLimits = new TFLimits(*this, this);
     FPlotReport = new TFPlotReport(
         *this, [this] { return ClockTime(); }, this);
+    trial_ = new TFTrial(*this, this);
 }
 
 void TMainF::BuildMenu() {
@@ -138,6 +141,9 @@ void TMainF::BuildMenu() {
     View1 = new TViewMenu(*this, this);
     MainMenu1->addMenu(View1);
     connect(View1, &TViewMenu::PlotReportRequested, this, &TMainF::PlotReport1Click);
+    TrialManoeuvre1 =
+        Edit1->addAction(QStringLiteral("Trial Manoeuvre"), this, &TMainF::TrialManoeuvre1Click);
+    TrialManoeuvre1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
     About1 = Help1->addAction(QStringLiteral("About"), this, &TMainF::About1Click);
     File1->setObjectName(QStringLiteral("File1"));
@@ -146,6 +152,7 @@ void TMainF::BuildMenu() {
     OwnVessel1->setObjectName(QStringLiteral("OwnVessel1"));
     arget1->setObjectName(QStringLiteral("arget1"));
     NewTarget1->setObjectName(QStringLiteral("NewTarget1"));
+    TrialManoeuvre1->setObjectName(QStringLiteral("TrialManoeuvre1"));
     Help1->setObjectName(QStringLiteral("Help1"));
     About1->setObjectName(QStringLiteral("About1"));
 }
@@ -412,7 +419,11 @@ void TMainF::BCRingsClick() {
 }
 
 void TMainF::ShowTargets() {
+    const std::optional<TrialResult> trial = TrialOfState(state_);
+    targetModel_->SetTrialRows(trial ? TrialRows(*trial, locale_) : std::vector<TrialRow>{});
     targetModel_->Refresh();
+    // While a trial is shown its column stands last and the table scrolls sideways to it.
+    LTargets->setColumnHidden(TargetTableModel::TrialColumn, !trial);
     SizeTargetColumns(LTargets);
     showingTargets_ = true;
     LTargets->setCurrentIndex(targetModel_->index(state_.CurrentIndex, TargetTableModel::LetterColumn));
@@ -422,6 +433,9 @@ void TMainF::ShowTargets() {
     NewTarget1->setEnabled(BNewTarget->isEnabled());
     if (target_ != nullptr) {
         target_->ShowCurrentTarget();
+    }
+    if (trial_ != nullptr && trial_->isVisible()) {
+        trial_->ShowTrial();
     }
 }
 
@@ -446,6 +460,12 @@ void TMainF::BNewTargetClick() {
 
 void TMainF::NewTarget1Click() {
     BNewTargetClick();
+}
+
+void TMainF::TrialManoeuvre1Click() {
+    if (trial_ != nullptr) {
+        trial_->Open();
+    }
 }
 
 void TMainF::BDelTargetClick() {

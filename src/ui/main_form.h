@@ -42,6 +42,7 @@ class TFPlotReport;
 class TViewMenu;
 class TVectorControls;
 class TFTarget;
+class TFTrial;
 class TAboutBox;
 class TargetTableModel;
 
@@ -65,6 +66,7 @@ public:
 
     TFOwn* OwnDialog() const { return own_; }
     TFTarget* TargetDialog() const { return target_; }
+    TFTrial* TrialDialog() const { return trial_; }
 
     // Why the picture is drawn again: a change of what the user told the plot, only of the
     // window's size, or of which target is current (or which targets there are).
@@ -99,6 +101,7 @@ public:
     void BTargetClick();
     void arget1Click();
     void NewTarget1Click();
+    void TrialManoeuvre1Click();
     void BNewTargetClick();
     void BDelTargetClick();
     void LTargetsSelect(const QModelIndex& current);
@@ -114,6 +117,7 @@ public:
     QAction* NewTarget1;
     QAction* Limits1;
     TViewMenu* View1;
+    QAction* TrialManoeuvre1;
     QMenu* Help1;
     QAction* About1;
     QLabel* Image1;
@@ -178,6 +182,7 @@ private:
     PlotState state_;
     TFOwn* own_ = nullptr;
     TFTarget* target_ = nullptr;
+    TFTrial* trial_ = nullptr;
     TAboutBox* about_ = nullptr;
     int drawnOuterHeight_ = -1;
     int redrawCount_ = 0;

@@ -110,6 +110,9 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
     }
     const Target& target = state_.Targets[static_cast<std::size_t>(index.row())];
     const ResultTexts& boxes = target.Result.Boxes;
+    if (index.column() == TrialColumn) {
+        return TrialData(index.row(), role);
+    }
     const bool dangerous = DangerOf(state_, target) == DangerState::Dangerous;
     switch (role) {
         case Qt::DisplayRole:
@@ -152,6 +155,34 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QVariant TargetTableModel::TrialData(int row, int role) const {
+    if (static_cast<std::size_t>(row) >= trialRows_.size()) {
+        return {};
+    }
+    const TrialRow& trial = trialRows_[static_cast<std::size_t>(row)];
+    switch (role) {
+        case Qt::DisplayRole:
+            return trial.CpaBearing.empty() ? QStringLiteral("-") : QString::fromStdString(trial.Cpa);
+        case Qt::ToolTipRole:
+        case Qt::AccessibleTextRole:
+            return QStringLiteral("Trial, target %1: CPA %2 %3, TCPA %4 %5, %6")
+                .arg(QChar::fromLatin1(trial.Letter), QString::fromStdString(trial.Cpa),
+                     QString::fromStdString(trial.CpaBearing), QString::fromStdString(trial.Tcpa),
+                     QString::fromStdString(trial.TcpaClock), QString::fromStdString(trial.State));
+        case Qt::ForegroundRole:
+            return trial.Dangerous ? QBrush(Qt::red) : QVariant();
+        case Qt::FontRole: {
+            // Trial figures stand in italics, apart from the real ones.
+            QFont italic;
+            italic.setItalic(true);
+            italic.setBold(trial.Dangerous);
+            return italic;
+        }
+        default:
+            return {};
+    }
+}
+
 QVariant TargetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) {
         return QAbstractTableModel::headerData(section, orientation, role);
@@ -169,6 +200,8 @@ QVariant TargetTableModel::headerData(int section, Qt::Orientation orientation, 
             return QStringLiteral("CPA");
         case TcpaColumn:
             return QStringLiteral("TCPA");
+        case TrialColumn:
+            return QStringLiteral("Trial");
         default:
             return {};
     }
@@ -214,6 +247,9 @@ void SizeTargetColumns(QTableView* table) {
         optionalShown = optionalShown || !header->isSectionHidden(c.Column);
         header->setSectionResizeMode(c.Column, QHeaderView::ResizeToContents);
     }
+    // The trial column, while a trial is shown, stands last like an optional one.
+    optionalShown = optionalShown || !header->isSectionHidden(TargetTableModel::TrialColumn);
+    header->setSectionResizeMode(TargetTableModel::TrialColumn, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(TargetTableModel::LetterColumn, QHeaderView::Fixed);
     header->setSectionResizeMode(TargetTableModel::CpaColumn, QHeaderView::Fixed);
     // Narrow columns for the letter and the CPA leave the TCPA, the widest text, the rest.

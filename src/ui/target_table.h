@@ -1,7 +1,8 @@
 // The target table of the main window: one row per target with its letter in its colour, its
 // CPA and its TCPA, read straight from each target's solution record, and the optional
 // columns of its plot figures, chosen with a right click on the header. A dangerous target's
-// row is red.
+// row is red. While a trial manoeuvre is shown, a last column marked "Trial" holds each
+// target's CPA under the trial.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -13,6 +14,7 @@
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
 #include "solution/plot_figures.h"
+#include "solution/trial_table.h"
 
 class QTableView;
 
@@ -33,6 +35,8 @@ public:
         BctColumn,
         AspectColumn,
         SinceLastColumn,
+        // Shown only while a trial manoeuvre is.
+        TrialColumn,
         ColumnCount
     };
     // True for the row of a dangerous target.
@@ -44,6 +48,8 @@ public:
 
     // Reads the targets again after they or their solutions changed.
     void Refresh();
+    // The trial's rows, one per target, or none when no trial is shown.
+    void SetTrialRows(std::vector<TrialRow> rows) { trialRows_ = std::move(rows); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -52,11 +58,13 @@ public:
 
 private:
     QString FigureText(int row, int column) const;
+    QVariant TrialData(int row, int role) const;
 
     const PlotState& state_;
     const LocaleFacts& locale_;
     std::function<double()> clock_;
     std::vector<PlotFigures> figures_;  // of each target, as at the last Refresh
+    std::vector<TrialRow> trialRows_;
 };
 
 // The menu of the table's header: a check per optional column (BCR and BCT go together).
