@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "exercise/exercise.h"
 #include "model/plot_inputs.h"
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
@@ -33,6 +34,7 @@ class QTableView;
 
 namespace orvik {
 
+class ExerciseFiles;
 class Messages;
 class TFOwn;
 class TFTarget;
@@ -75,6 +77,15 @@ public:
     int OuterHeight() const;
     int OuterWidth() const;
 
+    // The exercise the window holds (without title and note, which the File menu keeps).
+    Exercise CurrentExercise() const;
+    // Puts an exercise into the plot whole and shows it; false, and nothing changed, when it
+    // breaks a limit.
+    bool TakeExercise(const Exercise& exercise);
+    bool RingsShown() const;
+    // The side of the picture the window shows, in its own pixels.
+    int PictureSideShown() const;
+
     // How "Exit" ends the program: at once, with the given code. Tests replace it.
     std::function<void(int)> ExitProgram;
 
@@ -96,6 +107,7 @@ public:
 
     QMenuBar* MainMenu1;
     QMenu* File1;
+    ExerciseFiles* Files = nullptr;  // New, Open, Save, Export, Print and the rest of the File menu
     QAction* Exit1;
     QMenu* Edit1;
     QAction* OwnVessel1;
@@ -139,6 +151,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
