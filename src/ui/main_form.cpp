@@ -272,6 +272,12 @@ void TMainF::Redraw(RedrawCause cause) {
     }
 }
 
+void TMainF::PlotEdited() {
+    if (Files != nullptr) {
+        Files->PlotChanged();
+    }
+}
+
 Exercise TMainF::CurrentExercise() const {
     return ExerciseFromState(state_, BCRings->isChecked());
 }

@@ -58,6 +58,7 @@ public:
     const LocaleFacts& Locale() const override { return locale_; }
     Messages& Msg() override { return messages_; }
     void RedrawPlot() override { Redraw(RedrawCause::PlotChanged); }
+    void PlotEdited() override;
 
     TFOwn* OwnDialog() const { return own_; }
     TFTarget* TargetDialog() const { return target_; }

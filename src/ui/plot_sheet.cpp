@@ -114,16 +114,16 @@ struct Column {
     double Width;  // tenths of a millimetre
 };
 
-constexpr std::array<Column, 10> FigureColumns{{{"Target", 140},
-                                                {"Obs.", 110},
-                                                {"Rel. course", 180},
-                                                {"Rel. speed", 170},
-                                                {"True course", 180},
-                                                {"True speed", 170},
-                                                {"CPA", 150},
-                                                {"CPA brg", 150},
+constexpr std::array<Column, 10> FigureColumns{{{"Target", 130},
+                                                {"Obs.", 90},
+                                                {"Rel. course", 200},
+                                                {"Rel. speed", 190},
+                                                {"True course", 200},
+                                                {"True speed", 190},
+                                                {"CPA", 140},
+                                                {"CPA brg", 240},
                                                 {"TCPA", 170},
-                                                {"CPA time", 180}}};
+                                                {"CPA time", 200}}};
 
 QColor ToQColor(Color c) {
     return QColor(c.R, c.G, c.B);
@@ -208,9 +208,7 @@ private:
             const Target& target = solved.Targets[i];
             SheetRow row;
             row.Letter = target.Letter;
-            row.LetterColor = ToQColor(static_cast<int>(i) == solved.CurrentIndex
-                                           ? solved.PlotColor
-                                           : ColorsOf(solved, static_cast<int>(i)).Plot);
+            row.LetterColor = ToQColor(ColorsOf(solved, static_cast<int>(i)).Plot);
             if (c_.ProblemSheet) {
                 QStringList observations;
                 for (int k = 0; k < target.PlotCount; ++k) {
