@@ -1,4 +1,5 @@
-// Start-up: the splash for three seconds, then the main window, maximised.
+// Start-up: the splash for three seconds, then the main window, maximised, with the exercise
+// file named on the command line, if any.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
@@ -8,6 +9,7 @@
 
 #include "ui/about_box.h"
 #include "ui/app_windows.h"
+#include "ui/exercise_files.h"
 #include "ui/main_form.h"
 #include "ui/qt_locale.h"
 #include "ui/qt_messages.h"
@@ -50,5 +52,9 @@ int main(int argc, char* argv[]) {
     QThread::msleep(SplashMilliseconds);
     windows.AboutBox->hide();
     windows.MainF->showMaximized();
+    // `orvik exercise.orvik`, as a file manager starts it for a double-clicked file.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
+        windows.MainF->Files->OpenFile(arguments.at(1));
+    }
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QTableView>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 
 #include "display/radar_face.h"
+#include "exercise/exercise_state.h"
 #include "model/entries.h"
 #include "model/plot_inputs.h"
 #include "platform/float_error.h"
@@ -27,6 +29,7 @@
 #include "ui/alarm_line.h"
 #include "ui/controls.h"
 #include "ui/limits_dialog.h"
+#include "ui/exercise_files.h"
 #include "ui/outer_size.h"
 #include "ui/own_dialog.h"
 #include "ui/plot_report_window.h"
@@ -129,11 +132,13 @@ void TMainF::BuildMenu() {
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     File1 = MainMenu1->addMenu(QStringLiteral("File"));
     Exit1 = File1->addAction(QStringLiteral("Exit"), this, &TMainF::Exit1Click);
+    Files = new ExerciseFiles(*this, messages_, File1, Exit1);
     Edit1 = MainMenu1->addMenu(QStringLiteral("Edit"));
     OwnVessel1 = Edit1->addAction(QStringLiteral("Own Vessel"), this, &TMainF::OwnVessel1Click);
     arget1 = Edit1->addAction(QStringLiteral("Target"), this, &TMainF::arget1Click);
     NewTarget1 = Edit1->addAction(QStringLiteral("New Target"), this, &TMainF::NewTarget1Click);
-    NewTarget1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    // Ctrl+N is the File menu's "New", as on every desktop.
+    NewTarget1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     Edit1->addSeparator();
     Limits1 = Edit1->addAction(QStringLiteral("Limits..."), this, &TMainF::Limits1Click);
     Limits1->setObjectName(QStringLiteral("Limits1"));
@@ -320,6 +325,43 @@ void TMainF::Redraw(RedrawCause cause) {
         FPlotReport->Refresh();
     }
     ReportFaults(cause);
+    if (Files != nullptr) {
+        Files->PlotChanged();
+    }
+}
+
+void TMainF::PlotEdited() {
+    if (Files != nullptr) {
+        Files->PlotChanged();
+    }
+}
+
+Exercise TMainF::CurrentExercise() const {
+    return ExerciseFromState(state_, BCRings->isChecked());
+}
+
+bool TMainF::TakeExercise(const Exercise& exercise) {
+    if (!ApplyExercise(exercise, state_)) {
+        return false;
+    }
+    BCRings->setChecked(exercise.Settings.RingsShown);
+    CRings->setEnabled(BCRings->isChecked());
+    CRange->setCurrentText(QString::fromStdString(MilesText(state_.RangeNM)));
+    CRings->setCurrentText(QString::fromStdString(MilesText(state_.RingsNM)));
+    if (own_ != nullptr) {
+        own_->FillFromState();
+    }
+    reportedFaults_.clear();
+    Redraw(RedrawCause::PlotChanged);
+    return true;
+}
+
+bool TMainF::RingsShown() const {
+    return BCRings->isChecked();
+}
+
+int TMainF::PictureSideShown() const {
+    return Image1->width();
 }
 
 void TMainF::ShowPicture() {
@@ -490,7 +532,18 @@ void TMainF::PlotReport1Click() {
 }
 
 void TMainF::Exit1Click() {
+    if (Files != nullptr && !Files->MayDiscardChanges()) {
+        return;
+    }
     ExitProgram(0);
+}
+
+void TMainF::closeEvent(QCloseEvent* event) {
+    if (Files != nullptr && !Files->MayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TMainF::About1Click() {

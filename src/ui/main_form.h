@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "exercise/exercise.h"
 #include "model/plot_inputs.h"
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
@@ -34,6 +35,7 @@ class QTableView;
 
 namespace orvik {
 
+class ExerciseFiles;
 class Messages;
 class TAlarmLine;
 class TFLimits;
@@ -63,6 +65,7 @@ public:
     const LocaleFacts& Locale() const override { return locale_; }
     Messages& Msg() override { return messages_; }
     void RedrawPlot() override { Redraw(RedrawCause::PlotChanged); }
+    void PlotEdited() override;
 
     TFOwn* OwnDialog() const { return own_; }
     TFTarget* TargetDialog() const { return target_; }
@@ -82,6 +85,15 @@ public:
     // The outer height that the picture follows: the design height until the window is shown.
     int OuterHeight() const;
     int OuterWidth() const;
+
+    // The exercise the window holds (without title and note, which the File menu keeps).
+    Exercise CurrentExercise() const;
+    // Puts an exercise into the plot whole and shows it; false, and nothing changed, when it
+    // breaks a limit.
+    bool TakeExercise(const Exercise& exercise);
+    bool RingsShown() const;
+    // The side of the picture the window shows, in its own pixels.
+    int PictureSideShown() const;
 
     // How "Exit" ends the program: at once, with the given code. Tests replace it.
     std::function<void(int)> ExitProgram;
@@ -110,6 +122,7 @@ public:
 
     QMenuBar* MainMenu1;
     QMenu* File1;
+    ExerciseFiles* Files = nullptr;  // New, Open, Save, Export, Print and the rest of the File menu
     QAction* Exit1;
     QMenu* Edit1;
     QAction* OwnVessel1;
@@ -160,6 +173,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();

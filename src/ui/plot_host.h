@@ -18,6 +18,9 @@ public:
     virtual Messages& Msg() = 0;
     // Rebuilds the display, the result boxes and the target table from the plot state.
     virtual void RedrawPlot() = 0;
+    // The plot's inputs changed and are not drawn yet (an observation typed in before "Done"):
+    // whatever follows the inputs alone, such as the unsaved mark, is brought up to date.
+    virtual void PlotEdited() {}
 };
 
 }  // namespace orvik

@@ -31,7 +31,8 @@ QtCanvas::QtCanvas(QImage& image, QColor blank) : QtCanvas(image) {
     blank_ = blank.rgb();
 }
 
-QtCanvas::QtCanvas(QImage& image) : image_(image), painter_(&image) {
+QtCanvas::QtCanvas(QImage& image)
+    : image_(&image), ownPainter_(std::in_place, &image), painter_(*ownPainter_) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setFont(PictureFont());
@@ -41,8 +42,20 @@ QtCanvas::QtCanvas(QImage& image) : image_(image), painter_(&image) {
     ApplyBrush();
 }
 
+QtCanvas::QtCanvas(QPainter& painter, qreal penWidth) : painter_(painter) {
+    painter_.save();
+    painter_.setFont(PictureFont());
+    QPen pen(Qt::black, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    pen.setCosmetic(penWidth == 0);
+    painter_.setPen(pen);
+    ApplyBrush();
+}
+
 QtCanvas::~QtCanvas() {
     FlushEllipses();
+    if (!ownPainter_) {
+        painter_.restore();
+    }
 }
 
 void QtCanvas::SetPenColor(Color color) {
@@ -81,14 +94,15 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
-    if (image_.format() != QImage::Format_RGB32 && image_.format() != QImage::Format_ARGB32) {
+    if (image_ == nullptr ||
+        (image_->format() != QImage::Format_RGB32 && image_->format() != QImage::Format_ARGB32)) {
         // An aliased outline of a w x h rectangle covers w + 1 by h + 1 pixels; one less on
         // each side gives the pixels x1 .. x2 - 1 of the box.
         painter_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
         blank_.reset();
         return;
     }
-    const double ratio = image_.devicePixelRatio();
+    const double ratio = image_->devicePixelRatio();
     pending_.push_back({qRound(x1 * ratio), qRound(y1 * ratio), qRound(x2 * ratio), qRound(y2 * ratio),
                         painter_.pen().color().rgb(), brushStyle_ == BrushStyle::Solid, brushColor_.rgb()});
 }
@@ -108,8 +122,8 @@ void QtCanvas::FlushEllipses() {
     if (pending_.empty()) {
         return;
     }
-    const int width = image_.width();
-    const int height = image_.height();
+    const int width = image_->width();
+    const int height = image_->height();
     int top = height, bottom = -1;
     for (const PendingEllipse& e : pending_) {
         top = std::min(top, e.Y1);
@@ -160,8 +174,8 @@ void QtCanvas::FlushEllipses() {
         }
     }
 
-    uchar* const bits = image_.bits();
-    const qsizetype bytesPerLine = image_.bytesPerLine();
+    uchar* const bits = image_->bits();
+    const qsizetype bytesPerLine = image_->bytesPerLine();
     auto run = [width](QRgb* line, int from, int to, QRgb colour) {
         from = std::max(from, 0);
         to = std::min(to, width - 1);
@@ -224,7 +238,8 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
     FlushEllipses();
     blank_.reset();
     const QString s = QString::fromStdString(text);
-    const QFontMetrics metrics(painter_.font());
+    // On another device the font is measured as that device draws it.
+    const QFontMetrics metrics = image_ != nullptr ? QFontMetrics(painter_.font()) : painter_.fontMetrics();
     if (brushStyle_ == BrushStyle::Solid) {
         painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), brushColor_);
     }
