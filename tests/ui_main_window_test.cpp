@@ -84,7 +84,7 @@ TEST_F(WindowTest, SidePanelControlsStandWhereDesigned) {
     for (QAction* a : Main().MainMenu1->actions()) {
         menus << a->text();
     }
-    EXPECT_EQ(menus, QStringList({"File", "Edit", "Help"}));
+    EXPECT_EQ(menus, QStringList({"File", "Edit", "View", "Help"}));
     EXPECT_EQ(Main().OwnVessel1->text(), "Own Vessel");
     EXPECT_EQ(Main().arget1->text(), "Target");
 
