@@ -44,6 +44,10 @@ public:
 
     // Reads the targets again after they or their solutions changed.
     void Refresh();
+    // Works the figures out again at the clock's time, the targets as they were: the time
+    // since the last observation grows between redraws. A timer calls it every AgeingMs.
+    void Age();
+    static constexpr int AgeingMs = 15000;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
