@@ -96,6 +96,10 @@ TEST_F(DangerTest, RaisesOnceAcknowledgesClearsByItselfAndComesBack) {
     // The line lies above the picture, over its top edge, left of the side panel.
     EXPECT_EQ(Alarm().geometry().top(), Main().Image1->geometry().top());
     EXPECT_LE(Alarm().geometry().right(), Main().GEdit->x());
+    // White on red while unacknowledged.
+    const QColor raised = Alarm().grab().toImage().pixelColor(2, 2);
+    EXPECT_GT(raised.red(), 150);
+    EXPECT_LT(raised.green(), 60);
 
     // Redraws that leave the danger as it was ring no more.
     Main().RedrawPlot();
@@ -107,6 +111,10 @@ TEST_F(DangerTest, RaisesOnceAcknowledgesClearsByItselfAndComesBack) {
     EXPECT_FALSE(Alarm().FlashTimer->isActive());
     EXPECT_TRUE(Alarm().isVisible());  // the danger stands, steady
     EXPECT_FALSE(Alarm().BAcknowledge->isEnabled());
+    EXPECT_FALSE(Main().AlarmLine->Acknowledge1->isEnabled());
+    // Steady, on a pale ground.
+    const QColor acknowledged = Alarm().grab().toImage().pixelColor(2, 2);
+    EXPECT_GT(acknowledged.green(), 150);
     EXPECT_TRUE(RowIsRed(0));
     Main().RedrawPlot();
     EXPECT_EQ(bells, 1);

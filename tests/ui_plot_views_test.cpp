@@ -227,6 +227,19 @@ TEST_F(PlotViewsTest, TheColumnsShowTheWorkedAnswer) {
     EXPECT_EQ(Cell(2, TargetTableModel::SinceLastColumn), "5.0 min");
 }
 
+TEST_F(PlotViewsTest, TheTimeSinceTheLastObservationGrowsWithoutARedraw) {
+    EnterCrossingAhead();
+    EXPECT_EQ(Cell(0, TargetTableModel::SinceLastColumn), "3.0 min");
+    const int redraws = Main().RedrawCount();
+    Main().ClockTime = [] { return At(4, 31); };
+    auto* model = qobject_cast<TargetTableModel*>(Table().model());
+    ASSERT_NE(model, nullptr);
+    model->Age();
+    EXPECT_EQ(Cell(0, TargetTableModel::SinceLastColumn), "9.0 min");
+    EXPECT_EQ(Main().RedrawCount(), redraws);
+    EXPECT_EQ(State().CurrentIndex, 0);
+}
+
 TEST_F(PlotViewsTest, WithTheOwnShipStoppedThereIsNoBowToCross) {
     EnterCrossingAhead();
     SetOwnShip("0", "0");

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -16,10 +17,19 @@ namespace {
 
 // Unacknowledged: white on red, for the eye to catch. Acknowledged: the same words steady in
 // dark red on a pale ground, as long as the danger lasts.
-const QString RaisedStyle =
-    QStringLiteral("TAlarmLine { background: rgb(200, 0, 0); } QLabel { color: white; font-weight: bold; }");
-const QString AcknowledgedStyle = QStringLiteral(
-    "TAlarmLine { background: rgb(255, 220, 220); } QLabel { color: rgb(160, 0, 0); font-weight: bold; }");
+const QColor RaisedGround(200, 0, 0);
+const QColor RaisedText(Qt::white);
+const QColor AcknowledgedGround(255, 220, 220);
+const QColor AcknowledgedText(160, 0, 0);
+
+void Paint(QWidget* line, QLabel* label, const QColor& ground, const QColor& text) {
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, ground);
+    line->setPalette(palette);
+    QPalette labelPalette = label->palette();
+    labelPalette.setColor(QPalette::WindowText, text);
+    label->setPalette(labelPalette);
+}
 
 }  // namespace
 
@@ -31,6 +41,9 @@ TAlarmLine::TAlarmLine(QWidget* window, QWidget* parent)
     LAlarm = new QLabel(this);
     LAlarm->setObjectName(QStringLiteral("LAlarm"));
     LAlarm->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = LAlarm->font();
+    bold.setBold(true);
+    LAlarm->setFont(bold);
     BAcknowledge = new QPushButton(QStringLiteral("Acknowledge"), this);
     BAcknowledge->setObjectName(QStringLiteral("BAcknowledge"));
     BAcknowledge->setToolTip(QStringLiteral("Silence the alarm (Ctrl+K)"));
@@ -112,7 +125,11 @@ void TAlarmLine::ShowAlarms() {
         LAlarm->setText(text);
         LAlarm->setToolTip(all.join(QLatin1Char('\n')));
         setAccessibleDescription(all.join(QStringLiteral("; ")));
-        setStyleSheet(unacknowledged ? RaisedStyle : AcknowledgedStyle);
+        if (unacknowledged) {
+            Paint(this, LAlarm, RaisedGround, RaisedText);
+        } else {
+            Paint(this, LAlarm, AcknowledgedGround, AcknowledgedText);
+        }
         show();
         raise();
     }

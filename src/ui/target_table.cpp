@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 
 #include "display/target_colors.h"
 #include "solution/danger.h"
@@ -61,7 +62,11 @@ protected:
 
 TargetTableModel::TargetTableModel(const PlotState& state, const LocaleFacts& locale,
                                    std::function<double()> clock, QObject* parent)
-    : QAbstractTableModel(parent), state_(state), locale_(locale), clock_(std::move(clock)) {}
+    : QAbstractTableModel(parent), state_(state), locale_(locale), clock_(std::move(clock)) {
+    auto* ageing = new QTimer(this);
+    connect(ageing, &QTimer::timeout, this, &TargetTableModel::Age);
+    ageing->start(AgeingMs);
+}
 
 void TargetTableModel::Refresh() {
     beginResetModel();
@@ -71,6 +76,17 @@ void TargetTableModel::Refresh() {
         figures_.push_back(FiguresOf(state_, target, now, locale_));
     }
     endResetModel();
+}
+
+void TargetTableModel::Age() {
+    if (figures_.size() != state_.Targets.size() || figures_.empty()) {
+        return;
+    }
+    const double now = clock_();
+    for (std::size_t i = 0; i < figures_.size(); ++i) {
+        figures_[i] = FiguresOf(state_, state_.Targets[i], now, locale_);
+    }
+    emit dataChanged(index(0, SinceLastColumn), index(rowCount() - 1, SinceLastColumn));
 }
 
 int TargetTableModel::rowCount(const QModelIndex& parent) const {

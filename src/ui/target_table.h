@@ -50,6 +50,10 @@ public:
     void Refresh();
     // The trial's rows, one per target, or none when no trial is shown.
     void SetTrialRows(std::vector<TrialRow> rows) { trialRows_ = std::move(rows); }
+    // Works the figures out again at the clock's time, the targets as they were: the time
+    // since the last observation grows between redraws. A timer calls it every AgeingMs.
+    void Age();
+    static constexpr int AgeingMs = 15000;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
