@@ -1,6 +1,7 @@
 #include "ui/main_form.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QTableView>
@@ -22,11 +23,14 @@
 #include "platform/messages.h"
 #include "solution/relative_motion.h"
 #include "ui/about_box.h"
+#include "ui/app_palette.h"
 #include "ui/controls.h"
+#include "ui/network_dialog.h"
 #include "ui/outer_size.h"
 #include "ui/own_dialog.h"
 #include "ui/radar_picture.h"
 #include "ui/target_dialog.h"
+#include "ui/target_sender.h"
 #include "ui/target_table.h"
 
 namespace orvik {
@@ -102,6 +106,7 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     own_ = new TFOwn(*this, this);
     target_ = new TFTarget(*this, this);
     target_->ShowCurrentTarget();
+    network_ = new TFNetwork(*this, own_, this);
 }
 
 void TMainF::BuildMenu() {
@@ -114,6 +119,22 @@ void TMainF::BuildMenu() {
     arget1 = Edit1->addAction(QStringLiteral("Target"), this, &TMainF::arget1Click);
     NewTarget1 = Edit1->addAction(QStringLiteral("New Target"), this, &TMainF::NewTarget1Click);
     NewTarget1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    View1 = MainMenu1->addMenu(QStringLiteral("View"));
+    Palette1 = View1->addMenu(QStringLiteral("Palette"));
+    auto* palettes = new QActionGroup(this);
+    PaletteDay1 =
+        Palette1->addAction(QStringLiteral("Day"), this, [this] { PaletteClick(PaletteKind::Day); });
+    PaletteDusk1 =
+        Palette1->addAction(QStringLiteral("Dusk"), this, [this] { PaletteClick(PaletteKind::Dusk); });
+    PaletteNight1 =
+        Palette1->addAction(QStringLiteral("Night"), this, [this] { PaletteClick(PaletteKind::Night); });
+    for (QAction* action : {PaletteDay1, PaletteDusk1, PaletteNight1}) {
+        action->setCheckable(true);
+        palettes->addAction(action);
+    }
+    PaletteDay1->setChecked(true);
+    Settings1 = MainMenu1->addMenu(QStringLiteral("Settings"));
+    Network1 = Settings1->addAction(QStringLiteral("Network..."), this, &TMainF::Network1Click);
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
     About1 = Help1->addAction(QStringLiteral("About"), this, &TMainF::About1Click);
     File1->setObjectName(QStringLiteral("File1"));
@@ -122,6 +143,13 @@ void TMainF::BuildMenu() {
     OwnVessel1->setObjectName(QStringLiteral("OwnVessel1"));
     arget1->setObjectName(QStringLiteral("arget1"));
     NewTarget1->setObjectName(QStringLiteral("NewTarget1"));
+    View1->setObjectName(QStringLiteral("View1"));
+    Palette1->setObjectName(QStringLiteral("Palette1"));
+    PaletteDay1->setObjectName(QStringLiteral("PaletteDay1"));
+    PaletteDusk1->setObjectName(QStringLiteral("PaletteDusk1"));
+    PaletteNight1->setObjectName(QStringLiteral("PaletteNight1"));
+    Settings1->setObjectName(QStringLiteral("Settings1"));
+    Network1->setObjectName(QStringLiteral("Network1"));
     Help1->setObjectName(QStringLiteral("Help1"));
     About1->setObjectName(QStringLiteral("About1"));
 }
@@ -262,6 +290,10 @@ void TMainF::Redraw(RedrawCause cause) {
     ShowResults();
     ShowTargets();
     ReportFaults(cause);
+    // Other equipment on board hears of every change the picture shows.
+    if (network_ != nullptr) {
+        network_->Sender().SendNow();
+    }
 }
 
 void TMainF::ReportFaults(RedrawCause cause) {
@@ -272,8 +304,10 @@ void TMainF::ReportFaults(RedrawCause cause) {
         // Dragging the window's edge redraws many times over, and so does picking another
         // target: a fault already reported for these very observations is not reported again.
         const auto before = reportedFaults_.find(target.Letter);
-        const bool seen =
-            cause != RedrawCause::PlotChanged && before != reportedFaults_.end() && before->second == report;
+        // A receiver sends its figures many times a minute: each fault is told once.
+        const bool seen = before != reportedFaults_.end() &&
+                          ((cause != RedrawCause::PlotChanged && before->second == report) ||
+                           (cause == RedrawCause::OwnShipFeed && before->second.Kind == report.Kind));
         reported.emplace(target.Letter, std::move(report));
         if (!seen) {
             messages_.ShowError(fault.Text);
@@ -434,6 +468,25 @@ void TMainF::BTargetClick() {
 
 void TMainF::arget1Click() {
     BTargetClick();
+}
+
+void TMainF::Network1Click() {
+    network_->FillFromSettings();
+    network_->ShowDialog();
+}
+
+void TMainF::SetPalette(PaletteKind kind) {
+    state_.Palette = kind;
+    ApplyWindowPalette(kind);
+    PaletteDay1->setChecked(kind == PaletteKind::Day);
+    PaletteDusk1->setChecked(kind == PaletteKind::Dusk);
+    PaletteNight1->setChecked(kind == PaletteKind::Night);
+    Redraw(RedrawCause::WindowGeometry);
+}
+
+void TMainF::PaletteClick(PaletteKind kind) {
+    SetPalette(kind);
+    RememberPalette(kind);
 }
 
 }  // namespace orvik

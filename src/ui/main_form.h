@@ -35,6 +35,7 @@ namespace orvik {
 
 class Messages;
 class TFOwn;
+class TFNetwork;
 class TFTarget;
 class TAboutBox;
 class TargetTableModel;
@@ -56,13 +57,19 @@ public:
     const LocaleFacts& Locale() const override { return locale_; }
     Messages& Msg() override { return messages_; }
     void RedrawPlot() override { Redraw(RedrawCause::PlotChanged); }
+    void RedrawOwnShipFeed() override { Redraw(RedrawCause::OwnShipFeed); }
 
     TFOwn* OwnDialog() const { return own_; }
     TFTarget* TargetDialog() const { return target_; }
+    TFNetwork* NetworkDialog() const { return network_; }
+
+    // Draws the picture and every window in the palette, and ticks it under View > Palette.
+    void SetPalette(PaletteKind kind);
 
     // Why the picture is drawn again: a change of what the user told the plot, only of the
-    // window's size, or of which target is current (or which targets there are).
-    enum class RedrawCause { PlotChanged, WindowGeometry, CurrentTarget };
+    // window's size, or of which target is current (or which targets there are), or of the own
+    // ship's figures from the network.
+    enum class RedrawCause { PlotChanged, WindowGeometry, CurrentTarget, OwnShipFeed };
 
     // Rebuilds the whole display picture from the plot state and shows the result texts; a
     // floating-point fault of a target's solution is reported in the error box, except when
@@ -93,6 +100,8 @@ public:
     void BNewTargetClick();
     void BDelTargetClick();
     void LTargetsSelect(const QModelIndex& current);
+    void Network1Click();
+    void PaletteClick(PaletteKind kind);
 
     QMenuBar* MainMenu1;
     QMenu* File1;
@@ -101,6 +110,13 @@ public:
     QAction* OwnVessel1;
     QAction* arget1;
     QAction* NewTarget1;
+    QMenu* View1;
+    QMenu* Palette1;
+    QAction* PaletteDay1;
+    QAction* PaletteDusk1;
+    QAction* PaletteNight1;
+    QMenu* Settings1;
+    QAction* Network1;
     QMenu* Help1;
     QAction* About1;
     QLabel* Image1;
@@ -158,6 +174,7 @@ private:
     PlotState state_;
     TFOwn* own_ = nullptr;
     TFTarget* target_ = nullptr;
+    TFNetwork* network_ = nullptr;
     TAboutBox* about_ = nullptr;
     int drawnOuterHeight_ = -1;
     int redrawCount_ = 0;

@@ -50,7 +50,7 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
                 .arg(boxes.ETCPA.empty() ? QStringLiteral("none") : QString::fromStdString(boxes.ETCPA));
         case Qt::ForegroundRole:
             if (index.column() == LetterColumn) {
-                const Color hue = TargetHue(target.Letter);
+                const Color hue = TargetHue(target.Letter, state_.Palette);
                 return QBrush(QColor(hue.R, hue.G, hue.B));
             }
             return {};
