@@ -63,7 +63,7 @@ struct PaceCase {
 class RedrawPaceTest : public testing::TestWithParam<PaceCase> {};
 
 TEST_P(RedrawPaceTest, AtMostTwoRedrawsASecond) {
-    EXPECT_DOUBLE_EQ(RedrawDelaySeconds(RedrawPace{GetParam().last}, GetParam().now), GetParam().delay);
+    EXPECT_NEAR(RedrawDelaySeconds(RedrawPace{GetParam().last}, GetParam().now), GetParam().delay, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,6 +20,10 @@ double Luminance(Color c) {
     return 0.2126 * c.R + 0.7152 * c.G + 0.0722 * c.B;
 }
 
+std::string Rgb(Color c) {
+    return "rgb(" + std::to_string(c.R) + "," + std::to_string(c.G) + "," + std::to_string(c.B) + ")";
+}
+
 // Distance in RGB, 0 to 441.
 double Apart(Color a, Color b) {
     return std::sqrt(std::pow(a.R - b.R, 2) + std::pow(a.G - b.G, 2) + std::pow(a.B - b.B, 2));
@@ -68,18 +72,18 @@ class DarkPaletteTest : public testing::TestWithParam<DarkCase> {};
 TEST_P(DarkPaletteTest, DarkGroundDimRingsAndMarksThatStandApart) {
     const PicturePalette& p = PaletteOf(GetParam().kind);
     for (Color c : AllColors(p)) {
-        EXPECT_LE(Luminance(c), GetParam().brightest) << c;
+        EXPECT_LE(Luminance(c), GetParam().brightest) << Rgb(c);
     }
     EXPECT_LT(Luminance(p.Background), 50.0);
     EXPECT_LT(Luminance(p.Face), 60.0);
     // The rings are seen, yet dimmer than any line or mark.
     EXPECT_GT(Luminance(p.Rings), Luminance(p.Face) + 20.0);
     for (Color c : {p.Lines, p.Text, p.Plot, p.RelLine, p.TrueVector, p.OwnVector}) {
-        EXPECT_GT(Luminance(c), Luminance(p.Rings)) << c;
+        EXPECT_GT(Luminance(c), Luminance(p.Rings)) << Rgb(c);
     }
     // Every mark stands off the face, and no two targets share a colour.
     for (Color c : p.Hues) {
-        EXPECT_GT(Luminance(c) - Luminance(p.Face), 20.0) << c;
+        EXPECT_GT(Luminance(c) - Luminance(p.Face), 20.0) << Rgb(c);
     }
     for (std::size_t i = 0; i < p.Hues.size(); ++i) {
         for (std::size_t j = i + 1; j < p.Hues.size(); ++j) {

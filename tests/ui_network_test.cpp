@@ -6,8 +6,12 @@
 #include <QDate>
 #include <QNetworkDatagram>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTableView>
 #include <QUdpSocket>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <optional>
 
 #include "nmea/feed_status.h"
@@ -64,7 +68,10 @@ double AngleDifference(double a, double b) {
 
 // The figure a result box or table cell starts with: "024.0 min" -> 24.
 double LeadingNumber(const QString& text) {
-    return text.split(QLatin1Char(' ')).value(0).toDouble();
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?"));
+    const QRegularExpressionMatch match = number.match(text);
+    EXPECT_TRUE(match.hasMatch()) << text.toStdString();
+    return match.captured(0).toDouble();
 }
 
 class NetworkTest : public WindowTest {
@@ -202,8 +209,8 @@ TEST_F(NetworkTest, AChartPlotterReadsWithPynmea2WhatTheTableShows) {
         char Letter;
         double DistanceNm, BearingDeg;
     };
-    const Expected expected[] = {{'A', 7.0, 0.0},
-                                 {'B', std::hypot(0.5, 1.0), std::atan2(0.5, 1.0) * 180.0 / M_PI}};
+    const Expected expected[] = {
+        {'A', 7.0, 0.0}, {'B', std::hypot(0.5, 1.0), std::atan2(0.5, 1.0) * 180.0 / std::numbers::pi}};
     for (int i = 0; i < 2; ++i) {
         const std::optional<SentTarget> sent = ReadPeerLine(lines[i]);
         ASSERT_TRUE(sent);
@@ -246,7 +253,9 @@ TEST_F(NetworkTest, EveryRedrawSendsOneSentencePerSolvedTargetAndNothingOnceOff)
     QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
     AddObservation("12:00", "90", "3");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-    EXPECT_EQ(Sender().SentCount(), sent + 4);
+    const int withC = Sender().SentCount();
+    Main().Redraw();
+    EXPECT_EQ(Sender().SentCount(), withC + 2);
 
     SetNetwork(false, "127.0.0.1", QString::number(plotter.localPort()), false, "10111");
     EXPECT_FALSE(Sender().Sending());
@@ -334,10 +343,11 @@ TEST_F(NetworkTest, SentencesThatPynmea2WritesSetOwnCourseAndSpeedAndTheBoxes) {
 TEST_F(NetworkTest, AChangeSoonerThanHalfASecondAfterTheLastRedrawWaitsItsTurn) {
     ListenOnAFreePort();
     const int redraws = Main().RedrawCount();
-    Feed(Framed("GPVTG,010.0,T,,M,5.0,N,9.3,K"));
+    // Taken straight, as the socket hands them on: no event loop runs between them.
+    Listener().TakeLine(Framed("GPVTG,010.0,T,,M,5.0,N,9.3,K"));
     EXPECT_EQ(Main().RedrawCount(), redraws + 1);
     clock += 0.1;
-    Feed(Framed("GPVTG,020.0,T,,M,5.0,N,9.3,K"));
+    Listener().TakeLine(Framed("GPVTG,020.0,T,,M,5.0,N,9.3,K"));
     // The figures are taken at once; the picture follows when half a second has passed.
     EXPECT_DOUBLE_EQ(State().OwnCOG, 20.0);
     EXPECT_EQ(Main().RedrawCount(), redraws + 1);

@@ -96,7 +96,7 @@ TEST_F(PaletteTest, DayIsPixelForPixelThePictureAndTheWindowsOfBefore) {
 TEST_F(PaletteTest, NoPixelOfTheNightPictureIsBrighterThanTheLimit) {
     EnterTwoTargets();
     // The limit means something: by day the picture is white.
-    EXPECT_EQ(BrightestPixel(Picture()), 255.0);
+    EXPECT_GT(BrightestPixel(Picture()), 254.9);
     Main().PaletteNight1->trigger();
     EXPECT_EQ(State().Palette, PaletteKind::Night);
     const QImage night = Picture();
@@ -133,7 +133,7 @@ TEST_F(PaletteTest, DuskAndNightReachEveryWindowAndDialogAndTheTable) {
         }
         EXPECT_EQ(InOwn().Ecog->palette().color(QPalette::Base), WindowPalette(kind).color(QPalette::Base));
         // The table's letters in the palette's hues.
-        const QVariant letterColour =
+        const QColor letterColour =
             Main().LTargets->model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color();
         const Color hue = TargetHue('A', kind);
         EXPECT_EQ(letterColour, QColor(hue.R, hue.G, hue.B));

@@ -1,6 +1,8 @@
 #include "ui/app_palette.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QWidget>
 #include <QSettings>
 #include <memory>
 #include <optional>
@@ -79,6 +81,13 @@ QPalette WindowPalette(PaletteKind kind) {
 void ApplyWindowPalette(PaletteKind kind) {
     DayPalette();
     QApplication::setPalette(WindowPalette(kind));
+    // Qt passes a new application palette on to the windows only while its event loop runs;
+    // before (at start-up, in tests) every widget is told here, so all follow at once either way.
+    const QList<QWidget*> widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        QEvent change(QEvent::ApplicationPaletteChange);
+        QApplication::sendEvent(widget, &change);
+    }
 }
 
 PaletteKind RememberedPalette() {
