@@ -11,6 +11,7 @@
 #include "display/target_colors.h"
 #include "ui/app_palette.h"
 #include "ui/network_dialog.h"
+#include "ui/palette_menu.h"
 #include "window_fixture.h"
 
 namespace orvik {
@@ -73,16 +74,16 @@ protected:
 
 TEST_F(PaletteTest, DayIsPixelForPixelThePictureAndTheWindowsOfBefore) {
     EnterTwoTargets();
-    EXPECT_TRUE(Main().PaletteDay1->isChecked());
+    EXPECT_TRUE(Main().Palette1->PaletteDay1->isChecked());
     const QImage picture = Picture();
     const QImage window = Main().grab().toImage();
     const QImage own = Own().grab().toImage();
     const QImage target = Target().grab().toImage();
 
-    Main().PaletteNight1->trigger();
+    Main().Palette1->PaletteNight1->trigger();
     ASSERT_NE(Picture(), picture);
-    Main().PaletteDusk1->trigger();
-    Main().PaletteDay1->trigger();
+    Main().Palette1->PaletteDusk1->trigger();
+    Main().Palette1->PaletteDay1->trigger();
     QApplication::processEvents();
     EXPECT_EQ(Picture(), picture);
     EXPECT_EQ(Main().grab().toImage(), window);
@@ -97,7 +98,7 @@ TEST_F(PaletteTest, NoPixelOfTheNightPictureIsBrighterThanTheLimit) {
     EnterTwoTargets();
     // The limit means something: by day the picture is white.
     EXPECT_GT(BrightestPixel(Picture()), 254.9);
-    Main().PaletteNight1->trigger();
+    Main().Palette1->PaletteNight1->trigger();
     EXPECT_EQ(State().Palette, PaletteKind::Night);
     const QImage night = Picture();
     EXPECT_LE(BrightestPixel(night), NightLuminanceLimit);
@@ -147,14 +148,14 @@ TEST_F(PaletteTest, TheChoiceIsKeptForTheNextRunWhichStartsFromTheStartValues) {
     ASSERT_TRUE(file.contains(QStringLiteral("qttest"))) << file.toStdString();
     EXPECT_EQ(RememberedPalette(), PaletteKind::Day);
     EnterTwoTargets();
-    Main().PaletteNight1->trigger();
+    Main().Palette1->PaletteNight1->trigger();
     EXPECT_EQ(RememberedPalette(), PaletteKind::Night);
 
     // The next run, as start-up makes it.
     AppWindows next;
     next.CreateMain(messages, FactsFromLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
     next.MainF->SetPalette(RememberedPalette());
-    EXPECT_TRUE(next.MainF->PaletteNight1->isChecked());
+    EXPECT_TRUE(next.MainF->Palette1->PaletteNight1->isChecked());
     PlotState start;
     SetStartValues(start);
     const PlotState& state = next.MainF->State();
@@ -168,7 +169,7 @@ TEST_F(PaletteTest, TheChoiceIsKeptForTheNextRunWhichStartsFromTheStartValues) {
     ASSERT_EQ(state.Targets.size(), 1u);
     EXPECT_EQ(state.Targets[0].PlotCount, 0);
 
-    Main().PaletteDusk1->trigger();
+    Main().Palette1->PaletteDusk1->trigger();
     EXPECT_EQ(RememberedPalette(), PaletteKind::Dusk);
 }
 

@@ -1,7 +1,6 @@
 #include "ui/main_form.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QTableView>
@@ -28,6 +27,7 @@
 #include "ui/network_dialog.h"
 #include "ui/outer_size.h"
 #include "ui/own_dialog.h"
+#include "ui/palette_menu.h"
 #include "ui/radar_picture.h"
 #include "ui/target_dialog.h"
 #include "ui/target_sender.h"
@@ -120,19 +120,9 @@ void TMainF::BuildMenu() {
     NewTarget1 = Edit1->addAction(QStringLiteral("New Target"), this, &TMainF::NewTarget1Click);
     NewTarget1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     View1 = MainMenu1->addMenu(QStringLiteral("View"));
-    Palette1 = View1->addMenu(QStringLiteral("Palette"));
-    auto* palettes = new QActionGroup(this);
-    PaletteDay1 =
-        Palette1->addAction(QStringLiteral("Day"), this, [this] { PaletteClick(PaletteKind::Day); });
-    PaletteDusk1 =
-        Palette1->addAction(QStringLiteral("Dusk"), this, [this] { PaletteClick(PaletteKind::Dusk); });
-    PaletteNight1 =
-        Palette1->addAction(QStringLiteral("Night"), this, [this] { PaletteClick(PaletteKind::Night); });
-    for (QAction* action : {PaletteDay1, PaletteDusk1, PaletteNight1}) {
-        action->setCheckable(true);
-        palettes->addAction(action);
-    }
-    PaletteDay1->setChecked(true);
+    Palette1 = new TPaletteMenu(this);
+    View1->addMenu(Palette1);
+    connect(Palette1, &TPaletteMenu::PaletteChosen, this, &TMainF::PaletteClick);
     Settings1 = MainMenu1->addMenu(QStringLiteral("Settings"));
     Network1 = Settings1->addAction(QStringLiteral("Network..."), this, &TMainF::Network1Click);
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
@@ -144,10 +134,6 @@ void TMainF::BuildMenu() {
     arget1->setObjectName(QStringLiteral("arget1"));
     NewTarget1->setObjectName(QStringLiteral("NewTarget1"));
     View1->setObjectName(QStringLiteral("View1"));
-    Palette1->setObjectName(QStringLiteral("Palette1"));
-    PaletteDay1->setObjectName(QStringLiteral("PaletteDay1"));
-    PaletteDusk1->setObjectName(QStringLiteral("PaletteDusk1"));
-    PaletteNight1->setObjectName(QStringLiteral("PaletteNight1"));
     Settings1->setObjectName(QStringLiteral("Settings1"));
     Network1->setObjectName(QStringLiteral("Network1"));
     Help1->setObjectName(QStringLiteral("Help1"));
@@ -478,9 +464,7 @@ void TMainF::Network1Click() {
 void TMainF::SetPalette(PaletteKind kind) {
     state_.Palette = kind;
     ApplyWindowPalette(kind);
-    PaletteDay1->setChecked(kind == PaletteKind::Day);
-    PaletteDusk1->setChecked(kind == PaletteKind::Dusk);
-    PaletteNight1->setChecked(kind == PaletteKind::Night);
+    Palette1->ShowPalette(kind);
     Redraw(RedrawCause::WindowGeometry);
 }
 

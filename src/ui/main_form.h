@@ -35,6 +35,7 @@ namespace orvik {
 
 class Messages;
 class TFOwn;
+class TPaletteMenu;
 class TFNetwork;
 class TFTarget;
 class TAboutBox;
@@ -111,10 +112,7 @@ public:
     QAction* arget1;
     QAction* NewTarget1;
     QMenu* View1;
-    QMenu* Palette1;
-    QAction* PaletteDay1;
-    QAction* PaletteDusk1;
-    QAction* PaletteNight1;
+    TPaletteMenu* Palette1;
     QMenu* Settings1;
     QAction* Network1;
     QMenu* Help1;
