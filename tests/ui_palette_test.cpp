@@ -102,8 +102,9 @@ TEST_F(PaletteTest, NoPixelOfTheNightPictureIsBrighterThanTheLimit) {
     EXPECT_EQ(State().Palette, PaletteKind::Night);
     const QImage night = Picture();
     EXPECT_LE(BrightestPixel(night), NightLuminanceLimit);
-    // A dark picture, not an empty one: black round the face, and the marks still there.
-    EXPECT_EQ(night.pixel(2, 2), qRgb(0, 0, 0));
+    // A dark picture, not an empty one: dark round the face and inside it, and the marks there.
+    const Color ground = PaletteOf(PaletteKind::Night).Background;
+    EXPECT_EQ(night.pixel(2, 2), qRgb(ground.R, ground.G, ground.B));
     const Color face = PaletteOf(PaletteKind::Night).Face;
     EXPECT_EQ(night.pixel(night.width() / 2 + 20, night.height() / 2 + 60), qRgb(face.R, face.G, face.B));
     const Color rings = PaletteOf(PaletteKind::Night).Rings;

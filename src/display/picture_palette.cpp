@@ -22,12 +22,12 @@ constexpr PicturePalette Day{
     White, White, Black, Black, Silver, Red, Green, Black, Green, Navy, DayHues,
 };
 
-// The day hues scaled so that a hue of relative luminance L (0 to 255, Rec. 709 weights)
+// The face has the ground's colour, as by day and at night. The day hues scaled so that a hue of relative luminance L (0 to 255, Rec. 709 weights)
 // has 50 + 0.6 L at dusk and 40 + 0.4 L at night: the lightness order stays, the dark
 // hues (wine, indigo) are lifted off the dark face, the light ones brought down.
 constexpr PicturePalette Dusk{
-    {36, 40, 48},
-    {48, 54, 64},
+    {40, 44, 52},
+    {40, 44, 52},
     {170, 174, 180},
     {200, 204, 210},
     {92, 98, 108},
@@ -50,11 +50,13 @@ constexpr PicturePalette Dusk{
     }},
 };
 
-// No colour of the night picture has a relative luminance above about 111 of 255: black
-// round a nearly black face, warm grey lines and text, rings just above the face.
+// No colour of the night picture has a relative luminance above about 111 of 255: a nearly
+// black ground, warm grey lines and text, rings just above the ground. The face has the
+// ground's colour, as by day, so the bearing labels (written on the face's colour) sit on it
+// without a box round them.
 constexpr PicturePalette Night{
-    {0, 0, 0},
-    {10, 12, 16},
+    {8, 9, 12},
+    {8, 9, 12},
     {96, 96, 88},
     {110, 106, 96},
     {38, 40, 44},

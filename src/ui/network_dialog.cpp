@@ -29,7 +29,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, 
 }  // namespace
 
 TFNetwork::TFNetwork(PlotHost& host, TFOwn* own, QWidget* parent)
-    : FixedDialog(parent, QStringLiteral("Network"), QPoint(320, 220), QSize(270, 214)),
+    : FixedDialog(parent, QStringLiteral("Network"), QPoint(320, 220), QSize(270, 236)),
       host_(host),
       own_(own),
       sender_(new TargetSender(host, this)),
