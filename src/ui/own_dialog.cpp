@@ -52,7 +52,10 @@ TFOwn::TFOwn(PlotHost& host, QWidget* parent)
 
     LFeed = new QLabel(this);
     LFeed->setObjectName(QStringLiteral("LFeed"));
-    LFeed->setGeometry(6, 94, 128, 16);
+    // Two lines: the warning with the age of the last figures is wider than the dialog.
+    LFeed->setGeometry(6, 93, 128, 28);
+    LFeed->setWordWrap(true);
+    LFeed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LFeed->setAccessibleName(QStringLiteral("Own-ship data from the network"));
     LFeed->hide();
 

@@ -14,7 +14,7 @@ struct OwnShipFeed;
 
 inline constexpr QSize OwnDialogOuterSize{140, 122};
 // With the note of the feed's age under the boxes.
-inline constexpr QSize OwnDialogFeedOuterSize{140, 146};
+inline constexpr QSize OwnDialogFeedOuterSize{140, 156};
 
 class TFOwn : public FixedDialog {
     Q_OBJECT
