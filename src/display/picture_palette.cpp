@@ -22,9 +22,9 @@ constexpr PicturePalette Day{
     White, White, Black, Black, Silver, Red, Green, Black, Green, Navy, DayHues,
 };
 
-// The face has the ground's colour, as by day and at night. The day hues scaled so that a hue of relative luminance L (0 to 255, Rec. 709 weights)
-// has 50 + 0.6 L at dusk and 40 + 0.4 L at night: the lightness order stays, the dark
-// hues (wine, indigo) are lifted off the dark face, the light ones brought down.
+// The face has the ground's colour, as by day and at night. The day hues scaled so that a hue of relative
+// luminance L (0 to 255, Rec. 709 weights) has 50 + 0.6 L at dusk and 40 + 0.4 L at night: the lightness
+// order stays, the dark hues (wine, indigo) are lifted off the dark face, the light ones brought down.
 constexpr PicturePalette Dusk{
     {40, 44, 52},
     {40, 44, 52},
