@@ -27,6 +27,7 @@
 #include "exercise/exercise_file.h"
 #include "ui/exercise_files.h"
 #include "window_fixture.h"
+#include "ui/user_settings.h"
 
 namespace orvik {
 namespace {
@@ -168,7 +169,7 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir->path());
     }
     static void TearDownTestSuite() { settingsDir.reset(); }
-    void SetUp() override { QSettings(QStringLiteral("orvik"), QStringLiteral("orvik")).clear(); }
+    void SetUp() override { UserSettings()->clear(); }
 
     QString PathOf(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 

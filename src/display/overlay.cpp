@@ -11,7 +11,7 @@ namespace orvik {
 
 void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& locale) {
     const double vectorHours = state.VectorMin / 60.0;
-    DrawOwnVector(state, canvas, state.OwnVectorColor, state.OwnCOG, vectorHours * state.OwnSOG);
+    DrawOwnVector(state, canvas, CurrentColors(state).OwnVector, state.OwnCOG, vectorHours * state.OwnSOG);
     const std::vector<int> order = DrawingOrder(state);
     for (int index : order) {
         const Target& target = state.Targets[static_cast<std::size_t>(index)];

@@ -116,6 +116,9 @@ enum class SolveMode { PlottedMarks, Observations };
 // Which vectors stand at each target's last plot.
 enum class VectorMode { True, Relative, Both };
 
+// The colours the picture is drawn in: today's by day, darkened at dusk and at night.
+enum class PaletteKind { Day, Dusk, Night };
+
 struct PlotState {
     // Display and own ship.
     int RangeNM = 0;      // display radius, nautical miles: 1, 3, 6, 9, 12, 24 or 48
@@ -155,6 +158,10 @@ struct PlotState {
     // the drawing and the trial's own tables read it: the solutions, the boxes and the danger
     // alarm stay those of the real plot.
     std::optional<TrialRequest> Trial;
+
+    // The user's choice for the screen, kept between runs by the window, not a value a plot
+    // starts from: SetStartValues leaves it alone.
+    PaletteKind Palette = PaletteKind::Day;
 };
 
 // The start values of a run, in the order the main window's creation sets them (the

@@ -22,6 +22,7 @@
 #include "platform/messages.h"
 #include "ui/main_form.h"
 #include "ui/plot_sheet.h"
+#include "ui/user_settings.h"
 
 namespace orvik {
 
@@ -29,10 +30,6 @@ namespace {
 
 const QString RecentKey = QStringLiteral("files/recent");
 const QString FolderKey = QStringLiteral("files/lastFolder");
-
-QSettings Settings() {
-    return QSettings(QStringLiteral("orvik"), QStringLiteral("orvik"));
-}
 
 std::string Shown(const QString& path) {
     return QDir::toNativeSeparators(path).toStdString();
@@ -261,7 +258,7 @@ bool ExerciseFiles::Export(FileKind kind) {
         messages_.ShowMessage("Cannot export to " + Shown(path) + ":\n" + error.toStdString());
         return false;
     }
-    Settings().setValue(FolderKey, QFileInfo(path).absolutePath());
+    UserSettings()->setValue(FolderKey, QFileInfo(path).absolutePath());
     return true;
 }
 
@@ -346,27 +343,27 @@ void ExerciseFiles::EditTitleAndNote() {
 }
 
 QStringList ExerciseFiles::RecentFiles() const {
-    return Settings().value(RecentKey).toStringList();
+    return UserSettings()->value(RecentKey).toStringList();
 }
 
 void ExerciseFiles::RememberFile(const QString& path) {
-    QSettings settings = Settings();
-    QStringList recent = settings.value(RecentKey).toStringList();
+    const std::unique_ptr<QSettings> settings = UserSettings();
+    QStringList recent = settings->value(RecentKey).toStringList();
     recent.removeAll(path);
     recent.prepend(path);
     while (recent.size() > MaxRecentFiles) {
         recent.removeLast();
     }
-    settings.setValue(RecentKey, recent);
-    settings.setValue(FolderKey, QFileInfo(path).absolutePath());
+    settings->setValue(RecentKey, recent);
+    settings->setValue(FolderKey, QFileInfo(path).absolutePath());
     FillRecentMenu();
 }
 
 void ExerciseFiles::ForgetFile(const QString& path) {
-    QSettings settings = Settings();
-    QStringList recent = settings.value(RecentKey).toStringList();
+    const std::unique_ptr<QSettings> settings = UserSettings();
+    QStringList recent = settings->value(RecentKey).toStringList();
     recent.removeAll(path);
-    settings.setValue(RecentKey, recent);
+    settings->setValue(RecentKey, recent);
     FillRecentMenu();
 }
 
@@ -399,14 +396,14 @@ void ExerciseFiles::FillRecentMenu() {
     if (!recent.isEmpty()) {
         OpenRecent1->addSeparator();
         OpenRecent1->addAction(QStringLiteral("&Clear Menu"), this, [this] {
-            Settings().remove(RecentKey);
+            UserSettings()->remove(RecentKey);
             FillRecentMenu();
         });
     }
 }
 
 QString ExerciseFiles::LastFolder() const {
-    const QString folder = Settings().value(FolderKey).toString();
+    const QString folder = UserSettings()->value(FolderKey).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
         return folder;
     }

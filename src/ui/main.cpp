@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "ui/about_box.h"
+#include "ui/app_palette.h"
 #include "ui/app_windows.h"
 #include "ui/exercise_files.h"
 #include "ui/main_form.h"
@@ -37,6 +38,11 @@ int main(int argc, char* argv[]) {
     // Qt wants its application object before any window, so it comes first.
     QApplication app(argc, argv);
     orvik::UseInterfaceFont();
+    // The palette chosen last time, from the first window on.
+    const orvik::PaletteKind palette = orvik::RememberedPalette();
+    if (palette != orvik::PaletteKind::Day) {
+        orvik::ApplyWindowPalette(palette);
+    }
     orvik::AppWindows windows;
     windows.AboutBox->ShowCentred();
     PaintNow(*windows.AboutBox);
@@ -46,6 +52,9 @@ int main(int argc, char* argv[]) {
 
     orvik::QtMessages messages;
     windows.CreateMain(messages, orvik::FactsFromLocale(QLocale()));
+    if (palette != orvik::PaletteKind::Day) {
+        windows.MainF->SetPalette(palette);
+    }
     PaintNow(*windows.AboutBox);
 
     // The splash stands for three seconds; nothing else happens meanwhile.

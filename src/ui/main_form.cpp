@@ -27,15 +27,19 @@
 #include "solution/trial_table.h"
 #include "ui/about_box.h"
 #include "ui/alarm_line.h"
+#include "ui/app_palette.h"
 #include "ui/controls.h"
-#include "ui/limits_dialog.h"
 #include "ui/exercise_files.h"
+#include "ui/limits_dialog.h"
+#include "ui/network_dialog.h"
 #include "ui/outer_size.h"
 #include "ui/own_dialog.h"
+#include "ui/palette_menu.h"
 #include "ui/plot_report_window.h"
 #include "ui/qt_locale.h"
 #include "ui/radar_picture.h"
 #include "ui/target_dialog.h"
+#include "ui/target_sender.h"
 #include "ui/target_table.h"
 #include "ui/vector_controls.h"
 #include "ui/view_menu.h"
@@ -125,6 +129,7 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     FPlotReport = new TFPlotReport(
         *this, [this] { return ClockTime(); }, this);
     trial_ = new TFTrial(*this, this);
+    network_ = new TFNetwork(*this, own_, this);
 }
 
 void TMainF::BuildMenu() {
@@ -149,6 +154,11 @@ void TMainF::BuildMenu() {
     TrialManoeuvre1 =
         Edit1->addAction(QStringLiteral("Trial Manoeuvre"), this, &TMainF::TrialManoeuvre1Click);
     TrialManoeuvre1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    Palette1 = new TPaletteMenu(this);
+    View1->addMenu(Palette1);
+    connect(Palette1, &TPaletteMenu::PaletteChosen, this, &TMainF::PaletteClick);
+    Settings1 = MainMenu1->addMenu(QStringLiteral("Settings"));
+    Network1 = Settings1->addAction(QStringLiteral("Network..."), this, &TMainF::Network1Click);
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
     About1 = Help1->addAction(QStringLiteral("About"), this, &TMainF::About1Click);
     File1->setObjectName(QStringLiteral("File1"));
@@ -158,6 +168,8 @@ void TMainF::BuildMenu() {
     arget1->setObjectName(QStringLiteral("arget1"));
     NewTarget1->setObjectName(QStringLiteral("NewTarget1"));
     TrialManoeuvre1->setObjectName(QStringLiteral("TrialManoeuvre1"));
+    Settings1->setObjectName(QStringLiteral("Settings1"));
+    Network1->setObjectName(QStringLiteral("Network1"));
     Help1->setObjectName(QStringLiteral("Help1"));
     About1->setObjectName(QStringLiteral("About1"));
 }
@@ -325,6 +337,10 @@ void TMainF::Redraw(RedrawCause cause) {
         FPlotReport->Refresh();
     }
     ReportFaults(cause);
+    // Other equipment on board hears of every change the picture shows.
+    if (network_ != nullptr) {
+        network_->Sender().SendNow();
+    }
     if (Files != nullptr) {
         Files->PlotChanged();
     }
@@ -378,8 +394,10 @@ void TMainF::ReportFaults(RedrawCause cause) {
         // Dragging the window's edge redraws many times over, and so does picking another
         // target: a fault already reported for these very observations is not reported again.
         const auto before = reportedFaults_.find(target.Letter);
-        const bool seen =
-            cause != RedrawCause::PlotChanged && before != reportedFaults_.end() && before->second == report;
+        // A receiver sends its figures many times a minute: each fault is told once.
+        const bool seen = before != reportedFaults_.end() &&
+                          ((cause != RedrawCause::PlotChanged && before->second == report) ||
+                           (cause == RedrawCause::OwnShipFeed && before->second.Kind == report.Kind));
         reported.emplace(target.Letter, std::move(report));
         if (!seen) {
             messages_.ShowError(fault.Text);
@@ -573,6 +591,23 @@ void TMainF::BTargetClick() {
 
 void TMainF::arget1Click() {
     BTargetClick();
+}
+
+void TMainF::Network1Click() {
+    network_->FillFromSettings();
+    network_->ShowDialog();
+}
+
+void TMainF::SetPalette(PaletteKind kind) {
+    state_.Palette = kind;
+    ApplyWindowPalette(kind);
+    Palette1->ShowPalette(kind);
+    Redraw(RedrawCause::WindowGeometry);
+}
+
+void TMainF::PaletteClick(PaletteKind kind) {
+    SetPalette(kind);
+    RememberPalette(kind);
 }
 
 }  // namespace orvik

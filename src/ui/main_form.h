@@ -43,6 +43,8 @@ class TFOwn;
 class TFPlotReport;
 class TViewMenu;
 class TVectorControls;
+class TPaletteMenu;
+class TFNetwork;
 class TFTarget;
 class TFTrial;
 class TAboutBox;
@@ -70,10 +72,16 @@ public:
     TFOwn* OwnDialog() const { return own_; }
     TFTarget* TargetDialog() const { return target_; }
     TFTrial* TrialDialog() const { return trial_; }
+    void RedrawOwnShipFeed() override { Redraw(RedrawCause::OwnShipFeed); }
+    TFNetwork* NetworkDialog() const { return network_; }
+
+    // Draws the picture and every window in the palette, and ticks it under View > Palette.
+    void SetPalette(PaletteKind kind);
 
     // Why the picture is drawn again: a change of what the user told the plot, only of the
-    // window's size, or of which target is current (or which targets there are).
-    enum class RedrawCause { PlotChanged, WindowGeometry, CurrentTarget };
+    // window's size, or of which target is current (or which targets there are), or of the own
+    // ship's figures from the network.
+    enum class RedrawCause { PlotChanged, WindowGeometry, CurrentTarget, OwnShipFeed };
 
     // Rebuilds the whole display picture from the plot state and shows the result texts; a
     // floating-point fault of a target's solution is reported in the error box, except when
@@ -119,6 +127,8 @@ public:
     void LTargetsSelect(const QModelIndex& current);
     void Limits1Click();
     void PlotReport1Click();
+    void Network1Click();
+    void PaletteClick(PaletteKind kind);
 
     QMenuBar* MainMenu1;
     QMenu* File1;
@@ -131,6 +141,9 @@ public:
     QAction* Limits1;
     TViewMenu* View1;
     QAction* TrialManoeuvre1;
+    TPaletteMenu* Palette1;
+    QMenu* Settings1;
+    QAction* Network1;
     QMenu* Help1;
     QAction* About1;
     QLabel* Image1;
@@ -197,6 +210,7 @@ private:
     TFOwn* own_ = nullptr;
     TFTarget* target_ = nullptr;
     TFTrial* trial_ = nullptr;
+    TFNetwork* network_ = nullptr;
     TAboutBox* about_ = nullptr;
     int drawnOuterHeight_ = -1;
     int redrawCount_ = 0;

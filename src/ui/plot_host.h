@@ -21,6 +21,9 @@ public:
     // The plot's inputs changed and are not drawn yet (an observation typed in before "Done"):
     // whatever follows the inputs alone, such as the unsaved mark, is brought up to date.
     virtual void PlotEdited() {}
+    // The same after the own ship's figures came from the network: a fault of a target's
+    // solution already reported is not reported again with every sentence of the receiver.
+    virtual void RedrawOwnShipFeed() = 0;
 };
 
 }  // namespace orvik

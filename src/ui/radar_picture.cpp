@@ -1,6 +1,7 @@
 #include "ui/radar_picture.h"
 
 #include "display/overlay.h"
+#include "display/picture_palette.h"
 #include "display/radar_face.h"
 #include "platform/float_error.h"
 #include "ui/qt_canvas.h"
@@ -13,11 +14,13 @@ RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int s
     // On a dense screen the picture has that many more pixels, drawn at logical coordinates.
     result.Picture = QImage(qRound(side * pixelRatio), qRound(side * pixelRatio), QImage::Format_RGB32);
     result.Picture.setDevicePixelRatio(pixelRatio);
-    result.Picture.fill(Qt::white);
+    const Color background = PaletteOf(state.Palette).Background;
+    const QColor blank(background.R, background.G, background.B);
+    result.Picture.fill(blank);
     {
         // The canvas writes out what it still holds when it ends, so it ends before the
         // picture leaves here.
-        QtCanvas canvas(result.Picture, Qt::white);
+        QtCanvas canvas(result.Picture, blank);
         try {
             Redraw(state, canvas, locale, side, ringsShown);
         } catch (const FloatError& error) {

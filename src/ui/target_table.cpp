@@ -151,7 +151,7 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
                 .arg(dangerous ? QStringLiteral(", DANGER") : QString());
         case Qt::ForegroundRole:
             if (index.column() == LetterColumn) {
-                const Color hue = TargetHue(target.Letter);
+                const Color hue = TargetHue(target.Letter, state_.Palette);
                 return QBrush(QColor(hue.R, hue.G, hue.B));
             }
             return {};
