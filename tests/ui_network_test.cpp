@@ -109,23 +109,6 @@ protected:
         QTest::mouseClick(In<QPushButton>("BOK"), Qt::LeftButton);
     }
 
-    // Own ship 000 at 10 knots; A closes from dead ahead at 20 knots, B crosses ahead from
-    // the port bow at 10 knots relative; the last plots at 12:00.
-    void EnterTwoTargets() {
-        Own().ShowDialog();
-        Type(InOwn().Ecog, "0");
-        Type(InOwn().Esog, "10");
-        QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
-        Main().BTargetClick();
-        AddObservation("11:54", "0", "10");
-        AddObservation("12:00", "0", "8");
-        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-        QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
-        AddObservation("11:54", "315", "1.414");
-        AddObservation("12:00", "0", "1");
-        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-    }
-
     // Sends one datagram to the listener and waits until it has been read.
     void Feed(const std::string& data) {
         const std::uint64_t before = Lines();

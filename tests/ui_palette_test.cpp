@@ -54,20 +54,9 @@ protected:
             .clear();
     }
 
-    // Own ship 000 at 10 knots, A closing from ahead, B crossing from the port bow, current.
+    // A closing from ahead at 5 M and 4 M, B crossing from the port bow, current.
     void EnterTwoTargets() {
-        Own().ShowDialog();
-        Type(InOwn().Ecog, "0");
-        Type(InOwn().Esog, "10");
-        QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
-        Main().BTargetClick();
-        AddObservation("11:54", "0", "5");
-        AddObservation("12:00", "0", "4");
-        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-        QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
-        AddObservation("11:54", "315", "1.414");
-        AddObservation("12:00", "0", "1");
-        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+        WindowTest::EnterTwoTargets("5", "4");
         QApplication::processEvents();
     }
 };

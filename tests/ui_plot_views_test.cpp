@@ -344,15 +344,6 @@ protected:
         AddObservation("17:36", "153", "8.35");
         QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     }
-
-    QStringList Boxes() {
-        QStringList texts;
-        for (QLineEdit* box : {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed,
-                               Main().ECPA, Main().ETCPA}) {
-            texts << box->text();
-        }
-        return texts;
-    }
 };
 
 TEST_F(SolveFromTest, ThePlottedMarksDependOnThePictureTheObservationsDoNot) {
@@ -369,12 +360,12 @@ TEST_F(SolveFromTest, ThePlottedMarksDependOnThePictureTheObservationsDoNot) {
     EXPECT_EQ(State().Solve, SolveMode::Observations);
     EXPECT_TRUE(Main().View1->SolveExact1->isChecked());
     EXPECT_DOUBLE_EQ(LeadingNumber(Main().ECPA->text()), 0.0);
-    const QStringList exact = Boxes();
+    const QStringList exact = BoxTexts();
     for (const int height : {480, 768, 1080}) {
         ShowMainAt(900, height);
         for (const char* range : {"12 M", "48 M"}) {
             SelectRange(range);
-            EXPECT_EQ(Boxes(), exact) << height << " " << range;
+            EXPECT_EQ(BoxTexts(), exact) << height << " " << range;
         }
     }
     // The table follows the mode too.

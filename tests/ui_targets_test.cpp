@@ -21,30 +21,6 @@ protected:
     int Rows() { return Table().model()->rowCount(); }
     QString Cell(int row, int column) { return Table().model()->index(row, column).data().toString(); }
     QStringList Row(int row) { return {Cell(row, 0), Cell(row, 1), Cell(row, 2)}; }
-    QStringList Boxes() {
-        QStringList texts;
-        for (QLineEdit* box : {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed,
-                               Main().ECPA, Main().ETCPA}) {
-            texts << box->text();
-        }
-        return texts;
-    }
-
-    // Own ship 000 at 10 knots; A closes from dead ahead, B crosses ahead from the port bow.
-    void EnterTwoTargets() {
-        Own().ShowDialog();
-        Type(InOwn().Ecog, "0");
-        Type(InOwn().Esog, "10");
-        QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
-        Main().BTargetClick();
-        AddObservation("11:54", "0", "10");
-        AddObservation("12:00", "0", "8");
-        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-        QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
-        AddObservation("11:54", "315", "1.414");
-        AddObservation("12:00", "0", "1");
-        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-    }
 
     void ClickRow(int row) {
         const QRect cell = Table().visualRect(Table().model()->index(row, 1));
@@ -107,7 +83,7 @@ TEST_F(TargetsTest, EachTargetKeepsItsOwnFiguresAndTheBoxesFollowTheSelection) {
     EnterTwoTargets();
     ASSERT_TRUE(messages.Errors.empty());
     ASSERT_EQ(Rows(), 2);
-    const QStringList b = Boxes();
+    const QStringList b = BoxTexts();
     EXPECT_EQ(b[1], "10.0 KN");  // relative speed
     EXPECT_EQ(b[2], "045.0\u00B0");
     EXPECT_EQ(b[3], "14.1 KN");
@@ -115,7 +91,7 @@ TEST_F(TargetsTest, EachTargetKeepsItsOwnFiguresAndTheBoxesFollowTheSelection) {
 
     ClickRow(0);
     EXPECT_EQ(State().Current().Letter, 'A');
-    const QStringList a = Boxes();
+    const QStringList a = BoxTexts();
     EXPECT_EQ(a[1], "20.0 KN");
     EXPECT_EQ(a[2], "180.0\u00B0");
     EXPECT_EQ(a[3], "10.0 KN");
@@ -129,9 +105,9 @@ TEST_F(TargetsTest, EachTargetKeepsItsOwnFiguresAndTheBoxesFollowTheSelection) {
     Table().setFocus();
     QTest::keyClick(&Table(), Qt::Key_Down);
     EXPECT_EQ(State().Current().Letter, 'B');
-    EXPECT_EQ(Boxes(), b);
+    EXPECT_EQ(BoxTexts(), b);
     QTest::keyClick(&Table(), Qt::Key_Up);
-    EXPECT_EQ(Boxes(), a);
+    EXPECT_EQ(BoxTexts(), a);
 
     // Editing A leaves B's figures and row as they were.
     const QStringList rowB = Row(1);
@@ -141,9 +117,9 @@ TEST_F(TargetsTest, EachTargetKeepsItsOwnFiguresAndTheBoxesFollowTheSelection) {
     QTest::mouseClick(InTarget().BDel, Qt::LeftButton);
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     EXPECT_EQ(Row(1), rowB);
-    EXPECT_NE(Boxes(), a);
+    EXPECT_NE(BoxTexts(), a);
     QTest::keyClick(&Table(), Qt::Key_Down);
-    EXPECT_EQ(Boxes(), b);
+    EXPECT_EQ(BoxTexts(), b);
 }
 
 TEST_F(TargetsTest, AFaultOfOneTargetIsNamedAndTheOtherIsStillSolvedAndDrawn) {
@@ -206,7 +182,7 @@ TEST_F(TargetsTest, DeleteTargetAsksFirstAndTargetAAloneIsOnlyEmptied) {
     EXPECT_EQ(Cell(0, 0), "A");
     EXPECT_EQ(State().Current().PlotCount, 0);
     EXPECT_EQ(InTarget().LData->count(), 0);
-    EXPECT_EQ(Boxes(), QStringList(6, QString()));
+    EXPECT_EQ(BoxTexts(), QStringList(6, QString()));
 }
 
 TEST_F(TargetsTest, TheTableAndItsButtonsFollowTheResultBoxesInTheFocusOrder) {

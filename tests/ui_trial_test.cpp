@@ -80,14 +80,6 @@ protected:
         return value;
     }
 
-    QStringList Boxes() {
-        QStringList texts;
-        for (QLineEdit* box : {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed,
-                               Main().ECPA, Main().ETCPA}) {
-            texts << box->text();
-        }
-        return texts;
-    }
     QStringList TableTexts() {
         QStringList texts;
         const QAbstractItemModel& model = *Main().LTargets->model();
@@ -242,14 +234,14 @@ TEST_P(TrialLeavesThePlotTest, BoxesTableAndPictureAreAsBeforePixelByPixel) {
     AddObservation("17:36", "224", "4");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     const QImage before = Picture();
-    const QStringList boxes = Boxes();
+    const QStringList boxes = BoxTexts();
     const QStringList table = TableTexts();
     const std::vector<Solution> solutions{State().Targets[0].Result, State().Targets[1].Result};
 
     Main().TrialManoeuvre1->trigger();
     Try("230", "8");
     EXPECT_NE(Picture(), before);
-    EXPECT_EQ(Boxes(), boxes);
+    EXPECT_EQ(BoxTexts(), boxes);
     EXPECT_EQ(State().Targets[0].Result, solutions[0]);
     EXPECT_EQ(State().Targets[1].Result, solutions[1]);
 
@@ -264,7 +256,7 @@ TEST_P(TrialLeavesThePlotTest, BoxesTableAndPictureAreAsBeforePixelByPixel) {
     EXPECT_FALSE(Trial().isVisible());
     EXPECT_FALSE(State().Trial);
     EXPECT_EQ(Picture(), before);
-    EXPECT_EQ(Boxes(), boxes);
+    EXPECT_EQ(BoxTexts(), boxes);
     EXPECT_EQ(TableTexts(), table);
     EXPECT_EQ(State().Targets[0].Result, solutions[0]);
     EXPECT_EQ(State().Targets[1].Result, solutions[1]);

@@ -115,6 +115,34 @@ protected:
         QTest::mouseClick(InTarget().BAdd, Qt::LeftButton);
     }
 
+    // The six result boxes' texts, in the panel's order.
+    QStringList BoxTexts() {
+        QStringList texts;
+        for (QLineEdit* box : {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed,
+                               Main().ECPA, Main().ETCPA}) {
+            texts << box->text();
+        }
+        return texts;
+    }
+
+    // Own ship 000 at 10 knots; A closes from dead ahead (000 at aFirstNm at 11:54, at aSecondNm
+    // at 12:00), B crosses ahead from the port bow (11:54 315 1.414 M, 12:00 000 1 M) and is
+    // current.
+    void EnterTwoTargets(const QString& aFirstNm = "10", const QString& aSecondNm = "8") {
+        Own().ShowDialog();
+        Type(InOwn().Ecog, "0");
+        Type(InOwn().Esog, "10");
+        QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
+        Main().BTargetClick();
+        AddObservation("11:54", "0", aFirstNm);
+        AddObservation("12:00", "0", aSecondNm);
+        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+        QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+        AddObservation("11:54", "315", "1.414");
+        AddObservation("12:00", "0", "1");
+        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    }
+
     QStringList ListLines() {
         QStringList lines;
         for (int i = 0; i < InTarget().LData->count(); ++i) {
