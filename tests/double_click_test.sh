@@ -104,7 +104,7 @@ trap 'cleanup; end_x_session' EXIT
 export QT_QPA_PLATFORM=xcb
 
 # Opens a file as a file manager would, and waits for Orvik's window with its name in the title
-# (after the three-second splash).
+# (after the three-second splash; a sanitizer build takes longer to get there).
 double_click() {
     local file=$1 name window="" _
     name=$(basename "$file")
@@ -112,7 +112,7 @@ double_click() {
         fail "gio open $name"
         return
     fi
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         window=$(xdotool search --onlyvisible --name "^${name//./\\.}" 2>/dev/null | head -n 1) && [[ -n "$window" ]] && break
         window=""
         sleep 0.1
