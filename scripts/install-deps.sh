@@ -3,7 +3,8 @@
 # already present. Runs apt-get as root, or through sudo for another user.
 #   scripts/install-deps.sh           build and run
 #   scripts/install-deps.sh --test    also what the tests need (Xvfb, window manager, clang for fuzzing,
-#                                     pynmea2 for the outside check of the NMEA sentences)
+#                                     pynmea2 for the outside check of the NMEA sentences, gio
+#                                     to open a file as a file manager does)
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-svg-dev libxkbcommon-dev
@@ -11,7 +12,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libqt6sv
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth xdotool x11-utils openbox imagemagick clang libclang-rt-14-dev dpkg-dev file
               desktop-file-utils appstream clang-format python3-nmea2 locales poppler-utils
-              shared-mime-info)
+              shared-mime-info libglib2.0-bin)
 fi
 
 missing=()
