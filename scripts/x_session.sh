@@ -28,6 +28,9 @@ start_x_session() {
     session_files+=("$XDG_RUNTIME_DIR")
     export XDG_RUNTIME_DIR
     trap end_x_session EXIT
+    # The file exists before Xvfb starts, so that the first read below does not race the shell
+    # that opens it for Xvfb.
+    : >"$XDG_RUNTIME_DIR/display"
     # Xvfb writes the number of the display it took, and a newline, once clients can connect.
     # -noreset keeps it from resetting, and dropping the window manager, when a client leaves.
     Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" \
