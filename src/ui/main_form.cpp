@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
 #include <cstdlib>
@@ -26,6 +25,7 @@
 #include "ui/outer_size.h"
 #include "ui/own_dialog.h"
 #include "ui/radar_picture.h"
+#include "ui/radar_view.h"
 #include "ui/target_dialog.h"
 #include "ui/target_table.h"
 
@@ -75,10 +75,9 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
-    Image1 = new QLabel(client);
+    Image1 = new RadarView(client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(0, 0);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setAccessibleName(QStringLiteral("Radar display"));
     Image1->setAccessibleDescription(QStringLiteral(
         "Radar plot: the own ship at the centre, the bearing scale around the rim, range rings, "
@@ -253,11 +252,8 @@ void TMainF::Redraw(RedrawCause cause) {
     drawnOuterHeight_ = outerHeight;
     // The picture is never empty, even in a window squeezed below its minimum size.
     const int side = std::max(PictureSide(outerHeight), 1);
-    // Let go of the old picture first: on a tall screen each one is tens of megabytes, and
-    // nothing is painted before the new one is in place.
-    Image1->clear();
-    RadarPicture drawn = DrawRadarPicture(state_, locale_, side, devicePixelRatioF(), BCRings->isChecked());
-    Image1->setPixmap(QPixmap::fromImage(std::move(drawn.Picture)));
+    // The picture keeps what this redraw drew and paints it when asked, until the next redraw.
+    Image1->Show(RecordRadarDrawing(state_, locale_, side, BCRings->isChecked()));
     Image1->resize(side, side);
     ShowResults();
     ShowTargets();

@@ -38,6 +38,7 @@ class TFOwn;
 class TFTarget;
 class TAboutBox;
 class TargetTableModel;
+class RadarView;
 
 inline constexpr QSize MainDesignOuterSize{600, 480};
 inline constexpr int SidePanelWidth = 138;
@@ -64,7 +65,8 @@ public:
     // window's size, or of which target is current (or which targets there are).
     enum class RedrawCause { PlotChanged, WindowGeometry, CurrentTarget };
 
-    // Rebuilds the whole display picture from the plot state and shows the result texts; a
+    // Records the whole display afresh from the plot state for the picture to paint, and shows
+    // the result texts; a
     // floating-point fault of a target's solution is reported in the error box, except when
     // the plot itself did not change and the same fault was reported for the same inputs.
     void Redraw(RedrawCause cause = RedrawCause::PlotChanged);
@@ -103,7 +105,7 @@ public:
     QAction* NewTarget1;
     QMenu* Help1;
     QAction* About1;
-    QLabel* Image1;
+    RadarView* Image1;
     QStatusBar* StatusBar1;
     QGroupBox* GEdit;
     QPushButton* BOwn;

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -27,11 +29,24 @@ QFont PictureFont() {
 
 }  // namespace
 
-QtCanvas::QtCanvas(QImage& image, QColor blank) : QtCanvas(image) {
-    blank_ = blank.rgb();
+QtCanvas::QtCanvas(QImage& image, QColor blank) : QtCanvas(image, blank, 0, image.height()) {}
+
+QtCanvas::QtCanvas(QImage& image) : QtCanvas(image, QColor(), 0, image.height()) {
+    blank_.reset();
 }
 
-QtCanvas::QtCanvas(QImage& image) : image_(image), painter_(&image) {
+QtCanvas::QtCanvas(QImage& image, QColor blank, int firstRow, int endRow)
+    : image_(image),
+      blank_(blank.rgb()),
+      firstRow_(std::max(firstRow, 0)),
+      endRow_(std::min(endRow, image.height())) {
+    if (firstRow_ > 0 || endRow_ < image.height()) {
+        // The system clip is in device pixels and bounds every fill, line and glyph; the
+        // cosmetic stroker still clips a line's ends against the whole image, so a line
+        // lands on the same pixels as on the whole image.
+        image.paintEngine()->setSystemClip(QRegion(0, firstRow_, image.width(), endRow_ - firstRow_));
+    }
+    painter_.begin(&image);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setFont(PictureFont());
@@ -109,14 +124,13 @@ void QtCanvas::FlushEllipses() {
         return;
     }
     const int width = image_.width();
-    const int height = image_.height();
-    int top = height, bottom = -1;
+    int top = endRow_, bottom = -1;
     for (const PendingEllipse& e : pending_) {
         top = std::min(top, e.Y1);
         bottom = std::max(bottom, e.Y2 - 1);
     }
-    top = std::max(top, 0);
-    bottom = std::min(bottom, height - 1);
+    top = std::max(top, firstRow_);
+    bottom = std::min(bottom, endRow_ - 1);
     if (top > bottom) {
         pending_.clear();
         return;
@@ -143,20 +157,30 @@ void QtCanvas::FlushEllipses() {
                 table[static_cast<std::size_t>(r) * count + k] = span;
             }
         };
-        // Symmetric about its middle row: work out the top half and mirror it.
-        for (int i = 0; i < (rows + 1) / 2; ++i) {
-            const int rTop = e.Y1 + i - (top - 1);
-            const int rBottom = e.Y2 - 1 - i - (top - 1);
-            if ((rTop < 0 || rTop >= tableRows) && (rBottom < 0 || rBottom >= tableRows)) {
-                continue;
-            }
+        // Symmetric about its middle row: work out the top half and mirror it, only for the
+        // half-rows i that land on the table, from above (rows Y1 + i) or from below (rows
+        // Y2 - 1 - i).
+        const int half = (rows + 1) / 2;
+        const int aboveFrom = std::max(top - 1 - e.Y1, 0);
+        const int aboveTo = std::min(bottom + 1 - e.Y1, half - 1);
+        const int belowFrom = std::max(e.Y2 - 2 - bottom, 0);
+        const int belowTo = std::min(e.Y2 - top, half - 1);
+        auto halfRow = [&](int i) {
             const double dy = e.Y1 + i + 0.5 - cy;
-            const double half = a * std::sqrt(std::max(1.0 - dy * dy * inverseB2, 0.0));
+            const double halfWidth = a * std::sqrt(std::max(1.0 - dy * dy * inverseB2, 0.0));
             Span span;
-            span.Left = std::clamp(static_cast<int>(std::ceil(cx - half - 0.5)), e.X1, e.X2 - 1);
-            span.Right = std::clamp(static_cast<int>(std::floor(cx + half - 0.5)), span.Left, e.X2 - 1);
+            span.Left = std::clamp(static_cast<int>(std::ceil(cx - halfWidth - 0.5)), e.X1, e.X2 - 1);
+            span.Right = std::clamp(static_cast<int>(std::floor(cx + halfWidth - 0.5)), span.Left, e.X2 - 1);
             store(i, span);
             store(rows - 1 - i, span);
+        };
+        for (int i = aboveFrom; i <= aboveTo; ++i) {
+            halfRow(i);
+        }
+        for (int i = belowFrom; i <= belowTo; ++i) {
+            if (i < aboveFrom || i > aboveTo) {
+                halfRow(i);
+            }
         }
     }
 

@@ -30,6 +30,10 @@ public:
     // For a picture that the caller has just filled with one colour: filling an ellipse with
     // that colour before anything else is drawn changes nothing, and is skipped.
     QtCanvas(QImage& image, QColor blank);
+    // Draws only on the device pixel rows firstRow .. endRow - 1 of the image and touches no
+    // other row: everything else is clipped away, the same pixels landing on those rows as
+    // when the whole image is drawn (lines are clipped against the whole image, not the rows).
+    QtCanvas(QImage& image, QColor blank, int firstRow, int endRow);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -65,6 +69,8 @@ private:
     QColor textColor_{Qt::black};
     std::vector<PendingEllipse> pending_;
     std::optional<QRgb> blank_;  // the colour of every pixel, while nothing is drawn yet
+    int firstRow_ = 0;
+    int endRow_ = 0;
 };
 
 }  // namespace orvik

@@ -1,13 +1,20 @@
-// The radar picture as the main window shows it: a new white image of the picture's side (at
-// the screen's pixel ratio), with the whole display redrawn on it.
+// The radar picture as the main window shows it. A redraw records the whole display as a list
+// of drawing calls; the window paints that list whenever the window system asks, a strip of
+// rows at a time, so the only full-size picture is the window's own. A picture drawn whole
+// into one image, the same pixel for pixel, serves where an image is wanted.
 #pragma once
 
 #include <QImage>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "display/drawing_list.h"
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
+
+class QPainter;
+class QRect;
 
 namespace orvik {
 
@@ -18,7 +25,29 @@ struct RadarPicture {
     std::optional<std::string> Fault;
 };
 
+// A new white image of the picture's side (at the screen's pixel ratio), the whole display
+// redrawn on it.
 RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int side, qreal pixelRatio,
                               bool ringsShown);
+
+// One redraw kept for painting: what it drew, on a picture of what side, and its fault.
+struct RadarDrawing {
+    DrawingList Calls;
+    int Side = 0;  // logical pixels
+    std::optional<std::string> Fault;
+};
+
+// The whole redraw, solving every target, recorded rather than drawn.
+RadarDrawing RecordRadarDrawing(PlotState& state, const LocaleFacts& locale, int side, bool ringsShown);
+
+// How many device pixel rows each strip of a painting holds: enough that the calls are
+// played again few times, few enough that the strip stays in the processor's cache.
+inline constexpr int StripRows = 96;
+
+// Paints the rows of a recorded drawing that the logical rectangle exposed touches, on white,
+// the same pixels as DrawRadarPicture puts there; strip is working memory that the caller
+// keeps from one painting to the next.
+void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pixelRatio, const QRect& exposed,
+                       std::vector<QRgb>& strip);
 
 }  // namespace orvik

@@ -1,0 +1,32 @@
+// The radar display in the main window. It keeps what the last redraw drew, as a list of
+// drawing calls, and paints it whenever the window system asks: a paint between two redraws
+// shows the last redraw, whatever changed since. It keeps no picture of its own beside the
+// window's; it paints a strip of rows at a time.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "ui/radar_picture.h"
+
+namespace orvik {
+
+class RadarView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RadarView(QWidget* parent);
+
+    // What the display shows from now on; painted soon after.
+    void Show(RadarDrawing drawing);
+    const RadarDrawing& Drawing() const { return drawing_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    RadarDrawing drawing_;
+    std::vector<QRgb> strip_;
+};
+
+}  // namespace orvik
