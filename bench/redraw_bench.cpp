@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "display/radar_face.h"
@@ -46,14 +47,14 @@ PlotState BusyState(int targets) {
 struct Window {
     explicit Window(int side) : Picture(side, side, QImage::Format_RGB32) { Picture.fill(Qt::black); }
     QImage Picture;
-    std::vector<QRgb> Strip;
+    RadarPaintMemory Memory;
 };
 
 // One redraw as the main window makes it, painted whole.
 void RedrawOnce(PlotState& state, Window& window, int side) {
     const RadarDrawing drawing = RecordRadarDrawing(state, LocaleFacts{}, side, true);
     QPainter painter(&window.Picture);
-    PaintRadarDrawing(painter, drawing, 1.0, QRect(0, 0, side, side), window.Strip);
+    PaintRadarDrawing(painter, drawing, 1.0, QRect(0, 0, side, side), window.Memory);
     painter.end();
     benchmark::DoNotOptimize(window.Picture.constBits());
 }
@@ -72,7 +73,17 @@ void BlankOnce(int side) {
     benchmark::DoNotOptimize(picture.constBits());
 }
 
-using Clock = std::chrono::steady_clock;
+// The processor time of this thread, page faults included: other programs on the machine then
+// slow neither measure down.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)));
+    }
+};
 
 // Runs `redraw` and the blank picture in turn, so that both meet the same conditions of the
 // machine, and reports their mean times and "ratio", the redraw's time over the

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <algorithm>
 #include <ostream>
 #include <random>
@@ -78,10 +79,10 @@ QImage PaintedInStrips(const RadarDrawing& drawing, qreal ratio, const QRect& ex
     QImage target(pixels, pixels, QImage::Format_RGB32);
     target.setDevicePixelRatio(ratio);
     target.fill(background);
-    std::vector<QRgb> strip;
+    RadarPaintMemory memory;
     QPainter painter(&target);
     painter.setClipRect(exposed);
-    PaintRadarDrawing(painter, drawing, ratio, exposed, strip);
+    PaintRadarDrawing(painter, drawing, ratio, exposed, memory);
     return target;
 }
 
@@ -131,6 +132,38 @@ TEST_P(RadarDrawingTest, AnExposedPartGetsItsOwnPixelsAndNothingElse) {
     EXPECT_EQ(outside, 0);
 }
 
+// Where the painter paints through another engine (here one that records for later), the
+// picture goes through a strip of working memory, with the same pixels.
+TEST_P(RadarDrawingTest, ThroughAnotherEngineGivesTheSamePixels) {
+    const Case& c = GetParam();
+    if (c.ratio != 1.0) {
+        GTEST_SKIP() << "a recorded picture has no pixel ratio";
+    }
+    PlotState forWhole = c.state;
+    PlotState forStrips = c.state;
+    const RadarPicture whole = DrawRadarPicture(forWhole, LocaleFacts{}, c.side, c.ratio, c.rings);
+    const RadarDrawing drawing = RecordRadarDrawing(forStrips, LocaleFacts{}, c.side, c.rings);
+    QPicture recorded;
+    {
+        QPainter painter(&recorded);
+        RadarPaintMemory memory;
+        PaintRadarDrawing(painter, drawing, 1.0, QRect(0, 0, c.side, c.side), memory);
+    }
+    QImage painted(c.side, c.side, QImage::Format_RGB32);
+    painted.fill(qRgb(1, 2, 3));
+    {
+        QPainter painter(&painted);
+        recorded.play(&painter);
+    }
+    int differing = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            differing += painted.pixel(x, y) != whole.Picture.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pictures, RadarDrawingTest, testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
 
@@ -149,7 +182,7 @@ TEST(RadarDrawingCallsTest, ACanvasHeldToSomeRowsTouchesNoOther) {
         std::fill_n(reinterpret_cast<QRgb*>(rows.scanLine(y)), rows.width(), qRgb(255, 255, 255));
     }
     {
-        QtCanvas canvas(rows, Qt::white, First, End);
+        QtCanvas canvas(rows, Qt::white, QRect(0, First, 700, End - First));
         drawing.Calls.Replay(canvas);
     }
     int differing = 0, touched = 0;

@@ -15,6 +15,8 @@
 #pragma once
 
 #include <QPainter>
+#include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -24,16 +26,38 @@ class QImage;
 
 namespace orvik {
 
+// The pixels of the rows of ellipses, worked out once and kept from one painting to the next:
+// the face and the range rings are the same ellipses at every redraw of the same size.
+class EllipseSpans {
+public:
+    // The pixels of one row of an ellipse, left to right; empty when Left > Right.
+    struct Span {
+        int Left = 1;
+        int Right = 0;
+        bool Empty() const { return Left > Right; }
+    };
+    // The rows of the top half of the ellipse in the box (device pixels, right and bottom edges
+    // exclusive): entry i is row y1 + i and, mirrored, row y2 - 1 - i.
+    const std::vector<Span>& TopHalf(int x1, int y1, int x2, int y2);
+    // One row of it.
+    static Span Row(int x1, int y1, int x2, int y2, int i);
+
+private:
+    std::map<std::array<int, 4>, std::vector<Span>> halves_;
+};
+
 class QtCanvas : public Canvas {
 public:
     explicit QtCanvas(QImage& image);
     // For a picture that the caller has just filled with one colour: filling an ellipse with
     // that colour before anything else is drawn changes nothing, and is skipped.
     QtCanvas(QImage& image, QColor blank);
-    // Draws only on the device pixel rows firstRow .. endRow - 1 of the image and touches no
-    // other row: everything else is clipped away, the same pixels landing on those rows as
-    // when the whole image is drawn (lines are clipped against the whole image, not the rows).
-    QtCanvas(QImage& image, QColor blank, int firstRow, int endRow);
+    // Draws only inside the rectangle `only` of the image, in device pixels, and touches no
+    // pixel outside it: the same pixels land there as when the whole image is drawn (lines are
+    // clipped against the whole image, not the rectangle). What lies outside the rectangle may
+    // be no memory of the image at all. The rectangle must not be empty.
+    // Ellipse rows come from and go to `spans` when given.
+    QtCanvas(QImage& image, QColor blank, const QRect& only, EllipseSpans* spans = nullptr);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -69,8 +93,8 @@ private:
     QColor textColor_{Qt::black};
     std::vector<PendingEllipse> pending_;
     std::optional<QRgb> blank_;  // the colour of every pixel, while nothing is drawn yet
-    int firstRow_ = 0;
-    int endRow_ = 0;
+    QRect only_;                 // the device pixels drawn on
+    EllipseSpans* spans_ = nullptr;
 };
 
 }  // namespace orvik

@@ -1,6 +1,8 @@
 #include "ui/radar_picture.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 #include <QRect>
 #include <algorithm>
 #include <cmath>
@@ -43,47 +45,123 @@ RadarDrawing RecordRadarDrawing(PlotState& state, const LocaleFacts& locale, int
     return result;
 }
 
+namespace {
+
+// An image over memory that is not its own: rows bytesPerLine apart from origin. Only the
+// pixels that the caller lets be drawn need be memory at all.
+QImage ImageOver(std::uintptr_t origin, int width, int height, qsizetype bytesPerLine, qreal pixelRatio) {
+    QImage image(reinterpret_cast<uchar*>(origin), width, height, bytesPerLine, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    return image;
+}
+
+void FillWhite(QImage& image, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + area.left(), line + area.right() + 1, 0xFFFFFFFFu);
+    }
+}
+
+// Draws the parts `only` (device pixels) of the recorded drawing on `picture`, an image of
+// the whole picture, strip by strip so that the white and everything on it are written while
+// the strip is still in the processor's cache.
+void DrawStrips(QImage& picture, const RadarDrawing& drawing, qreal pixelRatio, const QRect& only,
+                EllipseSpans& spans) {
+    for (int top = only.top(); top <= only.bottom(); top += StripRows) {
+        const QRect strip = only & QRect(0, top, picture.width(), StripRows);
+        FillWhite(picture, strip);
+        QtCanvas canvas(picture, Qt::white, strip, &spans);
+        drawing.Calls.Replay(canvas, static_cast<int>(std::floor(strip.top() / pixelRatio)) - 1,
+                             static_cast<int>(std::ceil((strip.bottom() + 1) / pixelRatio)) + 1);
+    }
+}
+
+// The image that the painter paints on, when it is one that can be drawn on straight away:
+// the raster engine's own, a whole number of device pixels from the painter's origin, at the
+// drawing's pixel ratio. A window's paint event usually paints on the window's buffer so.
+QImage* DirectTarget(QPainter& painter, qreal pixelRatio, QPoint& origin) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr ||
+        engine->paintDevice()->devType() != QInternal::Image) {
+        return nullptr;
+    }
+    auto* target = static_cast<QImage*>(engine->paintDevice());
+    const QTransform m = painter.deviceTransform();
+    const bool whole = m.dx() == std::floor(m.dx()) && m.dy() == std::floor(m.dy());
+    const bool opaque32 = target->format() == QImage::Format_RGB32 ||
+                          target->format() == QImage::Format_ARGB32_Premultiplied ||
+                          target->format() == QImage::Format_ARGB32;
+    if (m.type() > QTransform::TxScale || m.m11() != pixelRatio || m.m22() != pixelRatio || !whole ||
+        !opaque32) {
+        return nullptr;
+    }
+    origin = QPoint(static_cast<int>(m.dx()), static_cast<int>(m.dy()));
+    return target;
+}
+
+}  // namespace
+
 void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pixelRatio, const QRect& exposed,
-                       std::vector<QRgb>& strip) {
-    const int width = qRound(drawing.Side * pixelRatio);
-    const int height = width;
-    if (width <= 0) {
-        painter.fillRect(exposed, Qt::white);
-        return;
-    }
-    const qsizetype bytesPerLine = static_cast<qsizetype>(width) * static_cast<qsizetype>(sizeof(QRgb));
-    strip.resize(static_cast<std::size_t>(width) * StripRows);
-    const int firstRow = std::clamp(static_cast<int>(std::floor(exposed.top() * pixelRatio)), 0, height);
-    const int endRow =
-        std::clamp(static_cast<int>(std::ceil((exposed.bottom() + 1) * pixelRatio)), 0, height);
-    for (int top = firstRow; top < endRow; top += StripRows) {
-        const int end = std::min(top + StripRows, endRow);
-        std::fill(strip.begin(), strip.begin() + static_cast<std::ptrdiff_t>(end - top) * width, 0xFFFFFFFFu);
-        {
-            // The whole picture as the canvas sees it, whose rows top .. end - 1 are the strip:
-            // a line is then clipped against the whole picture, as when it is drawn whole, and
-            // lands on the same pixels. No other row is touched, so no other row needs memory.
-            auto* origin = reinterpret_cast<uchar*>(reinterpret_cast<std::uintptr_t>(strip.data()) -
-                                                    static_cast<std::uintptr_t>(top) *
-                                                        static_cast<std::uintptr_t>(bytesPerLine));
-            QImage whole(origin, width, height, bytesPerLine, QImage::Format_RGB32);
-            whole.setDevicePixelRatio(pixelRatio);
-            QtCanvas canvas(whole, Qt::white, top, end);
-            drawing.Calls.Replay(canvas, static_cast<int>(std::floor(top / pixelRatio)) - 1,
-                                 static_cast<int>(std::ceil(end / pixelRatio)) + 1);
-        }
-        QImage rows(reinterpret_cast<const uchar*>(strip.data()), width, end - top, bytesPerLine,
-                    QImage::Format_RGB32);
-        rows.setDevicePixelRatio(pixelRatio);
-        painter.drawImage(QPointF(0, top / pixelRatio), rows);
-    }
-    // Beyond the picture, if the widget is ever larger than it.
+                       RadarPaintMemory& memory) {
+    const int side = qRound(drawing.Side * pixelRatio);
     const QRect picture(0, 0, drawing.Side, drawing.Side);
+    // Beyond the picture, if the widget is ever larger than it.
     if (!picture.contains(exposed)) {
-        const QRegion rest = QRegion(exposed) - QRegion(picture);
-        for (const QRect& r : rest) {
+        for (const QRect& r : QRegion(exposed) - QRegion(picture)) {
             painter.fillRect(r, Qt::white);
         }
+    }
+    if (side <= 0) {
+        return;
+    }
+    // The device pixels of the picture to paint.
+    const QRect device = QRect(QPoint(static_cast<int>(std::floor(exposed.left() * pixelRatio)),
+                                      static_cast<int>(std::floor(exposed.top() * pixelRatio))),
+                               QPoint(static_cast<int>(std::ceil((exposed.right() + 1) * pixelRatio)) - 1,
+                                      static_cast<int>(std::ceil((exposed.bottom() + 1) * pixelRatio)) - 1)) &
+                         QRect(0, 0, side, side);
+
+    QPoint origin;
+    if (QImage* target = DirectTarget(painter, pixelRatio, origin)) {
+        // Straight onto the painter's image: a picture-sized image over its memory at the
+        // widget's place, drawn only where the painter may paint, in the picture's own pixels.
+        QRegion allowed = QRegion(target->rect());
+        const QRegion systemClip = painter.paintEngine()->systemClip();
+        if (!systemClip.isEmpty()) {
+            allowed &= systemClip;
+        }
+        if (painter.hasClipping()) {
+            allowed &= painter.deviceTransform().map(painter.clipRegion());
+        }
+        allowed.translate(-origin);
+        allowed &= device;
+        const auto base = reinterpret_cast<std::uintptr_t>(target->constBits());
+        const qsizetype bytesPerLine = target->bytesPerLine();
+        QImage whole =
+            ImageOver(base + static_cast<std::uintptr_t>(origin.y() * bytesPerLine +
+                                                         origin.x() * static_cast<qsizetype>(sizeof(QRgb))),
+                      side, side, bytesPerLine, pixelRatio);
+        for (const QRect& r : allowed) {
+            DrawStrips(whole, drawing, pixelRatio, r, memory.Spans);
+        }
+        return;
+    }
+
+    // Elsewhere, through a strip of working memory: a picture-sized image whose only memory is
+    // the strip, at the strip's rows, so that lines are still clipped against the whole picture
+    // and land on the same pixels; each strip is then painted.
+    const qsizetype bytesPerLine = static_cast<qsizetype>(side) * static_cast<qsizetype>(sizeof(QRgb));
+    memory.Strip.resize(static_cast<std::size_t>(side) * StripRows);
+    for (int top = device.top(); top <= device.bottom(); top += StripRows) {
+        const QRect rows = device & QRect(0, top, side, StripRows);
+        const auto origin = reinterpret_cast<std::uintptr_t>(memory.Strip.data()) -
+                            static_cast<std::uintptr_t>(top) * static_cast<std::uintptr_t>(bytesPerLine);
+        QImage whole = ImageOver(origin, side, side, bytesPerLine, pixelRatio);
+        DrawStrips(whole, drawing, pixelRatio, rows, memory.Spans);
+        const QImage painted = ImageOver(reinterpret_cast<std::uintptr_t>(memory.Strip.data()), side,
+                                         rows.height(), bytesPerLine, pixelRatio)
+                                   .copy(rows.left(), 0, rows.width(), rows.height());
+        painter.drawImage(QPointF(rows.left() / pixelRatio, top / pixelRatio), painted);
     }
 }
 

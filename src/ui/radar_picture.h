@@ -12,6 +12,7 @@
 #include "display/drawing_list.h"
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
+#include "ui/qt_canvas.h"
 
 class QPainter;
 class QRect;
@@ -44,10 +45,16 @@ RadarDrawing RecordRadarDrawing(PlotState& state, const LocaleFacts& locale, int
 // played again few times, few enough that the strip stays in the processor's cache.
 inline constexpr int StripRows = 96;
 
-// Paints the rows of a recorded drawing that the logical rectangle exposed touches, on white,
-// the same pixels as DrawRadarPicture puts there; strip is working memory that the caller
-// keeps from one painting to the next.
+// What painting keeps from one time to the next: the working strip, and the rows of the
+// ellipses, which stay the same from one redraw to the next while the size does.
+struct RadarPaintMemory {
+    std::vector<QRgb> Strip;
+    EllipseSpans Spans;
+};
+
+// Paints the part of a recorded drawing that the logical rectangle exposed touches, on white,
+// the same pixels as DrawRadarPicture puts there.
 void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pixelRatio, const QRect& exposed,
-                       std::vector<QRgb>& strip);
+                       RadarPaintMemory& memory);
 
 }  // namespace orvik

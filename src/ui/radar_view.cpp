@@ -18,7 +18,7 @@ void RadarView::Show(RadarDrawing drawing) {
 
 void RadarView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    PaintRadarDrawing(painter, drawing_, devicePixelRatioF(), event->rect(), strip_);
+    PaintRadarDrawing(painter, drawing_, devicePixelRatioF(), event->rect(), memory_);
 }
 
 }  // namespace orvik

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QWidget>
-#include <vector>
 
 #include "ui/radar_picture.h"
 
@@ -26,7 +25,7 @@ protected:
 
 private:
     RadarDrawing drawing_;
-    std::vector<QRgb> strip_;
+    RadarPaintMemory memory_;
 };
 
 }  // namespace orvik
