@@ -123,7 +123,23 @@ void DrawingList::Replay(Canvas& canvas) const {
 }
 
 void DrawingList::Replay(Canvas& canvas, int firstRow, int lastRow) const {
-    for (const Call& call : calls_) {
+    Replay(canvas, firstRow, lastRow, 0, calls_.size());
+}
+
+std::size_t DrawingList::AfterLastEllipseTallerThan(int rows) const {
+    for (std::size_t i = calls_.size(); i > 0; --i) {
+        const Call& call = calls_[i - 1];
+        if (call.What == Kind::Ellipse && call.D - call.B > rows) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void DrawingList::Replay(Canvas& canvas, int firstRow, int lastRow, std::size_t from, std::size_t to) const {
+    to = std::min(to, calls_.size());
+    for (std::size_t i = from; i < to; ++i) {
+        const Call& call = calls_[i];
         const bool draws = call.Top <= call.Bottom;
         if (!draws || (call.Bottom >= firstRow && call.Top <= lastRow)) {
             Play(canvas, call);

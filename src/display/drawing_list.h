@@ -28,6 +28,13 @@ public:
     // from firstRow to lastRow: what is drawn on those rows is the same as with every call.
     // Every setting is played; a line left out still moves the current point to its end.
     void Replay(Canvas& canvas, int firstRow, int lastRow) const;
+    // The calls from..to - 1 alone, those that cannot touch the rows from firstRow to lastRow
+    // left out as above; with firstRow the largest int and lastRow the
+    // least, every setting and no drawing.
+    void Replay(Canvas& canvas, int firstRow, int lastRow, std::size_t from, std::size_t to) const;
+    // The number of the first call after the last ellipse of more than `rows` rows: the calls
+    // before it lay down the background, the rest is drawn over it.
+    std::size_t AfterLastEllipseTallerThan(int rows) const;
 
     bool Empty() const { return calls_.empty(); }
     std::size_t Size() const { return calls_.size(); }

@@ -31,18 +31,17 @@ QFont PictureFont() {
 
 QtCanvas::QtCanvas(QImage& image, QColor blank) : QtCanvas(image, blank, image.rect()) {}
 
-QtCanvas::QtCanvas(QImage& image) : QtCanvas(image, QColor(), image.rect()) {
-    blank_.reset();
-}
+QtCanvas::QtCanvas(QImage& image) : QtCanvas(image, std::nullopt, image.rect()) {}
 
-QtCanvas::QtCanvas(QImage& image, QColor blank, const QRect& only, EllipseSpans* spans)
-    : image_(image), blank_(blank.rgb()), only_(only & image.rect()), spans_(spans) {
-    if (only_ != image.rect()) {
-        // The system clip is in device pixels and bounds every fill, line and glyph; the
-        // cosmetic stroker still clips a line's ends against the whole image, so a line
-        // lands on the same pixels as on the whole image.
-        image.paintEngine()->setSystemClip(QRegion(only_));
+QtCanvas::QtCanvas(QImage& image, std::optional<QColor> blank, const QRect& only, EllipseSpans* spans)
+    : image_(image), only_(only & image.rect()), spans_(spans) {
+    if (blank) {
+        blank_ = blank->rgb();
     }
+    // The system clip is in device pixels and bounds every fill, line and glyph; the cosmetic
+    // stroker still clips a line's ends against the whole image, so a line lands on the same
+    // pixels as on the whole image. It stays with the image's engine until taken off.
+    image.paintEngine()->setSystemClip(QRegion(only_));
     painter_.begin(&image);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -55,6 +54,8 @@ QtCanvas::QtCanvas(QImage& image, QColor blank, const QRect& only, EllipseSpans*
 
 QtCanvas::~QtCanvas() {
     FlushEllipses();
+    painter_.end();
+    image_.paintEngine()->setSystemClip(QRegion());
 }
 
 void QtCanvas::SetPenColor(Color color) {

@@ -56,8 +56,9 @@ public:
     // pixel outside it: the same pixels land there as when the whole image is drawn (lines are
     // clipped against the whole image, not the rectangle). What lies outside the rectangle may
     // be no memory of the image at all. The rectangle must not be empty.
-    // Ellipse rows come from and go to `spans` when given.
-    QtCanvas(QImage& image, QColor blank, const QRect& only, EllipseSpans* spans = nullptr);
+    // Ellipse rows come from and go to `spans` when given. With no blank colour, the picture
+    // holds a drawing already.
+    QtCanvas(QImage& image, std::optional<QColor> blank, const QRect& only, EllipseSpans* spans = nullptr);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "display/radar_face.h"
 #include "platform/float_error.h"
@@ -62,18 +63,30 @@ void FillWhite(QImage& image, const QRect& area) {
     }
 }
 
-// Draws the parts `only` (device pixels) of the recorded drawing on `picture`, an image of
-// the whole picture, strip by strip so that the white and everything on it are written while
-// the strip is still in the processor's cache.
-void DrawStrips(QImage& picture, const RadarDrawing& drawing, qreal pixelRatio, const QRect& only,
-                EllipseSpans& spans) {
+// Draws the part `only` (device pixels) of the recorded drawing on `picture`, an image of the
+// whole picture. The background, up to the last tall ellipse (the face and the range rings),
+// goes strip by strip, so that the white and everything on it are written while the strip is
+// still in the processor's cache; the rest, a few pixels here and there, goes over it at once,
+// so that a long line is followed once and not once a strip. Either way every call comes
+// after the ones before it, on every pixel, as when drawn whole.
+void DrawPart(QImage& picture, const RadarDrawing& drawing, qreal pixelRatio, const QRect& only,
+              EllipseSpans& spans) {
+    const std::size_t background = drawing.Calls.AfterLastEllipseTallerThan(StripRows);
     for (int top = only.top(); top <= only.bottom(); top += StripRows) {
-        const QRect strip = only & QRect(0, top, picture.width(), StripRows);
+        const QRect strip = only & QRect(only.left(), top, only.width(), StripRows);
         FillWhite(picture, strip);
         QtCanvas canvas(picture, Qt::white, strip, &spans);
         drawing.Calls.Replay(canvas, static_cast<int>(std::floor(strip.top() / pixelRatio)) - 1,
-                             static_cast<int>(std::ceil((strip.bottom() + 1) / pixelRatio)) + 1);
+                             static_cast<int>(std::ceil((strip.bottom() + 1) / pixelRatio)) + 1, 0,
+                             background);
     }
+    QtCanvas canvas(picture, std::nullopt, only, &spans);
+    // The settings of the background first, drawing nothing.
+    drawing.Calls.Replay(canvas, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0,
+                         background);
+    drawing.Calls.Replay(canvas, static_cast<int>(std::floor(only.top() / pixelRatio)) - 1,
+                         static_cast<int>(std::ceil((only.bottom() + 1) / pixelRatio)) + 1, background,
+                         drawing.Calls.Size());
 }
 
 // The image that the painter paints on, when it is one that can be drawn on straight away:
@@ -142,7 +155,7 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
                                                          origin.x() * static_cast<qsizetype>(sizeof(QRgb))),
                       side, side, bytesPerLine, pixelRatio);
         for (const QRect& r : allowed) {
-            DrawStrips(whole, drawing, pixelRatio, r, memory.Spans);
+            DrawPart(whole, drawing, pixelRatio, r, memory.Spans);
         }
         return;
     }
@@ -157,7 +170,7 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
         const auto origin = reinterpret_cast<std::uintptr_t>(memory.Strip.data()) -
                             static_cast<std::uintptr_t>(top) * static_cast<std::uintptr_t>(bytesPerLine);
         QImage whole = ImageOver(origin, side, side, bytesPerLine, pixelRatio);
-        DrawStrips(whole, drawing, pixelRatio, rows, memory.Spans);
+        DrawPart(whole, drawing, pixelRatio, rows, memory.Spans);
         const QImage painted = ImageOver(reinterpret_cast<std::uintptr_t>(memory.Strip.data()), side,
                                          rows.height(), bytesPerLine, pixelRatio)
                                    .copy(rows.left(), 0, rows.width(), rows.height());
