@@ -92,7 +92,7 @@ void DrawPart(QImage& picture, const RadarDrawing& drawing, qreal pixelRatio, co
 // The image that the painter paints on, when it is one that can be drawn on straight away:
 // the raster engine's own, a whole number of device pixels from the painter's origin, at the
 // drawing's pixel ratio. A window's paint event usually paints on the window's buffer so.
-QImage* DirectTarget(QPainter& painter, qreal pixelRatio, QPoint& origin) {
+QImage* DirectTarget(QPainter& painter, qreal pixelRatio, int side, QPoint& origin) {
     QPaintEngine* engine = painter.paintEngine();
     if (engine == nullptr || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr ||
         engine->paintDevice()->devType() != QInternal::Image) {
@@ -104,8 +104,11 @@ QImage* DirectTarget(QPainter& painter, qreal pixelRatio, QPoint& origin) {
     const bool opaque32 = target->format() == QImage::Format_RGB32 ||
                           target->format() == QImage::Format_ARGB32_Premultiplied ||
                           target->format() == QImage::Format_ARGB32;
+    // An image over the target's memory needs rows as long as the picture's: a picture wider
+    // than the window (the side panel then covers the rest) goes through the strip instead.
+    const bool wideEnough = target->bytesPerLine() >= static_cast<qsizetype>(side) * 4;
     if (m.type() > QTransform::TxScale || m.m11() != pixelRatio || m.m22() != pixelRatio || !whole ||
-        !opaque32) {
+        !opaque32 || !wideEnough) {
         return nullptr;
     }
     origin = QPoint(static_cast<int>(m.dx()), static_cast<int>(m.dy()));
@@ -135,7 +138,7 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
                          QRect(0, 0, side, side);
 
     QPoint origin;
-    if (QImage* target = DirectTarget(painter, pixelRatio, origin)) {
+    if (QImage* target = DirectTarget(painter, pixelRatio, side, origin)) {
         // Straight onto the painter's image: a picture-sized image over its memory at the
         // widget's place, drawn only where the painter may paint, in the picture's own pixels.
         QRegion allowed = QRegion(target->rect());
