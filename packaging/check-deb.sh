@@ -42,6 +42,9 @@ for path in \
     ./usr/bin/orvik \
     ./usr/share/applications/$app_id.desktop \
     ./usr/share/metainfo/$app_id.metainfo.xml \
+    ./usr/share/mime/packages/$app_id.xml \
+    ./usr/share/icons/hicolor/scalable/mimetypes/application-x-orvik-exercise.svg \
+    ./usr/share/icons/hicolor/48x48/mimetypes/application-x-orvik-exercise.png \
     ./usr/share/icons/hicolor/scalable/apps/orvik.svg \
     ./usr/share/icons/hicolor/16x16/apps/orvik.png \
     ./usr/share/icons/hicolor/32x32/apps/orvik.png \
@@ -95,6 +98,38 @@ if command -v appstreamcli >/dev/null; then
     fi
 else
     skip "appstreamcli not installed (package appstream)"
+fi
+
+# (d) The launcher takes a file, and the MIME type it names is the one the package registers
+# for *.orvik: the shared MIME database built from the package maps the example exercise to it.
+mime_file=$work/root/usr/share/mime/packages/$app_id.xml
+if grep -qx 'Exec=orvik %f' "$desktop_file" && grep -qx 'MimeType=application/x-orvik-exercise;' "$desktop_file"; then
+    pass "the launcher opens a file (%f) of type application/x-orvik-exercise"
+else
+    fail "the launcher lacks Exec=orvik %f or MimeType=application/x-orvik-exercise;"
+fi
+if command -v update-mime-database >/dev/null; then
+    mkdir -p "$work/data/mime/packages"
+    cp "$mime_file" "$work/data/mime/packages/"
+    if XDG_DATA_HOME="$work/data" XDG_DATA_DIRS="$work/data" update-mime-database "$work/data/mime" 2>"$work/mime.log" && ! grep -q . "$work/mime.log" &&
+        grep -qx 'application/x-orvik-exercise' "$work/data/mime/types" &&
+        grep -q ':application/x-orvik-exercise:\*\.orvik' "$work/data/mime/globs2"; then
+        pass "update-mime-database accepts $app_id.xml and maps *.orvik to application/x-orvik-exercise"
+    else
+        cat "$work/mime.log"
+        fail "update-mime-database rejects $app_id.xml or maps no *.orvik"
+    fi
+    if command -v xdg-mime >/dev/null; then
+        cp "$(dirname "$0")/../docs/example.orvik" "$work/example.orvik"
+        type=$(XDG_DATA_HOME="$work/data" XDG_DATA_DIRS="$work/data" xdg-mime query filetype "$work/example.orvik" || true)
+        if [[ "$type" == application/x-orvik-exercise* ]]; then
+            pass "xdg-mime gives application/x-orvik-exercise for example.orvik"
+        else
+            skip "xdg-mime gives '$type' for example.orvik (its generic mode asks file(1), not the MIME database)"
+        fi
+    fi
+else
+    skip "update-mime-database not installed (package shared-mime-info)"
 fi
 
 if [[ $failures -ne 0 ]]; then

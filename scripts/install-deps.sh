@@ -10,7 +10,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libqt6sv
           nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra)
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth xdotool x11-utils openbox imagemagick clang libclang-rt-14-dev dpkg-dev file
-              desktop-file-utils appstream clang-format python3-nmea2 locales poppler-utils)
+              desktop-file-utils appstream clang-format python3-nmea2 locales poppler-utils
+              shared-mime-info)
 fi
 
 missing=()

@@ -60,11 +60,11 @@ TEST(AvoidingExampleTest, CpaOf1_5MilesWhenTheTargetIsAt6_5) {
     // crosses astern; turning toward it, to port, the own ship passes under its stern: it
     // crosses ahead and passes on the starboard bow. Slowing, the own ship lets it cross ahead.
     EXPECT_NEAR(a.Starboard.Trial.CpaBearingDeg, 76, 3);
-    EXPECT_EQ(a.Starboard.Trial.Crossing, BowCrossing::Astern);
+    EXPECT_EQ(a.Starboard.Trial.Crossing, TrialCrossing::Astern);
     EXPECT_GT(a.Starboard.Trial.CpaRelativeBearingDeg, 180);
-    EXPECT_EQ(a.Port.Trial.Crossing, BowCrossing::Ahead);
+    EXPECT_EQ(a.Port.Trial.Crossing, TrialCrossing::Ahead);
     EXPECT_LT(a.Port.Trial.CpaRelativeBearingDeg, 180);
-    EXPECT_EQ(a.Slower.Trial.Crossing, BowCrossing::Ahead);
+    EXPECT_EQ(a.Slower.Trial.Crossing, TrialCrossing::Ahead);
     for (const AvoidingAnswer* answer : {&a.Starboard, &a.Port, &a.Slower}) {
         EXPECT_NEAR(answer->Trial.CpaNm, 1.5, 1e-6);
         EXPECT_GT(answer->Trial.TcpaMin, 0);
@@ -178,9 +178,9 @@ TEST_P(AvoidingSearchTest, AgreesWithTheFirstClearCourseAndSpeedFoundBySearch) {
         EXPECT_NEAR(answer.Trial.CpaNm, p.cpaNm, 1e-5);
         EXPECT_NEAR(test::AngleDiff(answer.Trial.CpaBearingDeg, test::Compass(p.cpaPoint)), 0, 1e-3);
         const int side = test::CrossingSide(s.targetAt, s.targetVel - ownVel, answer.CourseDeg);
-        EXPECT_EQ(answer.Trial.Crossing, side == 0  ? BowCrossing::None
-                                         : side > 0 ? BowCrossing::Ahead
-                                                    : BowCrossing::Astern);
+        EXPECT_EQ(answer.Trial.Crossing, side == 0  ? TrialCrossing::None
+                                         : side > 0 ? TrialCrossing::Ahead
+                                                    : TrialCrossing::Astern);
         // Fed back into the trial.
         const TrialResult r =
             RunTrialManoeuvre(state, After(c.delayMin), {answer.CourseDeg, answer.SpeedKn}, Limits);

@@ -38,7 +38,8 @@ void FillTenTargets(PlotState& state) {
 // Shows the window maximised, lets it be painted and stand, then ends the program.
 int ShowAndStand(QApplication& app, QWidget& window) {
     window.showMaximized();
-    QTimer::singleShot(3000, &app, [&] { app.quit(); });
+    // Ends without closing the windows: closing would offer to save the plot first.
+    QTimer::singleShot(3000, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }
 

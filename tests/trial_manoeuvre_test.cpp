@@ -400,11 +400,11 @@ TEST_P(TrialGeometryTest, AgreesWithBothShipsMovedOverTheGround) {
 
     const int crossing = test::CrossingSide(start, rel, c.newCourse);
     if (p.cpaNm < 1e-6 && p.tcpaHours > 0) {
-        EXPECT_EQ(t.Crossing, BowCrossing::ThroughOwnShip);
+        EXPECT_EQ(t.Crossing, TrialCrossing::ThroughOwnShip);
     } else {
-        EXPECT_EQ(t.Crossing, crossing == 0  ? BowCrossing::None
-                              : crossing > 0 ? BowCrossing::Ahead
-                                             : BowCrossing::Astern);
+        EXPECT_EQ(t.Crossing, crossing == 0  ? TrialCrossing::None
+                              : crossing > 0 ? TrialCrossing::Ahead
+                                             : TrialCrossing::Astern);
     }
     // The present tracks from the last observation to the manoeuvre: a least distance inside
     // that time is a passing before the alteration.
@@ -465,7 +465,7 @@ TEST(TrialTest, OwnShipOnTheTargetsCourseAndSpeedLeavesItWhereItIs) {
     EXPECT_NEAR(t.CpaNm, 5, 1e-9);
     EXPECT_NEAR(t.CpaBearingDeg, 60, 1e-7);
     EXPECT_EQ(t.TcpaMin, 0);
-    EXPECT_EQ(t.Crossing, BowCrossing::None);
+    EXPECT_EQ(t.Crossing, TrialCrossing::None);
     // It stays 5 NM off for good: inside a CPA limit of 5.5 NM, so dangerous now.
     EXPECT_EQ(t.State, Danger::Dangerous);
 }
@@ -503,7 +503,7 @@ TEST(TrialTest, AlterationThatClearsOneTargetCanEndangerAnother) {
     // A stopped target moves parallel to the own ship's heading: it stays on her starboard side
     // and comes abeam, never crossing her line.
     EXPECT_NEAR(b.CpaRelativeBearingDeg, 90, 1e-6);
-    EXPECT_EQ(b.Crossing, BowCrossing::None);
+    EXPECT_EQ(b.Crossing, TrialCrossing::None);
 }
 
 struct BeforeCase {

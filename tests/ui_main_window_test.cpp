@@ -84,7 +84,9 @@ TEST_F(WindowTest, SidePanelControlsStandWhereDesigned) {
     for (QAction* a : Main().MainMenu1->actions()) {
         menus << a->text();
     }
-    EXPECT_EQ(menus, QStringList({"File", "Edit", "Help"}));
+    // View holds the plot report, the vector and solve choices and the palette, Settings the network;
+    // File, Edit and Help are as they were.
+    EXPECT_EQ(menus, QStringList({"File", "Edit", "View", "Settings", "Help"}));
     EXPECT_EQ(Main().OwnVessel1->text(), "Own Vessel");
     EXPECT_EQ(Main().arget1->text(), "Target");
 

@@ -90,7 +90,7 @@ TEST_F(TargetsTest, NewTargetTakesTheNextLetterAndOpensTheDialogForIt) {
     EXPECT_EQ(State().Targets[0].PlotCount, 1);
 
     // The menu item and its shortcut do the same.
-    EXPECT_EQ(Main().NewTarget1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(Main().NewTarget1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     Main().NewTarget1->trigger();
     EXPECT_EQ(Rows(), 3);
     EXPECT_EQ(Target().windowTitle(), "Define Target C");

@@ -64,6 +64,12 @@ public:
         Questions.push_back(text);
         return Answer;
     }
+    std::vector<std::string> SaveOffers;
+    SaveChoice SaveAnswer = SaveChoice::Discard;  // what the user answers to the next offer to save
+    SaveChoice AskToSave(const std::string& text) override {
+        SaveOffers.push_back(text);
+        return SaveAnswer;
+    }
 };
 
 class WindowTest : public testing::Test {

@@ -11,7 +11,7 @@ namespace orvik {
 
 void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& locale) {
     const double vectorHours = state.VectorMin / 60.0;
-    DrawOwnVector(state, canvas, state.OwnVectorColor, state.OwnCOG, vectorHours * state.OwnSOG);
+    DrawOwnVector(state, canvas, CurrentColors(state).OwnVector, state.OwnCOG, vectorHours * state.OwnSOG);
     const std::vector<int> order = DrawingOrder(state);
     for (int index : order) {
         const Target& target = state.Targets[static_cast<std::size_t>(index)];
@@ -38,6 +38,23 @@ void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
             }
         }
     }
+}
+
+void DrawDangerLetters(const PlotState& state, Canvas& canvas, const std::vector<char>& letters) {
+    canvas.SetBrushColor(Red);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetTextColor(White);
+    for (const Target& target : state.Targets) {
+        if (target.PlotCount == 0 ||
+            std::find(letters.begin(), letters.end(), target.Letter) == letters.end()) {
+            continue;
+        }
+        const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
+        const ScreenPoint at = PlotOffset(state, last.Azimuth, last.Distance);
+        canvas.TextOut(state.CenterX + at.X + LetterGap, state.CenterY + at.Y - LetterRise,
+                       std::string(1, target.Letter));
+    }
+    canvas.SetTextColor(Black);
 }
 
 void DrawSolution(const PlotState& state, Canvas& canvas, const Solution& solution,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "display/target_colors.h"
 #include "model/plot_state.h"
@@ -23,6 +24,11 @@ inline constexpr int LetterRise = 7;        // and above it, so that it stands l
 // letter stands beside its last plot, written last of all on a clear brush; otherwise the
 // brush that the face left is never changed.
 void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& locale);
+
+// The letters of the named targets in white on red, where a target's letter stands beside its
+// last plot, a target alone on the plot included: the lit phase of a danger alarm's flashing,
+// drawn over a finished picture. Targets without observations, or not held, are passed over.
+void DrawDangerLetters(const PlotState& state, Canvas& canvas, const std::vector<char>& letters);
 
 // The lines and vectors of a solution record, as far as its run came: the pen of the line,
 // the relative-motion line and the CPA line unless the fit failed, then the true, relative

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "display/overlay.h"
+#include "display/trial_overlay.h"
+#include "display/picture_palette.h"
 #include "model/plot_to_screen.h"
 #include "model/settings_text.h"
 #include "platform/float_error.h"
 #include "solution/relative_motion.h"
+#include "solution/trial_table.h"
 
 namespace orvik {
 
@@ -38,7 +41,7 @@ void DrawBearingLabel(const PlotState& state, Canvas& canvas, int bearingDeg) {
 
 // Rings at k/n of the rim radius, k = 1 .. n - 1; the n-th would fall on the bezel.
 void DrawRangeRings(const PlotState& state, Canvas& canvas, int faceDiameter) {
-    canvas.SetPenColor(Silver);
+    canvas.SetPenColor(PaletteOf(state.Palette).Rings);
     canvas.SetBrushStyle(BrushStyle::Clear);
     if (state.RingsNM <= 0) {
         return;
@@ -55,12 +58,12 @@ void DrawRangeRings(const PlotState& state, Canvas& canvas, int faceDiameter) {
     }
 }
 
-// The note's lines one under another from the top-left corner, on the white of the picture.
-void DrawCornerNote(Canvas& canvas, const std::string& note) {
+// The note's lines one under another from the top-left corner, on the picture's background.
+void DrawCornerNote(Canvas& canvas, const std::string& note, Color background) {
     if (note.empty()) {
         return;
     }
-    canvas.SetBrushColor(White);
+    canvas.SetBrushColor(background);
     canvas.SetBrushStyle(BrushStyle::Solid);
     int y = CornerNoteTop;
     std::size_t from = 0;
@@ -95,9 +98,14 @@ void SetPictureGeometry(PlotState& state, int pictureSide) {
 void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide,
                  bool ringsShown) {
     const int faceDiameter = pictureSide - 2 * FaceMargin;
-    canvas.SetBrushColor(White);
+    const PicturePalette& palette = PaletteOf(state.Palette);
+    // The surface writes black text unless told otherwise; a darker palette tells it first.
+    if (palette.Text != Black) {
+        canvas.SetTextColor(palette.Text);
+    }
+    canvas.SetBrushColor(palette.Face);
     canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.SetPenColor(Black);
+    canvas.SetPenColor(palette.Lines);
     canvas.Ellipse(FaceMargin, FaceMargin, FaceMargin + faceDiameter, FaceMargin + faceDiameter);
 
     canvas.MoveTo(state.CenterX - CrossArm, state.CenterY);
@@ -119,7 +127,10 @@ void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
         DrawRangeRings(state, canvas, faceDiameter);
     }
     DrawOverlay(state, canvas, locale);
-    DrawCornerNote(canvas, CornerNote(state));
+    if (const std::optional<TrialResult> trial = TrialOfState(state)) {
+        DrawTrial(state, canvas, *trial);
+    }
+    DrawCornerNote(canvas, CornerNote(state), palette.Background);
 }
 
 void Redraw(PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide, bool ringsShown) {

@@ -27,8 +27,8 @@ void SetPictureGeometry(PlotState& state, int pictureSide);
 
 // Draws the display from the state as it stands, solving nothing: the face, the bearing
 // scale, the range rings when ringsShown, then the overlay with each target's marks and the
-// solution record it holds, and last the corner note when the settings call for one. The
-// state's geometry must be that of pictureSide.
+// solution record it holds, the trial manoeuvre when the state holds one, and last the corner note when the
+// settings call for one. The state's geometry must be that of pictureSide.
 void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide,
                  bool ringsShown);
 

@@ -16,11 +16,15 @@ struct TargetColors {
     Color OwnVector;
 };
 
-// The hue of a target letter 'A' to 'J'.
+// The hue of a target letter 'A' to 'J', by day or in the palette given.
 Color TargetHue(char letter);
+Color TargetHue(char letter, PaletteKind palette);
 
-// The colours of the target at index: the state's colours for the current target, its hue for
-// any other.
+// The current target's colours: by day the state's own, in a darker palette the palette's.
+TargetColors CurrentColors(const PlotState& state);
+
+// The colours of the target at index in the state's palette: the current target's colours for
+// the current target, its hue for any other.
 TargetColors ColorsOf(const PlotState& state, int index);
 
 }  // namespace orvik

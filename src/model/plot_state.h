@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/trial_request.h"
 #include "platform/canvas.h"
 #include "platform/float_error.h"
 
@@ -115,6 +116,9 @@ enum class SolveMode { PlottedMarks, Observations };
 // Which vectors stand at each target's last plot.
 enum class VectorMode { True, Relative, Both };
 
+// The colours the picture is drawn in: today's by day, darkened at dusk and at night.
+enum class PaletteKind { Day, Dusk, Night };
+
 struct PlotState {
     // Display and own ship.
     int RangeNM = 0;      // display radius, nautical miles: 1, 3, 6, 9, 12, 24 or 48
@@ -149,6 +153,15 @@ struct PlotState {
     double TcpaLimitMin = 30.0;  // minutes, 1 <= value <= 99
     SolveMode Solve = SolveMode::PlottedMarks;
     VectorMode Vectors = VectorMode::Both;
+
+    // A trial manoeuvre shown over the picture while its dialog is open; none otherwise. Only
+    // the drawing and the trial's own tables read it: the solutions, the boxes and the danger
+    // alarm stay those of the real plot.
+    std::optional<TrialRequest> Trial;
+
+    // The user's choice for the screen, kept between runs by the window, not a value a plot
+    // starts from: SetStartValues leaves it alone.
+    PaletteKind Palette = PaletteKind::Day;
 };
 
 // The start values of a run, in the order the main window's creation sets them (the

@@ -8,10 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "model/entries.h"
+
 namespace orvik {
 
-// The fastest own ship that a sentence may give, knots; the own-ship dialog allows as much.
-inline constexpr double MaxOwnSpeedKn = 50.0;
+// The fastest own ship that a sentence may give is MaxOwnSpeedKn, as the own-ship dialog allows.
 
 struct GroundMotion {
     double CourseDeg = 0.0;  // course over ground, degrees true, 0 <= value < 360

@@ -178,9 +178,9 @@ TrialTarget TrialOfTarget(const TargetMotion& motion, const ManoeuvreTime& time,
         if (hours >= 0.0) {
             const double along = Dot(heading, start + rel * hours);
             if (std::abs(along) <= AtOwnShipNm) {
-                t.Crossing = BowCrossing::ThroughOwnShip;
+                t.Crossing = TrialCrossing::ThroughOwnShip;
             } else {
-                t.Crossing = along > 0.0 ? BowCrossing::Ahead : BowCrossing::Astern;
+                t.Crossing = along > 0.0 ? TrialCrossing::Ahead : TrialCrossing::Astern;
                 t.CrossingRangeNm = std::abs(along);
             }
         }

@@ -18,24 +18,11 @@
 #include <vector>
 
 #include "model/plot_state.h"
+#include "model/trial_request.h"
 #include "solution/plane_vector.h"
 #include "solution/target_motion.h"
 
 namespace orvik {
-
-// When the own ship alters.
-enum class ManoeuvreTrigger {
-    ClockTime,    // at a time of day
-    Delay,        // a number of minutes after the last observation
-    TargetRange,  // when the current target comes within a range
-};
-
-struct ManoeuvreStart {
-    ManoeuvreTrigger Trigger = ManoeuvreTrigger::Delay;
-    double ClockTime = 0.0;  // for ClockTime: time of day as a fraction of a day, taken modulo a day
-    double DelayMin = 0.0;   // for Delay: minutes, 0 or more
-    double RangeNm = 0.0;    // for TargetRange: more than 0
-};
 
 // Why the moment of a manoeuvre could not be found.
 enum class StartFailure {
@@ -91,7 +78,7 @@ enum class Danger {
 Danger DangerOf(double cpaNm, double tcpaMin, const DangerLimits& limits);
 
 // Where the target crosses the own ship's fore-and-aft line, after the manoeuvre.
-enum class BowCrossing {
+enum class TrialCrossing {
     None,            // it does not cross it from the manoeuvre on (parallel, or crossed before)
     Ahead,           // it crosses ahead of the own ship
     Astern,          // it crosses astern
@@ -123,7 +110,7 @@ struct TrialTarget {
     double CpaRelativeBearingDeg = 0.0;  // the CPA point from the own ship's new heading
     double TcpaMin = 0.0;                // from the manoeuvre; negative when the CPA lies behind
     double TcpaClock = 0.0;              // fraction of a day, 0 <= value < 1
-    BowCrossing Crossing = BowCrossing::None;
+    TrialCrossing Crossing = TrialCrossing::None;
     double CrossingRangeNm = 0.0;  // from the own ship, where it crosses (0 when None)
     // The target reaches the closest point of its present track after now and before the
     // manoeuvre: there it passes BeforeCpaNm off at BeforeCpaClock, and the trial's figures,
@@ -132,12 +119,6 @@ struct TrialTarget {
     double BeforeCpaNm = 0.0;
     double BeforeCpaClock = 0.0;
     Danger State = Danger::Clear;
-};
-
-// The new course and speed.
-struct OwnAlteration {
-    double CourseDeg = 0.0;
-    double SpeedKn = 0.0;  // 0 up to MaxOwnSpeedKn
 };
 
 enum class TrialFailure {

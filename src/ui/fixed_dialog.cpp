@@ -14,7 +14,11 @@ FixedDialog::FixedDialog(QWidget* parent, const QString& caption, QPoint positio
     setModal(false);
     setSizeGripEnabled(false);
     move(position);
-    new OuterSizeKeeper(this, outerSize, OuterSizeKeeper::Mode::Fixed);
+    sizeKeeper_ = new OuterSizeKeeper(this, outerSize, OuterSizeKeeper::Mode::Fixed);
+}
+
+void FixedDialog::SetOuterSize(QSize outerSize) {
+    sizeKeeper_->SetOuter(outerSize);
 }
 
 void FixedDialog::ShowDialog() {

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace orvik {
 
+class OuterSizeKeeper;
+
 class FixedDialog : public QDialog {
     Q_OBJECT
 
@@ -18,6 +20,8 @@ public:
     // Shows the dialog, or brings it to the front when it is open or minimised, and makes it
     // the active window.
     void ShowDialog();
+    // The dialog's outer size from now on, frame and caption included.
+    void SetOuterSize(QSize outerSize);
 
 protected:
     // The button that Enter presses when no button has the focus.
@@ -34,6 +38,7 @@ protected:
 private:
     bool HandleKey(QKeyEvent* event);
     bool shown_ = false;
+    OuterSizeKeeper* sizeKeeper_ = nullptr;
 };
 
 }  // namespace orvik

@@ -1,4 +1,5 @@
-// Start-up: the splash for three seconds, then the main window, maximised.
+// Start-up: the splash for three seconds, then the main window, maximised, with the exercise
+// file named on the command line, if any.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
@@ -7,7 +8,9 @@
 #include <QWindow>
 
 #include "ui/about_box.h"
+#include "ui/app_palette.h"
 #include "ui/app_windows.h"
+#include "ui/exercise_files.h"
 #include "ui/main_form.h"
 #include "ui/qt_locale.h"
 #include "ui/qt_messages.h"
@@ -35,6 +38,11 @@ int main(int argc, char* argv[]) {
     // Qt wants its application object before any window, so it comes first.
     QApplication app(argc, argv);
     orvik::UseInterfaceFont();
+    // The palette chosen last time, from the first window on.
+    const orvik::PaletteKind palette = orvik::RememberedPalette();
+    if (palette != orvik::PaletteKind::Day) {
+        orvik::ApplyWindowPalette(palette);
+    }
     orvik::AppWindows windows;
     windows.AboutBox->ShowCentred();
     PaintNow(*windows.AboutBox);
@@ -44,11 +52,18 @@ int main(int argc, char* argv[]) {
 
     orvik::QtMessages messages;
     windows.CreateMain(messages, orvik::FactsFromLocale(QLocale()));
+    if (palette != orvik::PaletteKind::Day) {
+        windows.MainF->SetPalette(palette);
+    }
     PaintNow(*windows.AboutBox);
 
     // The splash stands for three seconds; nothing else happens meanwhile.
     QThread::msleep(SplashMilliseconds);
     windows.AboutBox->hide();
     windows.MainF->showMaximized();
+    // `orvik exercise.orvik`, as a file manager starts it for a double-clicked file.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
+        windows.MainF->Files->OpenFile(arguments.at(1));
+    }
     return app.exec();
 }

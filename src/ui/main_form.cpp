@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QTableView>
 #include <QComboBox>
@@ -11,23 +12,38 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <cstdlib>
 
 #include "display/radar_face.h"
+#include "exercise/exercise_state.h"
 #include "model/entries.h"
 #include "model/plot_inputs.h"
 #include "platform/float_error.h"
 #include "platform/messages.h"
 #include "solution/relative_motion.h"
+#include "solution/trial_table.h"
 #include "ui/about_box.h"
+#include "ui/alarm_line.h"
+#include "ui/app_palette.h"
 #include "ui/controls.h"
+#include "ui/exercise_files.h"
+#include "ui/limits_dialog.h"
+#include "ui/network_dialog.h"
 #include "ui/outer_size.h"
 #include "ui/own_dialog.h"
+#include "ui/palette_menu.h"
+#include "ui/plot_report_window.h"
+#include "ui/qt_locale.h"
 #include "ui/radar_picture.h"
 #include "ui/radar_view.h"
 #include "ui/target_dialog.h"
+#include "ui/target_sender.h"
 #include "ui/target_table.h"
+#include "ui/vector_controls.h"
+#include "ui/view_menu.h"
+#include "ui/trial_dialog.h"
 
 namespace orvik {
 
@@ -68,7 +84,11 @@ QComboBox* MakeChoiceList(QWidget* parent, const char* name, const std::vector<s
 }  // namespace
 
 TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
-    : ExitProgram([](int code) { std::_Exit(code); }), messages_(messages), locale_(locale), about_(about) {
+    : ExitProgram([](int code) { std::_Exit(code); }),
+      ClockTime(LocalTimeOfDay),
+      messages_(messages),
+      locale_(locale),
+      about_(about) {
     setObjectName(QStringLiteral("MainF"));
     setWindowTitle(QStringLiteral("Orvik"));
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -82,6 +102,9 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     Image1->setAccessibleDescription(QStringLiteral(
         "Radar plot: the own ship at the centre, the bearing scale around the rim, range rings, "
         "the plotted target positions, the relative-motion line and the vectors."));
+
+    AlarmLine = new TAlarmLine(this, client);
+    connect(AlarmLine, &TAlarmLine::FlashChanged, this, &TMainF::ShowPicture);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -101,6 +124,11 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     own_ = new TFOwn(*this, this);
     target_ = new TFTarget(*this, this);
     target_->ShowCurrentTarget();
+    FLimits = new TFLimits(*this, this);
+    FPlotReport = new TFPlotReport(
+        *this, [this] { return ClockTime(); }, this);
+    trial_ = new TFTrial(*this, this);
+    network_ = new TFNetwork(*this, own_, this);
 }
 
 void TMainF::BuildMenu() {
@@ -108,11 +136,28 @@ void TMainF::BuildMenu() {
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     File1 = MainMenu1->addMenu(QStringLiteral("File"));
     Exit1 = File1->addAction(QStringLiteral("Exit"), this, &TMainF::Exit1Click);
+    Files = new ExerciseFiles(*this, messages_, File1, Exit1);
     Edit1 = MainMenu1->addMenu(QStringLiteral("Edit"));
     OwnVessel1 = Edit1->addAction(QStringLiteral("Own Vessel"), this, &TMainF::OwnVessel1Click);
     arget1 = Edit1->addAction(QStringLiteral("Target"), this, &TMainF::arget1Click);
     NewTarget1 = Edit1->addAction(QStringLiteral("New Target"), this, &TMainF::NewTarget1Click);
-    NewTarget1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    // Ctrl+N is the File menu's "New", as on every desktop.
+    NewTarget1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    Edit1->addSeparator();
+    Limits1 = Edit1->addAction(QStringLiteral("Limits..."), this, &TMainF::Limits1Click);
+    Limits1->setObjectName(QStringLiteral("Limits1"));
+    Edit1->addAction(AlarmLine->Acknowledge1);
+    View1 = new TViewMenu(*this, this);
+    MainMenu1->addMenu(View1);
+    connect(View1, &TViewMenu::PlotReportRequested, this, &TMainF::PlotReport1Click);
+    TrialManoeuvre1 =
+        Edit1->addAction(QStringLiteral("Trial Manoeuvre"), this, &TMainF::TrialManoeuvre1Click);
+    TrialManoeuvre1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    Palette1 = new TPaletteMenu(this);
+    View1->addMenu(Palette1);
+    connect(Palette1, &TPaletteMenu::PaletteChosen, this, &TMainF::PaletteClick);
+    Settings1 = MainMenu1->addMenu(QStringLiteral("Settings"));
+    Network1 = Settings1->addAction(QStringLiteral("Network..."), this, &TMainF::Network1Click);
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
     About1 = Help1->addAction(QStringLiteral("About"), this, &TMainF::About1Click);
     File1->setObjectName(QStringLiteral("File1"));
@@ -121,6 +166,9 @@ void TMainF::BuildMenu() {
     OwnVessel1->setObjectName(QStringLiteral("OwnVessel1"));
     arget1->setObjectName(QStringLiteral("arget1"));
     NewTarget1->setObjectName(QStringLiteral("NewTarget1"));
+    TrialManoeuvre1->setObjectName(QStringLiteral("TrialManoeuvre1"));
+    Settings1->setObjectName(QStringLiteral("Settings1"));
+    Network1->setObjectName(QStringLiteral("Network1"));
     Help1->setObjectName(QStringLiteral("Help1"));
     About1->setObjectName(QStringLiteral("About1"));
 }
@@ -188,9 +236,24 @@ void TMainF::BuildSidePanel() {
     Label5->setBuddy(ETCPA);
 
     BuildTargetTable();
+    VectorControls = new TVectorControls(*this, GEdit);
 
-    QWidget* order[] = {BOwn,  BTarget,   CRange,   BCRings,  CRings,   ERSpeed,    ECPA,
-                        ETCPA, ETTCourse, ETTSpeed, ERCourse, LTargets, BNewTarget, BDelTarget};
+    QWidget* order[] = {BOwn,
+                        BTarget,
+                        CRange,
+                        BCRings,
+                        CRings,
+                        ERSpeed,
+                        ECPA,
+                        ETCPA,
+                        ETTCourse,
+                        ETTSpeed,
+                        ERCourse,
+                        LTargets,
+                        BNewTarget,
+                        BDelTarget,
+                        VectorControls->EVectorMin,
+                        VectorControls->CVectors};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
@@ -203,7 +266,8 @@ void TMainF::BuildSidePanel() {
 }
 
 void TMainF::BuildTargetTable() {
-    targetModel_ = new TargetTableModel(state_, this);
+    targetModel_ = new TargetTableModel(
+        state_, locale_, [this] { return ClockTime(); }, this);
     LTargets = new QTableView(GEdit);
     LTargets->setObjectName(QStringLiteral("LTargets"));
     LTargets->setAccessibleName(QStringLiteral("Targets"));
@@ -220,6 +284,7 @@ void TMainF::BuildTargetTable() {
     LTargets->verticalHeader()->setDefaultSectionSize(TargetRowHeight);
     LTargets->horizontalHeader()->setMinimumSectionSize(10);
     LTargets->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    new TargetColumnMenu(LTargets);
     connect(LTargets->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TMainF::LTargetsSelect);
 
@@ -257,7 +322,60 @@ void TMainF::Redraw(RedrawCause cause) {
     Image1->resize(side, side);
     ShowResults();
     ShowTargets();
+    // The dangers are judged on the figures just drawn; the flashing starts dark, so the
+    // picture stays as drawn.
+    AlarmLine->Update(state_, locale_);
+    View1->ShowState(state_);
+    VectorControls->ShowState(state_);
+    if (FPlotReport != nullptr && FPlotReport->isVisible()) {
+        FPlotReport->Refresh();
+    }
     ReportFaults(cause);
+    // Other equipment on board hears of every change the picture shows.
+    if (network_ != nullptr) {
+        network_->Sender().SendNow();
+    }
+    if (Files != nullptr) {
+        Files->PlotChanged();
+    }
+}
+
+void TMainF::PlotEdited() {
+    if (Files != nullptr) {
+        Files->PlotChanged();
+    }
+}
+
+Exercise TMainF::CurrentExercise() const {
+    return ExerciseFromState(state_, BCRings->isChecked());
+}
+
+bool TMainF::TakeExercise(const Exercise& exercise) {
+    if (!ApplyExercise(exercise, state_)) {
+        return false;
+    }
+    BCRings->setChecked(exercise.Settings.RingsShown);
+    CRings->setEnabled(BCRings->isChecked());
+    CRange->setCurrentText(QString::fromStdString(MilesText(state_.RangeNM)));
+    CRings->setCurrentText(QString::fromStdString(MilesText(state_.RingsNM)));
+    if (own_ != nullptr) {
+        own_->FillFromState();
+    }
+    reportedFaults_.clear();
+    Redraw(RedrawCause::PlotChanged);
+    return true;
+}
+
+bool TMainF::RingsShown() const {
+    return BCRings->isChecked();
+}
+
+int TMainF::PictureSideShown() const {
+    return Image1->width();
+}
+
+void TMainF::ShowPicture() {
+    Image1->ShowLetters(AlarmLine->LitLetters());
 }
 
 void TMainF::ReportFaults(RedrawCause cause) {
@@ -268,8 +386,10 @@ void TMainF::ReportFaults(RedrawCause cause) {
         // Dragging the window's edge redraws many times over, and so does picking another
         // target: a fault already reported for these very observations is not reported again.
         const auto before = reportedFaults_.find(target.Letter);
-        const bool seen =
-            cause != RedrawCause::PlotChanged && before != reportedFaults_.end() && before->second == report;
+        // A receiver sends its figures many times a minute: each fault is told once.
+        const bool seen = before != reportedFaults_.end() &&
+                          ((cause != RedrawCause::PlotChanged && before->second == report) ||
+                           (cause == RedrawCause::OwnShipFeed && before->second.Kind == report.Kind));
         reported.emplace(target.Letter, std::move(report));
         if (!seen) {
             messages_.ShowError(fault.Text);
@@ -291,10 +411,15 @@ void TMainF::PlaceSidePanel() {
     GEdit->resize(SidePanelWidth, Image1->height());
     // The target table fills what the panel has below the approach boxes, above its buttons.
     const int height = GEdit->height();
-    BDelTarget->setGeometry(25, height - 8 - 18, 99, 18);
-    BNewTarget->setGeometry(25, height - 8 - 18 - 4 - 18, 99, 18);
+    // The vector time and mode at the foot of the panel, under the target buttons.
+    VectorControls->move(11, height - 6 - VectorControls->height());
+    BDelTarget->setGeometry(25, VectorControls->y() - 6 - 18, 99, 18);
+    BNewTarget->setGeometry(25, BDelTarget->y() - 4 - 18, 99, 18);
     const int tableTop = 318;
     LTargets->setGeometry(11, tableTop, 116, std::max(BNewTarget->y() - 6 - tableTop, 0));
+    // The alarm line lies over the top of the picture, left of the panel.
+    AlarmLine->setGeometry(0, 0, std::min(Image1->width(), GEdit->x()), AlarmLineHeight);
+    AlarmLine->raise();
 }
 
 void TMainF::resizeEvent(QResizeEvent* event) {
@@ -346,13 +471,12 @@ void TMainF::BCRingsClick() {
 }
 
 void TMainF::ShowTargets() {
+    const std::optional<TrialResult> trial = TrialOfState(state_);
+    targetModel_->SetTrialRows(trial ? TrialRows(*trial, locale_) : std::vector<TrialRow>{});
     targetModel_->Refresh();
-    // Narrow columns for the letter and the CPA leave the TCPA, the widest text, the rest.
-    QHeaderView* header = LTargets->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionResizeMode(TargetTableModel::TcpaColumn, QHeaderView::Stretch);
-    header->resizeSection(TargetTableModel::LetterColumn, 14);
-    header->resizeSection(TargetTableModel::CpaColumn, 42);
+    // While a trial is shown its column stands last and the table scrolls sideways to it.
+    LTargets->setColumnHidden(TargetTableModel::TrialColumn, !trial);
+    SizeTargetColumns(LTargets);
     showingTargets_ = true;
     LTargets->setCurrentIndex(targetModel_->index(state_.CurrentIndex, TargetTableModel::LetterColumn));
     LTargets->selectRow(state_.CurrentIndex);
@@ -361,6 +485,9 @@ void TMainF::ShowTargets() {
     NewTarget1->setEnabled(BNewTarget->isEnabled());
     if (target_ != nullptr) {
         target_->ShowCurrentTarget();
+    }
+    if (trial_ != nullptr && trial_->isVisible()) {
+        trial_->ShowTrial();
     }
 }
 
@@ -387,6 +514,12 @@ void TMainF::NewTarget1Click() {
     BNewTargetClick();
 }
 
+void TMainF::TrialManoeuvre1Click() {
+    if (trial_ != nullptr) {
+        trial_->Open();
+    }
+}
+
 void TMainF::BDelTargetClick() {
     const Target& target = state_.Current();
     const std::string question =
@@ -399,8 +532,28 @@ void TMainF::BDelTargetClick() {
     Redraw(RedrawCause::CurrentTarget);
 }
 
+void TMainF::Limits1Click() {
+    FLimits->FillFromState();
+    FLimits->ShowDialog();
+}
+
+void TMainF::PlotReport1Click() {
+    FPlotReport->ShowReport();
+}
+
 void TMainF::Exit1Click() {
+    if (Files != nullptr && !Files->MayDiscardChanges()) {
+        return;
+    }
     ExitProgram(0);
+}
+
+void TMainF::closeEvent(QCloseEvent* event) {
+    if (Files != nullptr && !Files->MayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TMainF::About1Click() {
@@ -430,6 +583,23 @@ void TMainF::BTargetClick() {
 
 void TMainF::arget1Click() {
     BTargetClick();
+}
+
+void TMainF::Network1Click() {
+    network_->FillFromSettings();
+    network_->ShowDialog();
+}
+
+void TMainF::SetPalette(PaletteKind kind) {
+    state_.Palette = kind;
+    ApplyWindowPalette(kind);
+    Palette1->ShowPalette(kind);
+    Redraw(RedrawCause::WindowGeometry);
+}
+
+void TMainF::PaletteClick(PaletteKind kind) {
+    SetPalette(kind);
+    RememberPalette(kind);
 }
 
 }  // namespace orvik

@@ -11,6 +11,12 @@ OuterSizeKeeper::OuterSizeKeeper(QWidget* window, QSize outer, Mode mode)
     Apply();
 }
 
+void OuterSizeKeeper::SetOuter(QSize outer) {
+    outer_ = outer;
+    margins_ = QSize(-1, -1);
+    Apply();
+}
+
 bool OuterSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_) {
         switch (event->type()) {

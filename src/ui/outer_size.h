@@ -16,6 +16,8 @@ class OuterSizeKeeper : public QObject {
 public:
     enum class Mode { Fixed, Minimum };
     OuterSizeKeeper(QWidget* window, QSize outer, Mode mode);
+    // Keeps another outer size from now on.
+    void SetOuter(QSize outer);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

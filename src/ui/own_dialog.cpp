@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "model/entries.h"
+#include "nmea/feed_status.h"
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "ui/button_pictures.h"
@@ -49,6 +50,15 @@ TFOwn::TFOwn(PlotHost& host, QWidget* parent)
 
     BOK = MakeDialogButton(this, "BOK", CheckPicture(), QStringLiteral("OK"), QRect(77, 64, 53, 26));
 
+    LFeed = new QLabel(this);
+    LFeed->setObjectName(QStringLiteral("LFeed"));
+    // Two lines: the warning with the age of the last figures is wider than the dialog.
+    LFeed->setGeometry(6, 93, 128, 28);
+    LFeed->setWordWrap(true);
+    LFeed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LFeed->setAccessibleName(QStringLiteral("Own-ship data from the network"));
+    LFeed->hide();
+
     setTabOrder(Ecog, Esog);
     setTabOrder(Esog, BOK);
     connect(BOK, &QPushButton::clicked, this, &TFOwn::BOKClick);
@@ -64,7 +74,45 @@ void TFOwn::FillFromState() {
     Esog->setText(QString::fromStdString(FloatToText(state.OwnSOG, host_.Locale())));
 }
 
+void TFOwn::ShowFeed(bool fromNetwork) {
+    fromNetwork_ = fromNetwork;
+    Ecog->setReadOnly(fromNetwork);
+    Esog->setReadOnly(fromNetwork);
+    LFeed->setVisible(fromNetwork);
+    SetOuterSize(fromNetwork ? OwnDialogFeedOuterSize : OwnDialogOuterSize);
+    if (!fromNetwork) {
+        FillFromState();
+    }
+}
+
+void TFOwn::ShowReceived(const OwnShipFeed& feed, double clockSeconds) {
+    if (!fromNetwork_) {
+        return;
+    }
+    if (feed.LastGood) {
+        Ecog->setText(QString::fromStdString(FloatToText(feed.LastGood->CourseDeg, host_.Locale())));
+        Esog->setText(QString::fromStdString(FloatToText(feed.LastGood->SpeedKn, host_.Locale())));
+    }
+    const bool stale = IsStale(feed, clockSeconds);
+    LFeed->setText(QString::fromStdString(FeedAgeNote(feed, clockSeconds)));
+    // The warning stands out in every palette: bold, and in a red that is not too bright at night.
+    QFont font = LFeed->font();
+    font.setBold(stale);
+    LFeed->setFont(font);
+    // An empty palette follows the application's.
+    QPalette palette;
+    if (stale) {
+        palette.setColor(QPalette::WindowText, QColor(200, 40, 40));
+    }
+    LFeed->setPalette(palette);
+}
+
 void TFOwn::BOKClick() {
+    if (fromNetwork_) {
+        // The figures are the receiver's; there is nothing typed to take.
+        hide();
+        return;
+    }
     const OwnShipEntry entry =
         CheckOwnShip(Ecog->text().toStdString(), Esog->text().toStdString(), host_.Locale());
     for (const std::string& message : entry.Messages) {

@@ -1,4 +1,5 @@
-// "Define Own Ship": the own ship's course and speed over ground.
+// "Define Own Ship": the own ship's course and speed over ground, typed by the user or, while
+// "Own ship from network" is on, shown read-only as they come from the navigation receiver.
 #pragma once
 
 #include "ui/fixed_dialog.h"
@@ -9,6 +10,11 @@ class QLineEdit;
 namespace orvik {
 
 class PlotHost;
+struct OwnShipFeed;
+
+inline constexpr QSize OwnDialogOuterSize{140, 122};
+// With the note of the feed's age under the boxes.
+inline constexpr QSize OwnDialogFeedOuterSize{140, 156};
 
 class TFOwn : public FixedDialog {
     Q_OBJECT
@@ -20,6 +26,14 @@ public:
     void FillFromState();
 
     void BOKClick();
+
+    // Whether the figures come from the network: the boxes then only show them, and a note
+    // under them says how old they are.
+    void ShowFeed(bool fromNetwork);
+    bool ShowsFeed() const { return fromNetwork_; }
+    // Shows the last good figures of the feed and their age at clockSeconds (the feed's
+    // clock); once they are stale, the note is the warning, and the figures stay.
+    void ShowReceived(const OwnShipFeed& feed, double clockSeconds);
 
 protected:
     QPushButton* EnterButton() const override { return BOK; }
@@ -33,7 +47,9 @@ private:
     QLineEdit* Esog;
     QLabel* Label4;
     QPushButton* BOK;
+    QLabel* LFeed;
     PlotHost& host_;
+    bool fromNetwork_ = false;
 };
 
 }  // namespace orvik

@@ -18,6 +18,12 @@ public:
     virtual Messages& Msg() = 0;
     // Rebuilds the display, the result boxes and the target table from the plot state.
     virtual void RedrawPlot() = 0;
+    // The plot's inputs changed and are not drawn yet (an observation typed in before "Done"):
+    // whatever follows the inputs alone, such as the unsaved mark, is brought up to date.
+    virtual void PlotEdited() {}
+    // The same after the own ship's figures came from the network: a fault of a target's
+    // solution already reported is not reported again with every sentence of the receiver.
+    virtual void RedrawOwnShipFeed() = 0;
 };
 
 }  // namespace orvik

@@ -34,7 +34,11 @@ QtCanvas::QtCanvas(QImage& image, QColor blank) : QtCanvas(image, blank, image.r
 QtCanvas::QtCanvas(QImage& image) : QtCanvas(image, std::nullopt, image.rect()) {}
 
 QtCanvas::QtCanvas(QImage& image, std::optional<QColor> blank, const QRect& only, EllipseSpans* spans)
-    : image_(image), only_(only & image.rect()), spans_(spans) {
+    : image_(&image),
+      ownPainter_(std::in_place),
+      painter_(*ownPainter_),
+      only_(only & image.rect()),
+      spans_(spans) {
     if (blank) {
         blank_ = blank->rgb();
     }
@@ -52,10 +56,23 @@ QtCanvas::QtCanvas(QImage& image, std::optional<QColor> blank, const QRect& only
     ApplyBrush();
 }
 
+QtCanvas::QtCanvas(QPainter& painter, qreal penWidth) : painter_(painter) {
+    painter_.save();
+    painter_.setFont(PictureFont());
+    QPen pen(Qt::black, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    pen.setCosmetic(penWidth == 0);
+    painter_.setPen(pen);
+    ApplyBrush();
+}
+
 QtCanvas::~QtCanvas() {
     FlushEllipses();
-    painter_.end();
-    image_.paintEngine()->setSystemClip(QRegion());
+    if (ownPainter_) {
+        painter_.end();
+        image_->paintEngine()->setSystemClip(QRegion());
+    } else {
+        painter_.restore();
+    }
 }
 
 void QtCanvas::SetPenColor(Color color) {
@@ -94,14 +111,15 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
-    if (image_.format() != QImage::Format_RGB32 && image_.format() != QImage::Format_ARGB32) {
+    if (image_ == nullptr ||
+        (image_->format() != QImage::Format_RGB32 && image_->format() != QImage::Format_ARGB32)) {
         // An aliased outline of a w x h rectangle covers w + 1 by h + 1 pixels; one less on
         // each side gives the pixels x1 .. x2 - 1 of the box.
         painter_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
         blank_.reset();
         return;
     }
-    const double ratio = image_.devicePixelRatio();
+    const double ratio = image_->devicePixelRatio();
     pending_.push_back({qRound(x1 * ratio), qRound(y1 * ratio), qRound(x2 * ratio), qRound(y2 * ratio),
                         painter_.pen().color().rgb(), brushStyle_ == BrushStyle::Solid, brushColor_.rgb()});
 }
@@ -197,8 +215,8 @@ void QtCanvas::FlushEllipses() {
         }
     }
 
-    uchar* const bits = image_.bits();
-    const qsizetype bytesPerLine = image_.bytesPerLine();
+    uchar* const bits = image_->bits();
+    const qsizetype bytesPerLine = image_->bytesPerLine();
     auto run = [left, right](QRgb* line, int from, int to, QRgb colour) {
         from = std::max(from, left);
         to = std::min(to, right);
@@ -261,7 +279,8 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
     FlushEllipses();
     blank_.reset();
     const QString s = QString::fromStdString(text);
-    const QFontMetrics metrics(painter_.font());
+    // On another device the font is measured as that device draws it.
+    const QFontMetrics metrics = image_ != nullptr ? QFontMetrics(painter_.font()) : painter_.fontMetrics();
     if (brushStyle_ == BrushStyle::Solid) {
         painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), brushColor_);
     }

@@ -1,5 +1,6 @@
-// The drawing surface on a QImage. Antialiasing is off and the pen is one pixel wide, so every
-// line, ellipse and fill lands on the pixels the display computes:
+// The drawing surface on a QImage, or through a painter on any paint device (a PDF page, an
+// SVG drawing, a printer). On an image, antialiasing is off and the pen is one pixel wide, so
+// every line, ellipse and fill lands on the pixels the display computes:
 //  - a line covers both of its end points;
 //  - Ellipse(x1, y1, x2, y2) covers the pixels x1 .. x2 - 1 and y1 .. y2 - 1, outline included,
 //    as the classic box convention with exclusive right and bottom edges: a pixel belongs to
@@ -12,6 +13,9 @@
 // gathered and written row by row straight into the image, so the 47 rings of a tall picture
 // cost one pass over the rows instead of 47 trips through memory. Any other drawing call, and
 // the end of the canvas, writes out the ellipses gathered so far first.
+//
+// Through a painter every call is one painter call, so a vector device gets lines, ellipses
+// and text, not pixels, in the painter's coordinates as the caller has set them.
 #pragma once
 
 #include <QPainter>
@@ -59,6 +63,10 @@ public:
     // Ellipse rows come from and go to `spans` when given. With no blank colour, the picture
     // holds a drawing already.
     QtCanvas(QImage& image, std::optional<QColor> blank, const QRect& only, EllipseSpans* spans = nullptr);
+    // Draws with a painter the caller has made and placed; its state is as before when the
+    // canvas ends. Lines are penWidth wide in the painter's coordinates; 0 is the thinnest
+    // line the device draws.
+    explicit QtCanvas(QPainter& painter, qreal penWidth = 0);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -86,8 +94,9 @@ private:
     void ApplyBrush();
     void FlushEllipses();
 
-    QImage& image_;
-    QPainter painter_;
+    QImage* image_ = nullptr;  // the image whose pixels the ellipses are written into, if any
+    std::optional<QPainter> ownPainter_;
+    QPainter& painter_;
     QColor brushColor_{Qt::white};
     BrushStyle brushStyle_ = BrushStyle::Solid;
     QPoint current_;

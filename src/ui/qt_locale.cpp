@@ -1,6 +1,7 @@
 #include "ui/qt_locale.h"
 
 #include <QRegularExpression>
+#include <QTime>
 
 namespace orvik {
 
@@ -40,6 +41,10 @@ LocaleFacts FactsFromLocale(const QLocale& locale) {
         facts.PmMarker = "PM";
     }
     return facts;
+}
+
+double LocalTimeOfDay() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 86400000.0;
 }
 
 }  // namespace orvik

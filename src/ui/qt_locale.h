@@ -9,4 +9,7 @@ namespace orvik {
 
 LocaleFacts FactsFromLocale(const QLocale& locale);
 
+// The clock's local time of day as a fraction of a day, 0 <= value < 1.
+double LocalTimeOfDay();
+
 }  // namespace orvik

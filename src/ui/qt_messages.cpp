@@ -111,7 +111,7 @@ private:
     QPointer<QWidget> owner_;
 };
 
-// Shows a box and waits for the answer; a question's default is "No".
+// Shows a box and waits for the answer; a question's default is "No", the offer to save's "Save".
 int ShowBox(QMessageBox::Icon icon, const std::string& text,
             QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
     QPointer<QWidget> owner = OwnerWindow();
@@ -121,6 +121,8 @@ int ShowBox(QMessageBox::Icon icon, const std::string& text,
         ProgramBox box(icon, QString::fromStdString(text), buttons, owner);
         if (buttons.testFlag(QMessageBox::No)) {
             box.setDefaultButton(QMessageBox::No);
+        } else if (buttons.testFlag(QMessageBox::Save)) {
+            box.setDefaultButton(QMessageBox::Save);
         }
         answer = box.exec();
     }
@@ -148,6 +150,18 @@ void QtMessages::ShowError(const std::string& text) {
 
 bool QtMessages::Confirm(const std::string& text) {
     return ShowBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+SaveChoice QtMessages::AskToSave(const std::string& text) {
+    switch (
+        ShowBox(QMessageBox::Warning, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+        case QMessageBox::Save:
+            return SaveChoice::Save;
+        case QMessageBox::Discard:
+            return SaveChoice::Discard;
+        default:
+            return SaveChoice::Cancel;
+    }
 }
 
 }  // namespace orvik

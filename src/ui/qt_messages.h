@@ -12,6 +12,7 @@ public:
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
     bool Confirm(const std::string& text) override;
+    SaveChoice AskToSave(const std::string& text) override;
 };
 
 }  // namespace orvik

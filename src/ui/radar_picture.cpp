@@ -2,13 +2,15 @@
 
 #include <QPaintEngine>
 #include <QPainter>
-#include <QRegion>
 #include <QRect>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "display/overlay.h"
+#include "display/picture_palette.h"
 #include "display/radar_face.h"
 #include "platform/float_error.h"
 #include "ui/qt_canvas.h"
@@ -21,11 +23,13 @@ RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int s
     // On a dense screen the picture has that many more pixels, drawn at logical coordinates.
     result.Picture = QImage(qRound(side * pixelRatio), qRound(side * pixelRatio), QImage::Format_RGB32);
     result.Picture.setDevicePixelRatio(pixelRatio);
-    result.Picture.fill(Qt::white);
+    const Color background = PaletteOf(state.Palette).Background;
+    const QColor blank(background.R, background.G, background.B);
+    result.Picture.fill(blank);
     {
         // The canvas writes out what it still holds when it ends, so it ends before the
         // picture leaves here.
-        QtCanvas canvas(result.Picture, Qt::white);
+        QtCanvas canvas(result.Picture, blank);
         try {
             Redraw(state, canvas, locale, side, ringsShown);
         } catch (const FloatError& error) {
@@ -38,11 +42,13 @@ RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int s
 RadarDrawing RecordRadarDrawing(PlotState& state, const LocaleFacts& locale, int side, bool ringsShown) {
     RadarDrawing result;
     result.Side = side;
+    result.Background = PaletteOf(state.Palette).Background;
     try {
         Redraw(state, result.Calls, locale, side, ringsShown);
     } catch (const FloatError& error) {
         result.Fault = error.what();
     }
+    result.State = std::make_shared<const PlotState>(state);
     return result;
 }
 
@@ -56,26 +62,31 @@ QImage ImageOver(std::uintptr_t origin, int width, int height, qsizetype bytesPe
     return image;
 }
 
-void FillWhite(QImage& image, const QRect& area) {
+void Fill(QImage& image, const QRect& area, QRgb colour) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + area.left(), line + area.right() + 1, 0xFFFFFFFFu);
+        std::fill(line + area.left(), line + area.right() + 1, colour);
     }
+}
+
+QColor ToQColor(Color c) {
+    return QColor(c.R, c.G, c.B);
 }
 
 // Draws the part `only` (device pixels) of the recorded drawing on `picture`, an image of the
 // whole picture. The background, up to the last tall ellipse (the face and the range rings),
-// goes strip by strip, so that the white and everything on it are written while the strip is
+// goes strip by strip, so that the background and everything on it are written while the strip is
 // still in the processor's cache; the rest, a few pixels here and there, goes over it at once,
 // so that a long line is followed once and not once a strip. Either way every call comes
 // after the ones before it, on every pixel, as when drawn whole.
 void DrawPart(QImage& picture, const RadarDrawing& drawing, qreal pixelRatio, const QRect& only,
               EllipseSpans& spans) {
     const std::size_t background = drawing.Calls.AfterLastEllipseTallerThan(StripRows);
+    const QColor blank = ToQColor(drawing.Background);
     for (int top = only.top(); top <= only.bottom(); top += StripRows) {
         const QRect strip = only & QRect(only.left(), top, only.width(), StripRows);
-        FillWhite(picture, strip);
-        QtCanvas canvas(picture, Qt::white, strip, &spans);
+        Fill(picture, strip, blank.rgb());
+        QtCanvas canvas(picture, blank, strip, &spans);
         drawing.Calls.Replay(canvas, static_cast<int>(std::floor(strip.top() / pixelRatio)) - 1,
                              static_cast<int>(std::ceil((strip.bottom() + 1) / pixelRatio)) + 1, 0,
                              background);
@@ -124,7 +135,7 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
     // Beyond the picture, if the widget is ever larger than it.
     if (!picture.contains(exposed)) {
         for (const QRect& r : QRegion(exposed) - QRegion(picture)) {
-            painter.fillRect(r, Qt::white);
+            painter.fillRect(r, ToQColor(drawing.Background));
         }
     }
     if (side <= 0) {
@@ -179,6 +190,15 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
                                    .copy(rows.left(), 0, rows.width(), rows.height());
         painter.drawImage(QPointF(rows.left() / pixelRatio, top / pixelRatio), painted);
     }
+}
+
+QImage WithDangerLetters(const QImage& picture, const PlotState& state, const std::vector<char>& letters) {
+    QImage marked = picture.copy();
+    {
+        QtCanvas canvas(marked);
+        DrawDangerLetters(state, canvas, letters);
+    }
+    return marked;
 }
 
 }  // namespace orvik

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,10 +32,13 @@ struct RadarPicture {
 RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int side, qreal pixelRatio,
                               bool ringsShown);
 
-// One redraw kept for painting: what it drew, on a picture of what side, and its fault.
+// One redraw kept for painting: what it drew, on a picture of what side and background, the
+// plot as it drew it (for what is marked over the picture later), and its fault.
 struct RadarDrawing {
     DrawingList Calls;
     int Side = 0;  // logical pixels
+    Color Background{255, 255, 255};
+    std::shared_ptr<const PlotState> State;
     std::optional<std::string> Fault;
 };
 
@@ -52,9 +56,13 @@ struct RadarPaintMemory {
     EllipseSpans Spans;
 };
 
-// Paints the part of a recorded drawing that the logical rectangle exposed touches, on white,
-// the same pixels as DrawRadarPicture puts there.
+// Paints the part of a recorded drawing that the logical rectangle exposed touches, on its
+// background, the same pixels as DrawRadarPicture puts there.
 void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pixelRatio, const QRect& exposed,
                        RadarPaintMemory& memory);
+
+// A copy of a picture drawn for state with the letters of the named targets marked over it,
+// white on red: the lit phase of the danger flashing.
+QImage WithDangerLetters(const QImage& picture, const PlotState& state, const std::vector<char>& letters);
 
 }  // namespace orvik

@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <utility>
 
+#include "display/overlay.h"
+
 namespace orvik {
 
 RadarView::RadarView(QWidget* parent) : QWidget(parent) {
-    // Every pixel is painted, white where nothing is drawn.
+    // Every pixel is painted, in the picture's background where nothing is drawn.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -16,9 +18,23 @@ void RadarView::Show(RadarDrawing drawing) {
     update();
 }
 
+void RadarView::ShowLetters(std::vector<char> letters) {
+    if (letters != letters_) {
+        letters_ = std::move(letters);
+        update();
+    }
+}
+
 void RadarView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     PaintRadarDrawing(painter, drawing_, devicePixelRatioF(), event->rect(), memory_);
+    if (!letters_.empty() && drawing_.State != nullptr) {
+        // Over the drawing, from the plot as it was drawn, so the letters stand at the plots
+        // the picture shows.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QtCanvas canvas(painter);
+        DrawDangerLetters(*drawing_.State, canvas, letters_);
+    }
 }
 
 }  // namespace orvik

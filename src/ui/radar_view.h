@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "ui/radar_picture.h"
 
@@ -19,6 +20,10 @@ public:
     // What the display shows from now on; painted soon after.
     void Show(RadarDrawing drawing);
     const RadarDrawing& Drawing() const { return drawing_; }
+    // The letters of the targets marked over the picture, white on red (the lit phase of the
+    // danger flashing), at their plots as the drawing shows them; none shows the picture as
+    // drawn.
+    void ShowLetters(std::vector<char> letters);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,6 +31,7 @@ protected:
 private:
     RadarDrawing drawing_;
     RadarPaintMemory memory_;
+    std::vector<char> letters_;
 };
 
 }  // namespace orvik

@@ -99,6 +99,7 @@ void TFTarget::BAddClick() {
     }
     AddPlot(target, *entry.Plot);
     LData->addItem(QString::fromStdString(ObservationLine(*entry.Plot, host_.Locale())));
+    host_.PlotEdited();
 }
 
 void TFTarget::BDelClick() {
@@ -111,6 +112,7 @@ void TFTarget::BDelClick() {
     LData->clearSelection();
     LData->setCurrentRow(-1);
     RemovePlot(host_.State(), index);
+    host_.PlotEdited();
 }
 
 void TFTarget::BOKClick() {

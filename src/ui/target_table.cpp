@@ -3,17 +3,90 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
 
 #include "display/target_colors.h"
+#include "solution/danger.h"
 
 namespace orvik {
 
-TargetTableModel::TargetTableModel(const PlotState& state, QObject* parent)
-    : QAbstractTableModel(parent), state_(state) {}
+namespace {
+
+const QColor DangerBackground(255, 170, 170);
+// A dangerous row that is also the selected one stays red.
+const QColor DangerHighlight(190, 0, 0);
+
+struct OptionalColumn {
+    int Column;
+    const char* Header;
+    const char* Tip;
+};
+
+constexpr OptionalColumn OptionalColumns[] = {
+    {TargetTableModel::CpaBearingColumn, "CPA brg", "True bearing of the CPA from the own ship"},
+    {TargetTableModel::CpaTimeColumn, "CPA time", "Clock time of the CPA"},
+    {TargetTableModel::BcrColumn, "BCR", "Bow crossing range: where the target crosses the own course line"},
+    {TargetTableModel::BctColumn, "BCT", "Bow crossing time"},
+    {TargetTableModel::AspectColumn, "Aspect", "The own ship's relative bearing seen from the target"},
+    {TargetTableModel::SinceLastColumn, "Since obs.", "Time since the last observation"},
+};
+
+const OptionalColumn* OptionalColumnOf(int column) {
+    for (const OptionalColumn& c : OptionalColumns) {
+        if (c.Column == column) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+// Draws the selected row of a dangerous target in dark red rather than the usual highlight.
+class DangerRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(TargetTableModel::DangerRole).toBool()) {
+            option->palette.setColor(QPalette::Highlight, DangerHighlight);
+            option->palette.setColor(QPalette::HighlightedText, Qt::white);
+        }
+    }
+};
+
+}  // namespace
+
+TargetTableModel::TargetTableModel(const PlotState& state, const LocaleFacts& locale,
+                                   std::function<double()> clock, QObject* parent)
+    : QAbstractTableModel(parent), state_(state), locale_(locale), clock_(std::move(clock)) {
+    auto* ageing = new QTimer(this);
+    connect(ageing, &QTimer::timeout, this, &TargetTableModel::Age);
+    ageing->start(AgeingMs);
+}
 
 void TargetTableModel::Refresh() {
     beginResetModel();
+    figures_.clear();
+    const double now = clock_();
+    for (const Target& target : state_.Targets) {
+        figures_.push_back(FiguresOf(state_, target, now, locale_));
+    }
     endResetModel();
+}
+
+void TargetTableModel::Age() {
+    if (figures_.size() != state_.Targets.size() || figures_.empty()) {
+        return;
+    }
+    const double now = clock_();
+    for (std::size_t i = 0; i < figures_.size(); ++i) {
+        figures_[i] = FiguresOf(state_, state_.Targets[i], now, locale_);
+    }
+    emit dataChanged(index(0, SinceLastColumn), index(rowCount() - 1, SinceLastColumn));
 }
 
 int TargetTableModel::rowCount(const QModelIndex& parent) const {
@@ -24,12 +97,39 @@ int TargetTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+QString TargetTableModel::FigureText(int row, int column) const {
+    if (row >= static_cast<int>(figures_.size())) {
+        return {};
+    }
+    const PlotFigures& f = figures_[static_cast<std::size_t>(row)];
+    switch (column) {
+        case CpaBearingColumn:
+            return QString::fromStdString(f.CpaBearing.Text);
+        case CpaTimeColumn:
+            return QString::fromStdString(f.CpaTime.Text);
+        case BcrColumn:
+            return QString::fromStdString(f.Bow.RangeText);
+        case BctColumn:
+            return QString::fromStdString(f.Bow.TimeText);
+        case AspectColumn:
+            return QString::fromStdString(f.TargetAspect.Text);
+        case SinceLastColumn:
+            return QString::fromStdString(f.SinceLast.Text);
+        default:
+            return {};
+    }
+}
+
 QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
     const Target& target = state_.Targets[static_cast<std::size_t>(index.row())];
     const ResultTexts& boxes = target.Result.Boxes;
+    if (index.column() == TrialColumn) {
+        return TrialData(index.row(), role);
+    }
+    const bool dangerous = DangerOf(state_, target) == DangerState::Dangerous;
     switch (role) {
         case Qt::DisplayRole:
             switch (index.column()) {
@@ -40,20 +140,25 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
                 case TcpaColumn:
                     return QString::fromStdString(boxes.ETCPA);
                 default:
-                    return {};
+                    return FigureText(index.row(), index.column());
             }
         case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
-            return QStringLiteral("Target %1: CPA %2, TCPA %3")
+            return QStringLiteral("Target %1: CPA %2, TCPA %3%4")
                 .arg(QChar::fromLatin1(target.Letter))
                 .arg(boxes.ECPA.empty() ? QStringLiteral("none") : QString::fromStdString(boxes.ECPA))
-                .arg(boxes.ETCPA.empty() ? QStringLiteral("none") : QString::fromStdString(boxes.ETCPA));
+                .arg(boxes.ETCPA.empty() ? QStringLiteral("none") : QString::fromStdString(boxes.ETCPA))
+                .arg(dangerous ? QStringLiteral(", DANGER") : QString());
         case Qt::ForegroundRole:
             if (index.column() == LetterColumn) {
-                const Color hue = TargetHue(target.Letter);
+                const Color hue = TargetHue(target.Letter, state_.Palette);
                 return QBrush(QColor(hue.R, hue.G, hue.B));
             }
             return {};
+        case Qt::BackgroundRole:
+            return dangerous ? QVariant(QBrush(DangerBackground)) : QVariant();
+        case DangerRole:
+            return dangerous;
         case Qt::FontRole:
             if (index.column() == LetterColumn) {
                 QFont bold;
@@ -66,9 +171,43 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QVariant TargetTableModel::TrialData(int row, int role) const {
+    if (static_cast<std::size_t>(row) >= trialRows_.size()) {
+        return {};
+    }
+    const TrialRow& trial = trialRows_[static_cast<std::size_t>(row)];
+    switch (role) {
+        case Qt::DisplayRole:
+            return trial.CpaBearing.empty() ? QStringLiteral("-") : QString::fromStdString(trial.Cpa);
+        case Qt::ToolTipRole:
+        case Qt::AccessibleTextRole:
+            return QStringLiteral("Trial, target %1: CPA %2 %3, TCPA %4 %5, %6")
+                .arg(QChar::fromLatin1(trial.Letter), QString::fromStdString(trial.Cpa),
+                     QString::fromStdString(trial.CpaBearing), QString::fromStdString(trial.Tcpa),
+                     QString::fromStdString(trial.TcpaClock), QString::fromStdString(trial.State));
+        case Qt::ForegroundRole:
+            return trial.Dangerous ? QBrush(Qt::red) : QVariant();
+        case Qt::FontRole: {
+            // Trial figures stand in italics, apart from the real ones.
+            QFont italic;
+            italic.setItalic(true);
+            italic.setBold(trial.Dangerous);
+            return italic;
+        }
+        default:
+            return {};
+    }
+}
+
 QVariant TargetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) {
         return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    if (const OptionalColumn* optional = OptionalColumnOf(section)) {
+        return QString::fromLatin1(role == Qt::DisplayRole ? optional->Header : optional->Tip);
+    }
+    if (role == Qt::ToolTipRole) {
+        return {};
     }
     switch (section) {
         case LetterColumn:
@@ -77,9 +216,64 @@ QVariant TargetTableModel::headerData(int section, Qt::Orientation orientation, 
             return QStringLiteral("CPA");
         case TcpaColumn:
             return QStringLiteral("TCPA");
+        case TrialColumn:
+            return QStringLiteral("Trial");
         default:
             return {};
     }
+}
+
+TargetColumnMenu::TargetColumnMenu(QTableView* table) : QMenu(table), table_(table) {
+    setObjectName(QStringLiteral("TargetColumnMenu"));
+    setTitle(QStringLiteral("Columns"));
+    table->setItemDelegate(new DangerRowDelegate(table));
+    QHeaderView* header = table->horizontalHeader();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (const OptionalColumn& c : OptionalColumns) {
+        header->setSectionHidden(c.Column, true);
+    }
+    const auto addChoice = [this](const QString& text, const char* name, std::vector<int> columns) {
+        QAction* action = addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        connect(action, &QAction::toggled, this, [this, columns](bool shown) {
+            for (int column : columns) {
+                table_->horizontalHeader()->setSectionHidden(column, !shown);
+            }
+            SizeTargetColumns(table_);
+        });
+        return action;
+    };
+    CpaBearing1 =
+        addChoice(QStringLiteral("CPA bearing"), "CpaBearing1", {TargetTableModel::CpaBearingColumn});
+    CpaTime1 = addChoice(QStringLiteral("CPA time"), "CpaTime1", {TargetTableModel::CpaTimeColumn});
+    BowCrossing1 = addChoice(QStringLiteral("BCR/BCT (bow crossing)"), "BowCrossing1",
+                             {TargetTableModel::BcrColumn, TargetTableModel::BctColumn});
+    Aspect1 = addChoice(QStringLiteral("Aspect"), "Aspect1", {TargetTableModel::AspectColumn});
+    SinceLast1 = addChoice(QStringLiteral("Time since last observation"), "SinceLast1",
+                           {TargetTableModel::SinceLastColumn});
+    connect(header, &QWidget::customContextMenuRequested, this,
+            [this, header](const QPoint& at) { popup(header->viewport()->mapToGlobal(at)); });
+}
+
+void SizeTargetColumns(QTableView* table) {
+    QHeaderView* header = table->horizontalHeader();
+    bool optionalShown = false;
+    for (const OptionalColumn& c : OptionalColumns) {
+        optionalShown = optionalShown || !header->isSectionHidden(c.Column);
+        header->setSectionResizeMode(c.Column, QHeaderView::ResizeToContents);
+    }
+    // The trial column, while a trial is shown, stands last like an optional one.
+    optionalShown = optionalShown || !header->isSectionHidden(TargetTableModel::TrialColumn);
+    header->setSectionResizeMode(TargetTableModel::TrialColumn, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(TargetTableModel::LetterColumn, QHeaderView::Fixed);
+    header->setSectionResizeMode(TargetTableModel::CpaColumn, QHeaderView::Fixed);
+    // Narrow columns for the letter and the CPA leave the TCPA, the widest text, the rest.
+    header->setSectionResizeMode(TargetTableModel::TcpaColumn,
+                                 optionalShown ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    header->resizeSection(TargetTableModel::LetterColumn, 14);
+    header->resizeSection(TargetTableModel::CpaColumn, 42);
+    table->setHorizontalScrollBarPolicy(optionalShown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 }  // namespace orvik

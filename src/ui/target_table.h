@@ -1,10 +1,22 @@
 // The target table of the main window: one row per target with its letter in its colour, its
-// CPA and its TCPA, read straight from each target's solution record.
+// CPA and its TCPA, read straight from each target's solution record, and the optional
+// columns of its plot figures, chosen with a right click on the header. A dangerous target's
+// row is red. While a trial manoeuvre is shown, a last column marked "Trial" holds each
+// target's CPA under the trial.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QMenu>
+#include <array>
+#include <functional>
+#include <vector>
 
 #include "model/plot_state.h"
+#include "platform/locale_facts.h"
+#include "solution/plot_figures.h"
+#include "solution/trial_table.h"
+
+class QTableView;
 
 namespace orvik {
 
@@ -12,12 +24,36 @@ class TargetTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { LetterColumn, CpaColumn, TcpaColumn, ColumnCount };
+    enum Column {
+        LetterColumn,
+        CpaColumn,
+        TcpaColumn,
+        // The optional columns, hidden at the start.
+        CpaBearingColumn,
+        CpaTimeColumn,
+        BcrColumn,
+        BctColumn,
+        AspectColumn,
+        SinceLastColumn,
+        // Shown only while a trial manoeuvre is.
+        TrialColumn,
+        ColumnCount
+    };
+    // True for the row of a dangerous target.
+    static constexpr int DangerRole = Qt::UserRole + 1;
 
-    TargetTableModel(const PlotState& state, QObject* parent);
+    // clock gives the time of day (a fraction of a day) that the table ages the observations to.
+    TargetTableModel(const PlotState& state, const LocaleFacts& locale, std::function<double()> clock,
+                     QObject* parent);
 
     // Reads the targets again after they or their solutions changed.
     void Refresh();
+    // The trial's rows, one per target, or none when no trial is shown.
+    void SetTrialRows(std::vector<TrialRow> rows) { trialRows_ = std::move(rows); }
+    // Works the figures out again at the clock's time, the targets as they were: the time
+    // since the last observation grows between redraws. A timer calls it every AgeingMs.
+    void Age();
+    static constexpr int AgeingMs = 15000;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -25,7 +61,37 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    QString FigureText(int row, int column) const;
+    QVariant TrialData(int row, int role) const;
+
     const PlotState& state_;
+    const LocaleFacts& locale_;
+    std::function<double()> clock_;
+    std::vector<PlotFigures> figures_;  // of each target, as at the last Refresh
+    std::vector<TrialRow> trialRows_;
 };
+
+// The menu of the table's header: a check per optional column (BCR and BCT go together).
+class TargetColumnMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    // Hides the optional columns, and opens at a right click on the table's header.
+    explicit TargetColumnMenu(QTableView* table);
+
+    QAction* CpaBearing1;
+    QAction* CpaTime1;
+    QAction* BowCrossing1;
+    QAction* Aspect1;
+    QAction* SinceLast1;
+
+private:
+    QTableView* table_;
+};
+
+// Sizes the columns: the letter and the CPA narrow, the TCPA the rest of the width while the
+// table shows nothing more, each optional column as wide as its texts, scrolling sideways
+// when they do not fit.
+void SizeTargetColumns(QTableView* table);
 
 }  // namespace orvik

@@ -1,0 +1,277 @@
+#include "solution/trial_table.h"
+
+#include <cmath>
+
+#include "model/entries.h"
+#include "platform/number_text.h"
+#include "platform/time_text.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr double MinutesPerDay = 24.0 * 60.0;
+
+// Whole degrees, 000 to 359: a bearing that rounds up to 360 is north.
+std::string DegreesText(double deg, const LocaleFacts& locale) {
+    double rounded = std::round(NormalDeg(deg));
+    if (rounded >= 360.0) {
+        rounded -= 360.0;
+    }
+    return FormatFloat("000\u00B0", rounded, locale);
+}
+
+// A time of day to the whole minute.
+std::string MinuteText(double timeOfDay, const LocaleFacts& locale) {
+    double minutes = std::round(timeOfDay * MinutesPerDay);
+    if (minutes >= MinutesPerDay || minutes < 0.0) {
+        minutes = 0.0;
+    }
+    return TimeToText(minutes / MinutesPerDay, locale);
+}
+
+std::string MotionFailureText(MotionFailure failure) {
+    switch (failure) {
+        case MotionFailure::None:
+            return {};
+        case MotionFailure::TooFewPlots:
+            return "Fewer than 2 observations";
+        case MotionFailure::NotSolved:
+            return "Not solved";
+        case MotionFailure::Fault:
+            return "Fault in its solution";
+        case MotionFailure::NoDirection:
+            return "No direction of motion";
+        case MotionFailure::SameTimes:
+            return "Observations at one time";
+        case MotionFailure::NotFinite:
+            return "No finite figures";
+    }
+    return "No solution";
+}
+
+std::string StartFailureText(StartFailure failure) {
+    switch (failure) {
+        case StartFailure::None:
+            return {};
+        case StartFailure::NoTargetMotion:
+            return "No target has a solution yet: a trial needs two observations of a target.";
+        case StartFailure::ValueNotFinite:
+            return "The moment of the manoeuvre is not a number.";
+        case StartFailure::DelayNegative:
+            return "The delay cannot be negative.";
+        case StartFailure::ClockBeforeLastObservation:
+            return "That time lies before the last observation.";
+        case StartFailure::RangeNotPositive:
+            return "The range must be more than 0.";
+        case StartFailure::CurrentTargetWithoutMotion:
+            return "The current target has no solution, so its range gives no moment.";
+        case StartFailure::CurrentTargetNeverWithin:
+            return "On its present track the current target never comes within that range.";
+    }
+    return "The moment of the manoeuvre cannot be found.";
+}
+
+std::string DangerWord(Danger danger) {
+    switch (danger) {
+        case Danger::Clear:
+            return "clear";
+        case Danger::Dangerous:
+            return "DANGER";
+        case Danger::Passed:
+            return "passed";
+        case Danger::DangerousBeforeManoeuvre:
+            return "DANGER before manoeuvre";
+    }
+    return "clear";
+}
+
+}  // namespace
+
+TrialEntry ReadTrialEntry(std::string_view courseText, std::string_view speedText, ManoeuvreTrigger trigger,
+                          std::string_view whenText, const LocaleFacts& locale) {
+    TrialEntry entry;
+    const std::optional<double> course = TextToFloat(courseText, locale);
+    if (!course || *course < 0.0 || *course >= 360.0) {
+        entry.Message = "New course: degrees from 0 to under 360.";
+        return entry;
+    }
+    const std::optional<double> speed = TextToFloat(speedText, locale);
+    if (!speed || *speed < 0.0 || *speed > MaxOwnSpeedKn) {
+        entry.Message = "New speed: knots from 0 to " + FloatToText(MaxOwnSpeedKn, locale) + ".";
+        return entry;
+    }
+    const StartEntry start = ReadManoeuvreStart(trigger, whenText, locale);
+    if (!start.Start) {
+        entry.Message = start.Message;
+        return entry;
+    }
+    entry.Request = TrialRequest{*start.Start, OwnAlteration{*course, *speed}};
+    return entry;
+}
+
+StartEntry ReadManoeuvreStart(ManoeuvreTrigger trigger, std::string_view whenText,
+                              const LocaleFacts& locale) {
+    StartEntry entry;
+    ManoeuvreStart start;
+    start.Trigger = trigger;
+    switch (trigger) {
+        case ManoeuvreTrigger::ClockTime:
+            if (const std::optional<double> at = TextToTime(whenText, locale)) {
+                start.ClockTime = *at;
+            } else {
+                entry.Message = "Clock time: a time of day after the last observation, such as 17:45.";
+                return entry;
+            }
+            break;
+        case ManoeuvreTrigger::Delay:
+            if (const std::optional<double> delay = TextToFloat(whenText, locale); delay && *delay >= 0.0) {
+                start.DelayMin = *delay;
+            } else {
+                entry.Message = "Delay: minutes after the last observation, 0 or more.";
+                return entry;
+            }
+            break;
+        case ManoeuvreTrigger::TargetRange:
+            if (const std::optional<double> range = TextToFloat(whenText, locale);
+                range && *range > 0.0 && *range <= MaxPlotDistanceNm) {
+                start.RangeNm = *range;
+            } else {
+                entry.Message = "Range: nautical miles, more than 0 and at most " +
+                                FloatToText(MaxPlotDistanceNm, locale) + ".";
+                return entry;
+            }
+            break;
+    }
+    entry.Start = start;
+    return entry;
+}
+
+std::optional<double> ReadRequiredCpa(std::string_view text, const LocaleFacts& locale) {
+    const std::optional<double> cpa = TextToFloat(text, locale);
+    if (!cpa || !(*cpa > 0.0) || *cpa > MaxPlotDistanceNm) {
+        return std::nullopt;
+    }
+    return cpa;
+}
+
+DangerLimits LimitsOf(const PlotState& state) {
+    return {state.CpaLimitNm, state.TcpaLimitMin};
+}
+
+std::optional<TrialResult> TrialOfState(const PlotState& state) {
+    if (!state.Trial) {
+        return std::nullopt;
+    }
+    return RunTrialManoeuvre(state, state.Trial->Start, state.Trial->Alteration, LimitsOf(state));
+}
+
+std::vector<TrialRow> TrialRows(const TrialResult& trial, const LocaleFacts& locale) {
+    std::vector<TrialRow> rows;
+    for (const TrialTarget& t : trial.Targets) {
+        TrialRow row;
+        row.Letter = t.Letter;
+        if (!t.Solved()) {
+            row.Cpa = MotionFailureText(t.Failure);
+            row.State = "no solution";
+            rows.push_back(row);
+            continue;
+        }
+        row.Cpa = FormatFloat("0.0 M", t.CpaNm, locale);
+        row.CpaBearing = DegreesText(t.CpaBearingDeg, locale);
+        if (t.NoRelativeMotion) {
+            // Range and bearing hold: the CPA is now and always.
+            row.Tcpa = "steady";
+        } else {
+            row.Tcpa = FormatFloat("0.0 min", t.TcpaMin, locale);
+            row.TcpaClock = MinuteText(t.TcpaClock, locale);
+        }
+        row.State = DangerWord(t.State);
+        row.Dangerous = t.State == Danger::Dangerous || t.State == Danger::DangerousBeforeManoeuvre;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string ManoeuvreText(const TrialResult& trial, const LocaleFacts& locale) {
+    switch (trial.Failure) {
+        case TrialFailure::None:
+            break;
+        case TrialFailure::ManoeuvreTime:
+            return StartFailureText(trial.Time.Failure);
+        case TrialFailure::CourseNotFinite:
+            return "The new course is not a number.";
+        case TrialFailure::SpeedOutOfRange:
+            return "The new speed must be 0 to " + FloatToText(MaxOwnSpeedKn, locale) + " kn.";
+    }
+    const std::string at = "Alters at " + TimeToText(trial.Time.ClockTime, locale);
+    if (trial.Time.TargetAlreadyInside) {
+        return at + ": the current target is already within that range.";
+    }
+    return at + ", " + FormatFloat("0.0 min", trial.Time.HoursAfterNow * 60.0, locale) +
+           " after the last observation.";
+}
+
+const AvoidingAnswer& SpeedAnswer(const AvoidingAction& action) {
+    if (!action.Slower.Found() && action.Faster.Found()) {
+        return action.Faster;
+    }
+    return action.Slower;
+}
+
+std::string AvoidingText(const AvoidingAction& action, AvoidingKind kind, const LocaleFacts& locale) {
+    const AvoidingAnswer& answer = kind == AvoidingKind::Starboard ? action.Starboard
+                                   : kind == AvoidingKind::Port    ? action.Port
+                                   : kind == AvoidingKind::Slower  ? action.Slower
+                                                                   : action.Faster;
+    if (!answer.Found()) {
+        return AvoidingFailureText(answer.Failure, action);
+    }
+    switch (kind) {
+        case AvoidingKind::Starboard:
+        case AvoidingKind::Port:
+            return DegreesText(answer.CourseDeg, locale) + " (" +
+                   FormatFloat("0\u00B0", std::round(std::abs(answer.AlterationDeg)), locale) +
+                   (answer.AlterationDeg >= 0.0 ? " to starboard)" : " to port)");
+        case AvoidingKind::Slower:
+        case AvoidingKind::Faster:
+            return FormatFloat("0.0 kn", answer.SpeedKn, locale) + " (" +
+                   FormatFloat("0.0 kn", std::abs(answer.SpeedChangeKn), locale) +
+                   (answer.SpeedChangeKn <= 0.0 ? " slower)" : " faster)");
+    }
+    return {};
+}
+
+std::string AvoidingFailureText(AvoidingFailure failure, const AvoidingAction& action) {
+    switch (failure) {
+        case AvoidingFailure::None:
+            return {};
+        case AvoidingFailure::ManoeuvreTime:
+            return "No solution: " + StartFailureText(action.Time.Failure);
+        case AvoidingFailure::NoTargetSolution:
+            return "No solution: the target has none of its own (" + MotionFailureText(action.Motion) + ").";
+        case AvoidingFailure::RequiredCpaNotPositive:
+            return "No solution: the required CPA must be more than 0.";
+        case AvoidingFailure::TooLate:
+            return "No solution: the target passes nearer than that before the manoeuvre.";
+        case AvoidingFailure::RequiredCpaNotInsideRange:
+            return "No solution: at the manoeuvre the target is no farther off than the required CPA.";
+        case AvoidingFailure::AlreadyClear:
+            return "No action needed: the present course and speed pass at this CPA or more.";
+        case AvoidingFailure::OwnShipStopped:
+            return "No solution: the own ship is stopped.";
+        case AvoidingFailure::OwnSpeedTooLow:
+            return "No solution: at the present speed no course passes the target that far off.";
+        case AvoidingFailure::TurnBeyondHalfCircle:
+            return "No solution: no turn of up to 180\u00B0 this way is enough.";
+        case AvoidingFailure::NoSlowerSpeed:
+            return "No solution: even stopped, the target would pass nearer.";
+        case AvoidingFailure::NoFasterSpeed:
+            return "No solution: no speed on this course is enough.";
+        case AvoidingFailure::CheckFailed:
+            return "No solution found.";
+    }
+    return "No solution.";
+}
+
+}  // namespace orvik

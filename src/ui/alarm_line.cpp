@@ -1,0 +1,147 @@
+#include "ui/alarm_line.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "solution/danger.h"
+
+namespace orvik {
+
+namespace {
+
+// Unacknowledged: white on red, for the eye to catch. Acknowledged: the same words steady in
+// dark red on a pale ground, as long as the danger lasts.
+const QColor RaisedGround(200, 0, 0);
+const QColor RaisedText(Qt::white);
+const QColor AcknowledgedGround(255, 220, 220);
+const QColor AcknowledgedText(160, 0, 0);
+
+void Paint(QWidget* line, QLabel* label, const QColor& ground, const QColor& text) {
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, ground);
+    line->setPalette(palette);
+    QPalette labelPalette = label->palette();
+    labelPalette.setColor(QPalette::WindowText, text);
+    label->setPalette(labelPalette);
+}
+
+}  // namespace
+
+TAlarmLine::TAlarmLine(QWidget* window, QWidget* parent)
+    : QFrame(parent), Bell([] { QApplication::beep(); }) {
+    setObjectName(QStringLiteral("AlarmLine"));
+    setAccessibleName(QStringLiteral("Danger alarm"));
+    setAutoFillBackground(true);
+    LAlarm = new QLabel(this);
+    LAlarm->setObjectName(QStringLiteral("LAlarm"));
+    LAlarm->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = LAlarm->font();
+    bold.setBold(true);
+    LAlarm->setFont(bold);
+    BAcknowledge = new QPushButton(QStringLiteral("Acknowledge"), this);
+    BAcknowledge->setObjectName(QStringLiteral("BAcknowledge"));
+    BAcknowledge->setToolTip(QStringLiteral("Silence the alarm (Ctrl+K)"));
+    BAcknowledge->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 1, 2, 1);
+    layout->addWidget(LAlarm, 1);
+    layout->addWidget(BAcknowledge);
+
+    Acknowledge1 = new QAction(QStringLiteral("Acknowledge Alarm"), window);
+    Acknowledge1->setObjectName(QStringLiteral("Acknowledge1"));
+    Acknowledge1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    Acknowledge1->setShortcutContext(Qt::WindowShortcut);
+    Acknowledge1->setEnabled(false);
+    window->addAction(Acknowledge1);
+
+    FlashTimer = new QTimer(this);
+    FlashTimer->setInterval(FlashIntervalMs);
+
+    connect(BAcknowledge, &QPushButton::clicked, this, &TAlarmLine::BAcknowledgeClick);
+    connect(Acknowledge1, &QAction::triggered, this, &TAlarmLine::BAcknowledgeClick);
+    connect(FlashTimer, &QTimer::timeout, this, &TAlarmLine::FlashStep);
+    hide();
+}
+
+void TAlarmLine::Update(const PlotState& state, const LocaleFacts& locale) {
+    const std::vector<char> fresh = watch_.Update(DangerousLetters(state));
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        Bell();
+    }
+    texts_.clear();
+    for (char letter : watch_.Raised()) {
+        const auto target = std::find_if(state.Targets.begin(), state.Targets.end(),
+                                         [letter](const Target& t) { return t.Letter == letter; });
+        if (target != state.Targets.end()) {
+            texts_.push_back(AlarmText(state, *target, locale).value_or(std::string()));
+        }
+    }
+    lit_ = false;
+    ShowAlarms();
+}
+
+void TAlarmLine::BAcknowledgeClick() {
+    if (watch_.Unacknowledged().empty()) {
+        return;
+    }
+    const bool wasLit = lit_;
+    watch_.AcknowledgeAll();
+    lit_ = false;
+    ShowAlarms();
+    if (wasLit) {
+        emit FlashChanged();
+    }
+}
+
+void TAlarmLine::FlashStep() {
+    lit_ = !lit_ && !watch_.Unacknowledged().empty();
+    emit FlashChanged();
+}
+
+std::vector<char> TAlarmLine::LitLetters() const {
+    return lit_ ? watch_.Unacknowledged() : std::vector<char>();
+}
+
+void TAlarmLine::ShowAlarms() {
+    const bool unacknowledged = !watch_.Unacknowledged().empty();
+    if (texts_.empty()) {
+        LAlarm->clear();
+        hide();
+    } else {
+        QString text = QString::fromStdString(texts_.front());
+        if (texts_.size() > 1) {
+            text += QStringLiteral("   (+%1 more)").arg(texts_.size() - 1);
+        }
+        QStringList all;
+        for (const std::string& line : texts_) {
+            all << QString::fromStdString(line);
+        }
+        LAlarm->setText(text);
+        LAlarm->setToolTip(all.join(QLatin1Char('\n')));
+        setAccessibleDescription(all.join(QStringLiteral("; ")));
+        if (unacknowledged) {
+            Paint(this, LAlarm, RaisedGround, RaisedText);
+        } else {
+            Paint(this, LAlarm, AcknowledgedGround, AcknowledgedText);
+        }
+        show();
+        raise();
+    }
+    BAcknowledge->setEnabled(unacknowledged);
+    Acknowledge1->setEnabled(unacknowledged);
+    if (unacknowledged) {
+        if (!FlashTimer->isActive()) {
+            FlashTimer->start();
+        }
+    } else {
+        FlashTimer->stop();
+    }
+}
+
+}  // namespace orvik

@@ -1,0 +1,100 @@
+#include "ui/app_palette.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QSettings>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "display/picture_palette.h"
+#include "ui/user_settings.h"
+
+namespace orvik {
+
+namespace {
+
+const QString PaletteKey = QStringLiteral("View/Palette");
+
+// The palette the application had before any other was applied: Day gives it back unchanged.
+const QPalette& DayPalette() {
+    static const QPalette day = QApplication::palette();
+    return day;
+}
+
+QColor Qc(Color c) {
+    return QColor(c.R, c.G, c.B);
+}
+
+// The window colours of a dark palette: the face's colours for the boxes and lists, a
+// little lighter for the window and the buttons, the picture's text colour for all text.
+QPalette DarkPalette(const PicturePalette& picture, QColor window, QColor button, QColor highlight,
+                     QColor disabledText) {
+    const QColor text = Qc(picture.Text);
+    QPalette palette(button, window);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, Qc(picture.Face));
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, button);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::BrightText, text);
+    palette.setColor(QPalette::ToolTipBase, window);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, disabledText);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, text);
+    palette.setColor(QPalette::Link, Qc(picture.OwnVector));
+    palette.setColor(QPalette::Light, button.lighter(130));
+    palette.setColor(QPalette::Midlight, button.lighter(115));
+    palette.setColor(QPalette::Mid, button.darker(130));
+    palette.setColor(QPalette::Dark, button.darker(160));
+    palette.setColor(QPalette::Shadow, QColor(0, 0, 0));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    }
+    return palette;
+}
+
+}  // namespace
+
+QPalette WindowPalette(PaletteKind kind) {
+    switch (kind) {
+        case PaletteKind::Dusk:
+            return DarkPalette(PaletteOf(kind), QColor(44, 48, 56), QColor(58, 64, 74), QColor(70, 92, 130),
+                               QColor(120, 124, 130));
+        case PaletteKind::Night:
+            return DarkPalette(PaletteOf(kind), QColor(14, 14, 16), QColor(26, 26, 28), QColor(60, 34, 30),
+                               QColor(60, 58, 54));
+        case PaletteKind::Day:
+            break;
+    }
+    return DayPalette();
+}
+
+void ApplyWindowPalette(PaletteKind kind) {
+    DayPalette();
+    QApplication::setPalette(WindowPalette(kind));
+    // Qt passes a new application palette on to the windows only while its event loop runs;
+    // before (at start-up, in tests) every widget is told here, so all follow at once either way.
+    const QList<QWidget*> widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        QEvent change(QEvent::ApplicationPaletteChange);
+        QApplication::sendEvent(widget, &change);
+    }
+}
+
+PaletteKind RememberedPalette() {
+    const QString name = UserSettings()->value(PaletteKey).toString();
+    return PaletteFromName(name.toStdString()).value_or(PaletteKind::Day);
+}
+
+void RememberPalette(PaletteKind kind) {
+    UserSettings()->setValue(
+        PaletteKey,
+        QString::fromLatin1(PaletteName(kind).data(), static_cast<qsizetype>(PaletteName(kind).size())));
+}
+
+}  // namespace orvik

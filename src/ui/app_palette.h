@@ -1,0 +1,24 @@
+// The palette of every window and dialog (Qt's QPalette on the application) for the picture's
+// palette the user chose, and that choice kept between runs. The picture's own colours are the
+// core's (display/picture_palette.h).
+#pragma once
+
+#include <QPalette>
+
+#include "model/plot_state.h"
+
+namespace orvik {
+
+// Today's window colours by Day, the style's own; dark ones at Dusk and at Night.
+QPalette WindowPalette(PaletteKind kind);
+
+// Gives the application the window palette of kind; every window and dialog follows.
+void ApplyWindowPalette(PaletteKind kind);
+
+// The palette chosen in an earlier run (Day when none was, or the setting is not a palette
+// name), and the choice kept for the next. The settings live under the organisation and
+// program name "Orvik", in the user's configuration folder (QStandardPaths' test mode moves it).
+PaletteKind RememberedPalette();
+void RememberPalette(PaletteKind kind);
+
+}  // namespace orvik

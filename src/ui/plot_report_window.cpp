@@ -1,0 +1,72 @@
+#include "ui/plot_report_window.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "solution/plot_report.h"
+#include "ui/plot_host.h"
+
+namespace orvik {
+
+TFPlotReport::TFPlotReport(PlotHost& host, std::function<double()> clock, QWidget* parent)
+    : QDialog(parent, Qt::Window), host_(host), clock_(std::move(clock)) {
+    setObjectName(QStringLiteral("FPlotReport"));
+    setWindowTitle(QStringLiteral("Plot Report"));
+    setModal(false);
+
+    EReport = new QPlainTextEdit(this);
+    EReport->setObjectName(QStringLiteral("EReport"));
+    EReport->setAccessibleName(QStringLiteral("Plot report"));
+    EReport->setReadOnly(true);
+    // Read-only, yet every word can be selected and copied, with the mouse or the keyboard.
+    EReport->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    EReport->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The report lines its figures up in a column of blanks: a fixed-pitch font keeps it so.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPixelSize(12);
+    EReport->setFont(fixed);
+
+    BCopy = new QPushButton(QStringLiteral("Copy"), this);
+    BCopy->setObjectName(QStringLiteral("BCopy"));
+    BCopy->setToolTip(QStringLiteral("Copy the whole report as plain text"));
+    BClose = new QPushButton(QStringLiteral("Close"), this);
+    BClose->setObjectName(QStringLiteral("BClose"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BCopy);
+    buttons->addWidget(BClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(EReport);
+    layout->addLayout(buttons);
+
+    connect(BCopy, &QPushButton::clicked, this, &TFPlotReport::BCopyClick);
+    connect(BClose, &QPushButton::clicked, this, &QDialog::hide);
+    resize(620, 560);
+}
+
+void TFPlotReport::ShowReport() {
+    Refresh();
+    if (windowState() & Qt::WindowMinimized) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFPlotReport::Refresh() {
+    report_ = QString::fromStdString(PlotReport(host_.State(), clock_(), host_.Locale()));
+    EReport->setPlainText(report_);
+}
+
+void TFPlotReport::BCopyClick() {
+    QGuiApplication::clipboard()->setText(report_);
+}
+
+}  // namespace orvik

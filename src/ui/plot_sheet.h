@@ -1,0 +1,46 @@
+// Export and print: the radar picture as a PNG image or an SVG drawing, and the plotting sheet,
+// an A4 page with the picture, the own ship, a table of every target's figures, the title,
+// the note and the time of export, as a PDF file or on a printer. A problem sheet leaves out
+// every solution: the page holds the marks, the observations and the own ship only, for a
+// class to work out.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <string>
+
+#include "model/plot_state.h"
+#include "platform/locale_facts.h"
+
+class QPainter;
+class QPrinter;
+
+namespace orvik {
+
+struct SheetContent {
+    PlotState State;  // a copy of the plot; the sheet solves it again on its own
+    LocaleFacts Locale;
+    bool RingsShown = true;
+    int PictureSide = 405;  // the side of the window's picture: the sheet's picture has its geometry
+    std::string Title;
+    std::string Note;
+    QString FileName;  // the exercise file's name, or empty
+    QDateTime ExportTime;
+    bool ProblemSheet = false;
+};
+
+// Each writes a whole new file and puts it in place in one step; false, and the reason in
+// `error`, when the file cannot be written (the old file, if any, then stays as it was).
+// The PNG picture has twice the pixels of the window's picture.
+bool WritePicturePng(const SheetContent& content, const QString& path, QString& error);
+bool WritePictureSvg(const SheetContent& content, const QString& path, QString& error);
+bool WriteSheetPdf(const SheetContent& content, const QString& path, QString& error);
+
+// The plotting sheet on the printer's page, the page taken whole (the printer's margins are
+// inside the sheet's own).
+void PrintSheet(const SheetContent& content, QPrinter& printer);
+
+// The sheet on a painter whose device is an A4 page (or larger) of the given resolution.
+void PaintSheet(const SheetContent& content, QPainter& painter, int dotsPerInch);
+
+}  // namespace orvik

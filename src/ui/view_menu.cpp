@@ -1,0 +1,84 @@
+#include "ui/view_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+#include "ui/plot_host.h"
+
+namespace orvik {
+
+namespace {
+
+QAction* AddChoice(QMenu* menu, QActionGroup* group, const QString& text, const char* name) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(true);
+    group->addAction(action);
+    return action;
+}
+
+}  // namespace
+
+TViewMenu::TViewMenu(PlotHost& host, QWidget* parent) : QMenu(QStringLiteral("View"), parent), host_(host) {
+    setObjectName(QStringLiteral("View1"));
+    PlotReport1 = addAction(QStringLiteral("&Plot Report"), this, &TViewMenu::PlotReportRequested);
+    PlotReport1->setObjectName(QStringLiteral("PlotReport1"));
+    addSeparator();
+
+    Vectors1 = addMenu(QStringLiteral("&Vectors"));
+    Vectors1->setObjectName(QStringLiteral("Vectors1"));
+    auto* modes = new QActionGroup(this);
+    VectorTrue1 = AddChoice(Vectors1, modes, QStringLiteral("&True"), "VectorTrue1");
+    VectorRelative1 = AddChoice(Vectors1, modes, QStringLiteral("&Relative"), "VectorRelative1");
+    VectorBoth1 = AddChoice(Vectors1, modes, QStringLiteral("True + Relative (&both)"), "VectorBoth1");
+    connect(VectorTrue1, &QAction::triggered, this, [this] { SetVectorMode(VectorMode::True); });
+    connect(VectorRelative1, &QAction::triggered, this, [this] { SetVectorMode(VectorMode::Relative); });
+    connect(VectorBoth1, &QAction::triggered, this, [this] { SetVectorMode(VectorMode::Both); });
+
+    VectorTime1 = addMenu(QStringLiteral("Vector &Time"));
+    VectorTime1->setObjectName(QStringLiteral("VectorTime1"));
+    auto* times = new QActionGroup(this);
+    for (std::size_t i = 0; i < VectorTimeChoices.size(); ++i) {
+        const int minutes = VectorTimeChoices[i];
+        const QByteArray name = QStringLiteral("VectorMin%1").arg(minutes).toLatin1();
+        VectorMinutes1[i] =
+            AddChoice(VectorTime1, times, QStringLiteral("%1 min").arg(minutes), name.constData());
+        connect(VectorMinutes1[i], &QAction::triggered, this, [this, minutes] { SetVectorMin(minutes); });
+    }
+
+    SolveFrom1 = addMenu(QStringLiteral("&Solve From"));
+    SolveFrom1->setObjectName(QStringLiteral("SolveFrom1"));
+    auto* solves = new QActionGroup(this);
+    SolveMarks1 = AddChoice(SolveFrom1, solves, QStringLiteral("&Plotted marks"), "SolveMarks1");
+    SolveExact1 = AddChoice(SolveFrom1, solves, QStringLiteral("&Observations (exact)"), "SolveExact1");
+    connect(SolveMarks1, &QAction::triggered, this, [this] { SetSolveMode(SolveMode::PlottedMarks); });
+    connect(SolveExact1, &QAction::triggered, this, [this] { SetSolveMode(SolveMode::Observations); });
+}
+
+void TViewMenu::ShowState(const PlotState& state) {
+    VectorTrue1->setChecked(state.Vectors == VectorMode::True);
+    VectorRelative1->setChecked(state.Vectors == VectorMode::Relative);
+    VectorBoth1->setChecked(state.Vectors == VectorMode::Both);
+    for (std::size_t i = 0; i < VectorTimeChoices.size(); ++i) {
+        VectorMinutes1[i]->setChecked(state.VectorMin == VectorTimeChoices[i]);
+    }
+    SolveMarks1->setChecked(state.Solve == SolveMode::PlottedMarks);
+    SolveExact1->setChecked(state.Solve == SolveMode::Observations);
+}
+
+void TViewMenu::SetVectorMode(VectorMode mode) {
+    host_.State().Vectors = mode;
+    host_.RedrawPlot();
+}
+
+void TViewMenu::SetVectorMin(int minutes) {
+    host_.State().VectorMin = minutes;
+    host_.RedrawPlot();
+}
+
+void TViewMenu::SetSolveMode(SolveMode mode) {
+    host_.State().Solve = mode;
+    host_.RedrawPlot();
+}
+
+}  // namespace orvik

@@ -1,0 +1,144 @@
+// The texts of the trial manoeuvre and the avoiding action: what a typed trial is taken as or
+// why it is refused, the rows of the alteration example, and plain words, never "nan", where
+// there is no answer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sea_geometry.h"
+#include "solution/trial_table.h"
+
+namespace orvik {
+namespace {
+
+using test::At;
+using test::Obs;
+using test::Picture;
+
+// On a collision course: bearing 153 steady, 10.0 then 8.35 miles six minutes later, the own
+// ship on 190 at 12 kn.
+const std::vector<Obs> ClosingA{{At(17, 30), 153, 10.0}, {At(17, 36), 153, 8.35}};
+
+bool Plain(const std::string& text) {
+    return !text.empty() && text.find("nan") == std::string::npos && text.find("inf") == std::string::npos;
+}
+
+struct Refusal {
+    const char* name;
+    const char* course;
+    const char* speed;
+    ManoeuvreTrigger trigger;
+    const char* when;
+    const char* startOfMessage;
+};
+
+class TrialEntryRefusalTest : public testing::TestWithParam<Refusal> {};
+
+TEST_P(TrialEntryRefusalTest, GivesAMessageAndNoTrial) {
+    const Refusal& r = GetParam();
+    const TrialEntry entry = ReadTrialEntry(r.course, r.speed, r.trigger, r.when, LocaleFacts{});
+    EXPECT_FALSE(entry.Request);
+    EXPECT_EQ(entry.Message.rfind(r.startOfMessage, 0), 0u) << entry.Message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TrialEntryRefusalTest,
+    testing::Values(Refusal{"course_360", "360", "12", ManoeuvreTrigger::Delay, "0", "New course"},
+                    Refusal{"course_negative", "-1", "12", ManoeuvreTrigger::Delay, "0", "New course"},
+                    Refusal{"course_words", "west", "12", ManoeuvreTrigger::Delay, "0", "New course"},
+                    Refusal{"speed_51", "212", "51", ManoeuvreTrigger::Delay, "0", "New speed"},
+                    Refusal{"speed_negative", "212", "-0.5", ManoeuvreTrigger::Delay, "0", "New speed"},
+                    Refusal{"delay_negative", "212", "12", ManoeuvreTrigger::Delay, "-3", "Delay"},
+                    Refusal{"delay_empty", "212", "12", ManoeuvreTrigger::Delay, "", "Delay"},
+                    Refusal{"range_0", "212", "12", ManoeuvreTrigger::TargetRange, "0", "Range"},
+                    Refusal{"range_49", "212", "12", ManoeuvreTrigger::TargetRange, "49", "Range"},
+                    Refusal{"clock_25h", "212", "12", ManoeuvreTrigger::ClockTime, "25:00", "Clock time"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST(TrialEntryTest, TakesTheTypedFigures) {
+    const TrialEntry entry = ReadTrialEntry("212", "12", ManoeuvreTrigger::TargetRange, "6.5", LocaleFacts{});
+    ASSERT_TRUE(entry.Request) << entry.Message;
+    EXPECT_EQ(entry.Request->Alteration, (OwnAlteration{212, 12}));
+    EXPECT_EQ(entry.Request->Start.Trigger, ManoeuvreTrigger::TargetRange);
+    EXPECT_EQ(entry.Request->Start.RangeNm, 6.5);
+    const TrialEntry clock = ReadTrialEntry("0", "0", ManoeuvreTrigger::ClockTime, "17:45", LocaleFacts{});
+    ASSERT_TRUE(clock.Request) << clock.Message;
+    EXPECT_NEAR(clock.Request->Start.ClockTime, At(17, 45), 1e-12);
+}
+
+TEST(TrialRowsTest, AlteringTo212WhenTheTargetIsAt6_5) {
+    PlotState state = Picture(190, 12, {ClosingA});
+    state.Trial = TrialRequest{{ManoeuvreTrigger::TargetRange, 0, 0, 6.5}, {212, 12}};
+    const std::optional<TrialResult> trial = TrialOfState(state);
+    ASSERT_TRUE(trial);
+    const std::vector<TrialRow> rows = TrialRows(*trial, LocaleFacts{});
+    ASSERT_EQ(rows.size(), 1u);
+    // CPA 1.5 M (±0.1) bearing 076° (±3°), 28 min (±1) after the manoeuvre.
+    EXPECT_TRUE(rows[0].Cpa == "1.4 M" || rows[0].Cpa == "1.5 M" || rows[0].Cpa == "1.6 M") << rows[0].Cpa;
+    const int bearing = std::stoi(rows[0].CpaBearing);
+    EXPECT_NEAR(bearing, 76, 3) << rows[0].CpaBearing;
+    EXPECT_NEAR(std::stod(rows[0].Tcpa), 28, 1) << rows[0].Tcpa;
+    EXPECT_EQ(rows[0].Tcpa.substr(rows[0].Tcpa.size() - 4), " min");
+    // At 2.0 M / 30 min the limits still call a CPA of 1.5 M in 28 minutes dangerous.
+    EXPECT_EQ(rows[0].State, "DANGER");
+    EXPECT_TRUE(rows[0].Dangerous);
+    // The closing speed is 16.5 kn: 1.85 miles from 8.35 take 6.73 minutes after 17:36.
+    EXPECT_EQ(ManoeuvreText(*trial, LocaleFacts{}).rfind("Alters at 17:42:4", 0), 0u)
+        << ManoeuvreText(*trial, LocaleFacts{});
+}
+
+TEST(AvoidingTextTest, ARequiredCpaBeyondTheRangeHasNoSolutionOnAnyLine) {
+    const PlotState state = Picture(190, 12, {ClosingA});
+    const AvoidingAction action =
+        FindAvoidingAction(state, 0, {ManoeuvreTrigger::TargetRange, 0, 0, 6.5}, 7, LimitsOf(state));
+    for (AvoidingKind kind :
+         {AvoidingKind::Starboard, AvoidingKind::Port, AvoidingKind::Slower, AvoidingKind::Faster}) {
+        const std::string text = AvoidingText(action, kind, LocaleFacts{});
+        EXPECT_EQ(text.rfind("No solution: ", 0), 0u) << text;
+        EXPECT_TRUE(Plain(text)) << text;
+    }
+}
+
+TEST(AvoidingTextTest, AStoppedOwnShipHasNoSpeedToChange) {
+    const PlotState state = Picture(190, 0, {{{At(17, 30), 153, 10.0}, {At(17, 36), 153, 8.35}}});
+    const AvoidingAction action =
+        FindAvoidingAction(state, 0, {ManoeuvreTrigger::Delay, 0, 0, 0}, 1.5, LimitsOf(state));
+    EXPECT_EQ(AvoidingText(action, AvoidingKind::Slower, LocaleFacts{}),
+              "No solution: the own ship is stopped.");
+    EXPECT_FALSE(SpeedAnswer(action).Found());
+}
+
+TEST(AvoidingTextTest, TheExampleAnswersReadAsCoursesAndASpeed) {
+    const PlotState state = Picture(190, 12, {ClosingA});
+    const AvoidingAction action =
+        FindAvoidingAction(state, 0, {ManoeuvreTrigger::TargetRange, 0, 0, 6.5}, 1.5, LimitsOf(state));
+    const std::string starboard = AvoidingText(action, AvoidingKind::Starboard, LocaleFacts{});
+    const std::string port = AvoidingText(action, AvoidingKind::Port, LocaleFacts{});
+    const std::string speed = AvoidingText(action, AvoidingKind::Slower, LocaleFacts{});
+    EXPECT_NEAR(std::stoi(starboard), 212, 1) << starboard;
+    EXPECT_NE(starboard.find("to starboard)"), std::string::npos) << starboard;
+    EXPECT_NEAR(std::stoi(port), 167, 1) << port;
+    EXPECT_NE(port.find("to port)"), std::string::npos) << port;
+    EXPECT_NEAR(std::stod(speed), 7.0, 0.2) << speed;
+    EXPECT_NE(speed.find(" kn ("), std::string::npos) << speed;
+    EXPECT_NE(speed.find("slower)"), std::string::npos) << speed;
+}
+
+TEST(AvoidingTextTest, EveryReasonReadsAsPlainWords) {
+    const AvoidingAction none;
+    for (int f = static_cast<int>(AvoidingFailure::ManoeuvreTime);
+         f <= static_cast<int>(AvoidingFailure::CheckFailed); ++f) {
+        EXPECT_TRUE(Plain(AvoidingFailureText(static_cast<AvoidingFailure>(f), none))) << f;
+    }
+    for (int f = static_cast<int>(StartFailure::NoTargetMotion);
+         f <= static_cast<int>(StartFailure::CurrentTargetNeverWithin); ++f) {
+        TrialResult trial;
+        trial.Failure = TrialFailure::ManoeuvreTime;
+        trial.Time.Failure = static_cast<StartFailure>(f);
+        EXPECT_TRUE(Plain(ManoeuvreText(trial, LocaleFacts{}))) << f;
+    }
+}
+
+}  // namespace
+}  // namespace orvik

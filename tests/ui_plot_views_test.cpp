@@ -1,0 +1,404 @@
+// The plot's figures and choices in the windows: the plot report window and its copy, the
+// optional columns of the target table, the vector time and mode from the side panel and
+// the View menu, and the solution worked from the plotted marks or from the observations.
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableView>
+
+#include "ui/plot_report_window.h"
+#include "ui/target_table.h"
+#include "ui/vector_controls.h"
+#include "ui/view_menu.h"
+#include "window_fixture.h"
+
+namespace orvik {
+namespace {
+
+using test::Control;
+using test::WindowTest;
+
+constexpr double At(int hours, int minutes) {
+    return (hours * 60.0 + minutes) / (24.0 * 60.0);
+}
+
+// The leading number of a text: "323°" -> 323, "4.3 M ahead" -> 4.3.
+double LeadingNumber(const QString& text) {
+    QString digits;
+    for (const QChar ch : text) {
+        if (!ch.isDigit() && ch != QLatin1Char('.')) {
+            break;
+        }
+        digits += ch;
+    }
+    bool ok = false;
+    const double value = digits.toDouble(&ok);
+    EXPECT_TRUE(ok) << text.toStdString();
+    return value;
+}
+
+class PlotViewsTest : public WindowTest {
+protected:
+    void SetUp() override {
+        ShowMainAt(1000, 700);
+        Main().ClockTime = [] { return At(4, 25); };
+    }
+
+    QTableView& Table() { return *Main().LTargets; }
+    QString Cell(int row, int column) { return Table().model()->index(row, column).data().toString(); }
+
+    void SetOwnShip(const QString& course, const QString& speed) {
+        Own().ShowDialog();
+        Type(InOwn().Ecog, course);
+        Type(InOwn().Esog, speed);
+        QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
+    }
+
+    void SelectRange(const QString& text) {
+        Main().CRange->setCurrentText(text);
+        Main().CRangeSelect();
+    }
+
+    // The worked example of a target crossing ahead: own ship 000 at 12 kn; the plotted
+    // answer is a crossing 4.3 M ahead at 04:33 and a CPA of 3.4 M bearing 323 at 04:41.
+    void EnterCrossingAhead() {
+        SetOwnShip("0", "12");
+        SelectRange("12 M");
+        Main().BTargetClick();
+        AddObservation("04:10", "35", "11.1");
+        AddObservation("04:16", "31", "9.2");
+        AddObservation("04:22", "25", "7.3");
+        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    }
+
+    void EnterThreeTargets() {
+        EnterCrossingAhead();
+        QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+        AddObservation("04:16", "0", "6");
+        AddObservation("04:22", "0", "4");  // closing from dead ahead: danger
+        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+        QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+        AddObservation("04:20", "200", "5");  // one observation only
+        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    }
+
+    TFPlotReport& Report() { return *Main().FPlotReport; }
+    QPlainTextEdit* ReportText() { return Control<QPlainTextEdit>(Report(), "EReport"); }
+};
+
+// --- The plot report --------------------------------------------------------------------
+
+TEST_F(PlotViewsTest, TheReportHasABlockPerTargetAndCopiesAsPlainText) {
+    EnterThreeTargets();
+    Main().View1->PlotReport1->trigger();
+    ASSERT_TRUE(Report().isVisible());
+    EXPECT_EQ(Report().windowTitle(), "Plot Report");
+    const QString shown = ReportText()->toPlainText();
+    EXPECT_TRUE(ReportText()->isReadOnly());
+    EXPECT_TRUE(ReportText()->textInteractionFlags() & Qt::TextSelectableByMouse);
+    for (const char* block :
+         {"\n\nTarget A       clear\n", "\n\nTarget B       DANGER\n", "\n\nTarget C       no solution\n"}) {
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(block))) << block;
+    }
+    EXPECT_TRUE(shown.contains("  BCR/BCT      4.3 M ahead, at 4:33:00"));
+    EXPECT_TRUE(shown.contains("  CPA          Needs two observations"));
+    EXPECT_TRUE(shown.contains("  Alarm        DANGER Target B: CPA 0.0 M in "));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(Control<QPushButton>(Report(), "BCopy"), Qt::LeftButton);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith("Plot report    4:25:00"));
+    EXPECT_TRUE(copied.endsWith("\n"));
+    EXPECT_EQ(copied.trimmed(), shown.trimmed());
+    // Plain text for a log or an e-mail: no tabs, no markup, short lines, no "nan".
+    EXPECT_FALSE(copied.contains('\t'));
+    EXPECT_FALSE(copied.contains('<'));
+    EXPECT_FALSE(copied.contains("nan"));
+    for (const QString& line : copied.split('\n')) {
+        EXPECT_LE(line.size(), 79) << line.toStdString();
+    }
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_FALSE(mime->hasHtml());
+}
+
+TEST_F(PlotViewsTest, AnOpenReportFollowsThePlot) {
+    Main().View1->PlotReport1->trigger();
+    EXPECT_TRUE(ReportText()->toPlainText().contains("Target A       no solution"));
+    EnterCrossingAhead();
+    EXPECT_TRUE(ReportText()->toPlainText().contains("Target A       clear"));
+    EXPECT_TRUE(ReportText()->toPlainText().contains("Own ship       000.0\u00B0  12.0 KN"));
+}
+
+// --- The optional columns -------------------------------------------------------------
+
+TEST_F(PlotViewsTest, ARightClickOnTheHeaderOffersTheOptionalColumns) {
+    QHeaderView* header = Table().horizontalHeader();
+    for (int column = TargetTableModel::CpaBearingColumn; column < TargetTableModel::ColumnCount; ++column) {
+        EXPECT_TRUE(header->isSectionHidden(column)) << column;
+    }
+    auto* menu = Table().findChild<QMenu*>("TargetColumnMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isVisible());
+    emit header->customContextMenuRequested(QPoint(20, 5));
+    EXPECT_TRUE(menu->isVisible());
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        texts << action->text();
+        EXPECT_TRUE(action->isCheckable());
+        EXPECT_FALSE(action->isChecked());
+    }
+    EXPECT_EQ(texts, (QStringList{"CPA bearing", "CPA time", "BCR/BCT (bow crossing)", "Aspect",
+                                  "Time since last observation"}));
+    menu->hide();
+}
+
+struct ColumnCase {
+    const char* name;
+    const char* action;
+    std::vector<int> columns;
+    std::vector<const char*> headers;
+};
+
+class ColumnTest : public PlotViewsTest, public testing::WithParamInterface<ColumnCase> {};
+
+TEST_P(ColumnTest, ShowsAndHidesItsColumns) {
+    auto* action = Table().findChild<QMenu*>("TargetColumnMenu")->findChild<QAction*>(GetParam().action);
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    QHeaderView* header = Table().horizontalHeader();
+    for (std::size_t i = 0; i < GetParam().columns.size(); ++i) {
+        const int column = GetParam().columns[i];
+        EXPECT_FALSE(header->isSectionHidden(column));
+        EXPECT_EQ(Table().model()->headerData(column, Qt::Horizontal).toString(), GetParam().headers[i]);
+    }
+    // Only these: the other optional columns stay hidden.
+    int shown = 0;
+    for (int column = TargetTableModel::CpaBearingColumn; column < TargetTableModel::ColumnCount; ++column) {
+        shown += !header->isSectionHidden(column);
+    }
+    EXPECT_EQ(shown, static_cast<int>(GetParam().columns.size()));
+    action->trigger();
+    for (int column : GetParam().columns) {
+        EXPECT_TRUE(header->isSectionHidden(column));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, ColumnTest,
+    testing::Values(
+        ColumnCase{"cpa_bearing", "CpaBearing1", {TargetTableModel::CpaBearingColumn}, {"CPA brg"}},
+        ColumnCase{"cpa_time", "CpaTime1", {TargetTableModel::CpaTimeColumn}, {"CPA time"}},
+        ColumnCase{"bow_crossing",
+                   "BowCrossing1",
+                   {TargetTableModel::BcrColumn, TargetTableModel::BctColumn},
+                   {"BCR", "BCT"}},
+        ColumnCase{"aspect", "Aspect1", {TargetTableModel::AspectColumn}, {"Aspect"}},
+        ColumnCase{"since_last", "SinceLast1", {TargetTableModel::SinceLastColumn}, {"Since obs."}}),
+    [](const auto& info) { return info.param.name; });
+
+// The worked example, solved from the observations, in the table's columns.
+TEST_F(PlotViewsTest, TheColumnsShowTheWorkedAnswer) {
+    Main().View1->SolveExact1->trigger();
+    EnterThreeTargets();
+    EXPECT_NEAR(LeadingNumber(Cell(0, TargetTableModel::CpaBearingColumn)), 323, 3);
+    EXPECT_TRUE(Cell(0, TargetTableModel::CpaBearingColumn).endsWith(QChar(0x00B0)));
+    EXPECT_EQ(Cell(0, TargetTableModel::CpaTimeColumn), "4:41:00 AM");
+    EXPECT_NEAR(LeadingNumber(Cell(0, TargetTableModel::BcrColumn)), 4.3, 0.2);
+    EXPECT_TRUE(Cell(0, TargetTableModel::BcrColumn).endsWith(" M ahead"));
+    EXPECT_EQ(Cell(0, TargetTableModel::BctColumn), "4:33:00 AM");
+    EXPECT_TRUE(Cell(0, TargetTableModel::AspectColumn).startsWith("Red "));
+    EXPECT_EQ(Cell(0, TargetTableModel::SinceLastColumn), "3.0 min");
+    // B comes straight at the own ship: its CPA has no bearing, and it crosses at the bow.
+    EXPECT_EQ(Cell(1, TargetTableModel::CpaBearingColumn), "CPA at own ship");
+    EXPECT_EQ(Cell(1, TargetTableModel::AspectColumn), "Head-on");
+    // C has one observation: every figure says so, never an empty cell.
+    for (int column = TargetTableModel::CpaBearingColumn; column < TargetTableModel::SinceLastColumn;
+         ++column) {
+        EXPECT_EQ(Cell(2, column), "Needs two observations") << column;
+    }
+    EXPECT_EQ(Cell(2, TargetTableModel::SinceLastColumn), "5.0 min");
+}
+
+TEST_F(PlotViewsTest, TheTimeSinceTheLastObservationGrowsWithoutARedraw) {
+    EnterCrossingAhead();
+    EXPECT_EQ(Cell(0, TargetTableModel::SinceLastColumn), "3.0 min");
+    const int redraws = Main().RedrawCount();
+    Main().ClockTime = [] { return At(4, 31); };
+    auto* model = qobject_cast<TargetTableModel*>(Table().model());
+    ASSERT_NE(model, nullptr);
+    model->Age();
+    EXPECT_EQ(Cell(0, TargetTableModel::SinceLastColumn), "9.0 min");
+    EXPECT_EQ(Main().RedrawCount(), redraws);
+    EXPECT_EQ(State().CurrentIndex, 0);
+}
+
+TEST_F(PlotViewsTest, WithTheOwnShipStoppedThereIsNoBowToCross) {
+    EnterCrossingAhead();
+    SetOwnShip("0", "0");
+    EXPECT_EQ(Cell(0, TargetTableModel::BcrColumn), "Own ship stopped");
+    EXPECT_EQ(Cell(0, TargetTableModel::BctColumn), "Own ship stopped");
+}
+
+// --- Vector time and mode -------------------------------------------------------------
+
+TEST_F(PlotViewsTest, TheVectorControlStartsAtSixMinutesBothAndSitsBelowTheTargetButtons) {
+    TVectorControls& v = *Main().VectorControls;
+    EXPECT_EQ(v.EVectorMin->value(), 6);
+    EXPECT_EQ(v.EVectorMin->minimum(), 1);
+    EXPECT_EQ(v.EVectorMin->maximum(), 60);
+    EXPECT_EQ(v.CVectors->currentText(), "Both");
+    EXPECT_GT(v.y(), Main().BDelTarget->geometry().bottom());
+    EXPECT_LE(v.geometry().bottom(), Main().GEdit->height());
+    EXPECT_TRUE(Main().View1->VectorBoth1->isChecked());
+    EXPECT_TRUE(Main().View1->findChild<QAction*>("VectorMin6")->isChecked());
+    EXPECT_TRUE(Main().View1->SolveMarks1->isChecked());
+}
+
+TEST_F(PlotViewsTest, TheVectorControlChangesThePictureAndTheDefaultsGiveItBack) {
+    EnterCrossingAhead();
+    const QImage usual = Picture();
+    TVectorControls& v = *Main().VectorControls;
+
+    // Typed: twelve minutes.
+    v.EVectorMin->setFocus();
+    v.EVectorMin->selectAll();
+    QTest::keyClicks(v.EVectorMin, "12");
+    EXPECT_EQ(State().VectorMin, 12);
+    const QImage twelve = Picture();
+    EXPECT_NE(twelve, usual);
+    // The corner note is written at the top left, which is white in the usual picture.
+    const auto darkInCorner = [](const QImage& picture) {
+        int dark = 0;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 150; ++x) {
+                dark += qGray(picture.pixel(x, y)) < 128;
+            }
+        }
+        return dark;
+    };
+    EXPECT_EQ(darkInCorner(usual), 0);
+    EXPECT_GT(darkInCorner(twelve), 20);
+    EXPECT_TRUE(Main().View1->findChild<QAction*>("VectorMin12")->isChecked());
+
+    // Arrow keys step a minute.
+    QTest::keyClick(v.EVectorMin, Qt::Key_Down);
+    EXPECT_EQ(State().VectorMin, 11);
+
+    // The mode list by the keyboard: Home is "True".
+    v.CVectors->setFocus();
+    QTest::keyClick(v.CVectors, Qt::Key_Home);
+    EXPECT_EQ(State().Vectors, VectorMode::True);
+    EXPECT_TRUE(Main().View1->VectorTrue1->isChecked());
+
+    // The View menu sets them back, and the side panel follows.
+    Main().View1->VectorBoth1->trigger();
+    Main().View1->findChild<QAction*>("VectorMin6")->trigger();
+    EXPECT_EQ(v.CVectors->currentText(), "Both");
+    EXPECT_EQ(v.EVectorMin->value(), 6);
+    EXPECT_EQ(Picture(), usual);
+}
+
+struct ModeCase {
+    const char* name;
+    const char* action;
+    VectorMode mode;
+    const char* listed;
+};
+
+class VectorModeMenuTest : public PlotViewsTest, public testing::WithParamInterface<ModeCase> {};
+
+TEST_P(VectorModeMenuTest, TheMenuSetsTheModeAndThePictureChanges) {
+    EnterCrossingAhead();
+    const QImage usual = Picture();
+    Main().View1->findChild<QAction*>(GetParam().action)->trigger();
+    EXPECT_EQ(State().Vectors, GetParam().mode);
+    EXPECT_EQ(Main().VectorControls->CVectors->currentText(), GetParam().listed);
+    EXPECT_NE(Picture(), usual);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, VectorModeMenuTest,
+                         testing::Values(ModeCase{"true_only", "VectorTrue1", VectorMode::True, "True"},
+                                         ModeCase{"relative_only", "VectorRelative1", VectorMode::Relative,
+                                                  "Relative"}),
+                         [](const auto& info) { return info.param.name; });
+
+// --- Solve from -----------------------------------------------------------------------
+
+// A collision course: own ship 190 at 12 kn; 17:30 153° 10.0 M, 17:36 153° 8.35 M. Worked on
+// whole pixels the CPA depends on the picture; worked from the observations it is none at all.
+class SolveFromTest : public PlotViewsTest {
+protected:
+    void EnterCollisionCourse() {
+        SetOwnShip("190", "12");
+        SelectRange("12 M");
+        Main().BTargetClick();
+        AddObservation("17:30", "153", "10");
+        AddObservation("17:36", "153", "8.35");
+        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    }
+
+    QStringList Boxes() {
+        QStringList texts;
+        for (QLineEdit* box : {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed,
+                               Main().ECPA, Main().ETCPA}) {
+            texts << box->text();
+        }
+        return texts;
+    }
+};
+
+TEST_F(SolveFromTest, ThePlottedMarksDependOnThePictureTheObservationsDoNot) {
+    EnterCollisionCourse();
+    ShowMainAt(600, 480);
+    SelectRange("12 M");
+    const QString marks12 = Main().ECPA->text();
+    SelectRange("48 M");
+    const QString marks48 = Main().ECPA->text();
+    EXPECT_NE(marks12, marks48);
+    EXPECT_NE(LeadingNumber(marks12), 0.0);
+
+    Main().View1->SolveExact1->trigger();
+    EXPECT_EQ(State().Solve, SolveMode::Observations);
+    EXPECT_TRUE(Main().View1->SolveExact1->isChecked());
+    EXPECT_DOUBLE_EQ(LeadingNumber(Main().ECPA->text()), 0.0);
+    const QStringList exact = Boxes();
+    for (const int height : {480, 768, 1080}) {
+        ShowMainAt(900, height);
+        for (const char* range : {"12 M", "48 M"}) {
+            SelectRange(range);
+            EXPECT_EQ(Boxes(), exact) << height << " " << range;
+        }
+    }
+    // The table follows the mode too.
+    EXPECT_EQ(Cell(0, TargetTableModel::CpaColumn), Main().ECPA->text());
+
+    Main().View1->SolveMarks1->trigger();
+    ShowMainAt(600, 480);
+    SelectRange("12 M");
+    EXPECT_EQ(Main().ECPA->text(), marks12);
+}
+
+TEST_F(SolveFromTest, TheModeIsWrittenInTheCorner) {
+    EnterCollisionCourse();
+    const QImage usual = Picture();
+    Main().View1->SolveExact1->trigger();
+    const QImage exact = Picture();
+    int dark = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            dark += qGray(exact.pixel(x, y)) < 128 && qGray(usual.pixel(x, y)) >= 128;
+        }
+    }
+    EXPECT_GT(dark, 20);
+}
+
+}  // namespace
+}  // namespace orvik
