@@ -1,16 +1,22 @@
-// How long a whole redraw takes, against the least that any redraw of that size must cost:
-// making a blank white picture and filling one disc of the face's size.
-// Run with QT_QPA_PLATFORM=offscreen.
+// What a redraw of the main window costs, against the least that anything showing a new
+// picture of that size must cost: making a blank white picture of the same side, allocating
+// and filling it, and nothing more. Run with QT_QPA_PLATFORM=offscreen.
+//
+// A redraw, as the main window makes it: solve every target and record the drawing, then
+// paint it a strip at a time onto the window's picture, here an image of the window's size
+// that stands for the window's own buffer (which exists whatever the window shows).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <chrono>
+#include <ctime>
+#include <vector>
 
 #include "display/radar_face.h"
-#include "model/plot_state.h"
 #include "display/overlay.h"
+#include "model/plot_state.h"
 #include "solution/relative_motion.h"
 #include "ui/radar_picture.h"
 
@@ -18,77 +24,115 @@ namespace {
 
 using namespace orvik;
 
-// Ten plots of a target closing from the north-east, at range 48 with rings every mile.
-PlotState BusyState() {
+// `targets` targets of ten plots each, spread round the face and closing, at range 48 with
+// rings every mile (47 rings).
+PlotState BusyState(int targets) {
     PlotState state;
     SetStartValues(state);
     state.RangeNM = 48;
     state.RingsNM = 1;
-    for (int i = 0; i < MaxPlots; ++i) {
-        AddPlot(state, TPlot{(600.0 + i * 3) / 1440.0, 40.0 + i * 0.8, 30.0 - i * 1.5});
+    for (int t = 0; t < targets; ++t) {
+        if (t > 0) {
+            AddTarget(state);
+        }
+        for (int i = 0; i < MaxPlots; ++i) {
+            AddPlot(state, TPlot{(600.0 + i * 3) / 1440.0, 36.0 * t + 40.0 + i * 0.8, 30.0 - i * 1.5 - t});
+        }
     }
     return state;
 }
 
-// One whole redraw, as the main window makes it: a new white picture, then everything on it.
-void RedrawOnce(PlotState& state, int side, bool rings) {
-    const RadarPicture drawn = DrawRadarPicture(state, LocaleFacts{}, side, 1.0, rings);
+// The window's picture and the strip it is painted through, kept from one redraw to the next
+// as the window keeps them.
+struct Window {
+    explicit Window(int side) : Picture(side, side, QImage::Format_RGB32) { Picture.fill(Qt::black); }
+    QImage Picture;
+    RadarPaintMemory Memory;
+};
+
+// One redraw as the main window makes it, painted whole.
+void RedrawOnce(PlotState& state, Window& window, int side) {
+    const RadarDrawing drawing = RecordRadarDrawing(state, LocaleFacts{}, side, true);
+    QPainter painter(&window.Picture);
+    PaintRadarDrawing(painter, drawing, 1.0, QRect(0, 0, side, side), window.Memory);
+    painter.end();
+    benchmark::DoNotOptimize(window.Picture.constBits());
+}
+
+// The redraw as it was before the window painted from the recorded drawing: a new white
+// picture of the whole display, drawn at once, that the window then kept.
+void WholePictureOnce(PlotState& state, int side) {
+    const RadarPicture drawn = DrawRadarPicture(state, LocaleFacts{}, side, 1.0, true);
     benchmark::DoNotOptimize(drawn.Picture.constBits());
 }
 
-// The least a redraw must do: a new white picture and one disc of the face's size filled.
-void FloorOnce(int side) {
+// The least: a new blank white picture of the same side.
+void BlankOnce(int side) {
     QImage picture(side, side, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setBrush(Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawEllipse(QRect(FaceMargin, FaceMargin, side - 2 * FaceMargin, side - 2 * FaceMargin));
-    painter.end();
     benchmark::DoNotOptimize(picture.constBits());
 }
 
-void BM_Redraw(benchmark::State& bench) {
-    const int side = PictureSide(static_cast<int>(bench.range(0)));
-    PlotState state = BusyState();
-    for (auto _ : bench) {
-        RedrawOnce(state, side, bench.range(1) != 0);
+// The processor time of this thread, page faults included: other programs on the machine then
+// slow neither measure down.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)));
     }
-}
-// Arguments: window height, range rings shown.
-BENCHMARK(BM_Redraw)->Args({480, 1})->Args({1080, 1})->Args({2160, 1})->Args({2160, 0})->Unit(
-    benchmark::kMicrosecond);
+};
 
-void BM_BlankPictureWithDisc(benchmark::State& bench) {
-    const int side = PictureSide(static_cast<int>(bench.range(0)));
-    for (auto _ : bench) {
-        FloorOnce(side);
-    }
-}
-BENCHMARK(BM_BlankPictureWithDisc)->Arg(480)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
-
-// Both in turn, so that they meet the same conditions of the machine: the counter "ratio" is
-// the time of the redraw over the time of the floor.
-void BM_RedrawOverFloor(benchmark::State& bench) {
-    using Clock = std::chrono::steady_clock;
-    const int side = PictureSide(static_cast<int>(bench.range(0)));
-    PlotState state = BusyState();
-    Clock::duration redraw{}, floor{};
+// Runs `redraw` and the blank picture in turn, so that both meet the same conditions of the
+// machine, and reports their mean times and "ratio", the redraw's time over the
+// blank picture's.
+template <typename Redraw>
+void Interleaved(benchmark::State& bench, Redraw redraw, int side) {
+    Clock::duration redrawn{}, blank{};
     for (auto _ : bench) {
         const auto t0 = Clock::now();
-        FloorOnce(side);
+        BlankOnce(side);
         const auto t1 = Clock::now();
-        RedrawOnce(state, side, true);
-        redraw += Clock::now() - t1;
-        floor += t1 - t0;
+        redraw();
+        redrawn += Clock::now() - t1;
+        blank += t1 - t0;
     }
-    bench.counters["ratio"] = static_cast<double>(redraw.count()) / static_cast<double>(floor.count());
+    using Ms = std::chrono::duration<double, std::milli>;
+    const double n = static_cast<double>(bench.iterations());
+    bench.counters["redraw_ms"] = Ms(redrawn).count() / n;
+    bench.counters["blank_ms"] = Ms(blank).count() / n;
+    bench.counters["ratio"] = static_cast<double>(redrawn.count()) / static_cast<double>(blank.count());
 }
-BENCHMARK(BM_RedrawOverFloor)->Arg(480)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
 
-// The solution alone, on a surface that draws nothing.
+// Arguments: targets, window height.
+void BM_RedrawOverBlank(benchmark::State& bench) {
+    const int side = PictureSide(static_cast<int>(bench.range(1)));
+    PlotState state = BusyState(static_cast<int>(bench.range(0)));
+    Window window(side);
+    Interleaved(
+        bench, [&] { RedrawOnce(state, window, side); }, side);
+}
+BENCHMARK(BM_RedrawOverBlank)
+    ->ArgNames({"targets", "height"})
+    ->ArgsProduct({{1, 10}, {480, 1080, 2160}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_WholePictureOverBlank(benchmark::State& bench) {
+    const int side = PictureSide(static_cast<int>(bench.range(1)));
+    PlotState state = BusyState(static_cast<int>(bench.range(0)));
+    Interleaved(
+        bench, [&] { WholePictureOnce(state, side); }, side);
+}
+BENCHMARK(BM_WholePictureOverBlank)
+    ->ArgNames({"targets", "height"})
+    ->ArgsProduct({{1, 10}, {2160}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The solution of one busy target alone, on a surface that draws nothing.
 void BM_Solution(benchmark::State& bench) {
-    PlotState state = BusyState();
+    PlotState state = BusyState(1);
     state.RadiusPx = 1042;
     state.CenterX = state.CenterY = 1077;
     NullCanvas canvas;

@@ -31,6 +31,7 @@
 #include "ui/own_dialog.h"
 #include "ui/qt_locale.h"
 #include "ui/qt_messages.h"
+#include "ui/radar_view.h"
 #include "ui/target_dialog.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {

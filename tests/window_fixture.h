@@ -24,6 +24,7 @@
 #include "ui/app_windows.h"
 #include "ui/main_form.h"
 #include "ui/own_dialog.h"
+#include "ui/radar_view.h"
 #include "ui/qt_locale.h"
 #include "ui/target_dialog.h"
 
@@ -151,7 +152,8 @@ protected:
         return lines;
     }
 
-    QImage Picture() { return Main().Image1->pixmap().toImage(); }
+    // The radar picture as the main window paints it, in device pixels.
+    QImage Picture() { return Main().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // The widgets that take the keyboard focus follow one another in this order.
     static void ExpectFocusOrder(std::initializer_list<const QWidget*> order) {

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -38,6 +37,7 @@
 #include "ui/plot_report_window.h"
 #include "ui/qt_locale.h"
 #include "ui/radar_picture.h"
+#include "ui/radar_view.h"
 #include "ui/target_dialog.h"
 #include "ui/target_sender.h"
 #include "ui/target_table.h"
@@ -95,10 +95,9 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
-    Image1 = new QLabel(client);
+    Image1 = new RadarView(client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(0, 0);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setAccessibleName(QStringLiteral("Radar display"));
     Image1->setAccessibleDescription(QStringLiteral(
         "Radar plot: the own ship at the centre, the bearing scale around the rim, range rings, "
@@ -318,13 +317,8 @@ void TMainF::Redraw(RedrawCause cause) {
     drawnOuterHeight_ = outerHeight;
     // The picture is never empty, even in a window squeezed below its minimum size.
     const int side = std::max(PictureSide(outerHeight), 1);
-    // Let go of the old picture first: on a tall screen each one is tens of megabytes, and
-    // nothing is painted before the new one is in place.
-    Image1->clear();
-    picture_ = QPixmap();
-    RadarPicture drawn = DrawRadarPicture(state_, locale_, side, devicePixelRatioF(), BCRings->isChecked());
-    picture_ = QPixmap::fromImage(std::move(drawn.Picture));
-    Image1->setPixmap(picture_);
+    // The picture keeps what this redraw drew and paints it when asked, until the next redraw.
+    Image1->Show(RecordRadarDrawing(state_, locale_, side, BCRings->isChecked()));
     Image1->resize(side, side);
     ShowResults();
     ShowTargets();
@@ -381,9 +375,7 @@ int TMainF::PictureSideShown() const {
 }
 
 void TMainF::ShowPicture() {
-    const std::vector<char> lit = AlarmLine->LitLetters();
-    Image1->setPixmap(lit.empty() ? picture_
-                                  : QPixmap::fromImage(WithDangerLetters(picture_.toImage(), state_, lit)));
+    Image1->ShowLetters(AlarmLine->LitLetters());
 }
 
 void TMainF::ReportFaults(RedrawCause cause) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <array>
 #include <functional>
 #include <map>
@@ -49,6 +48,7 @@ class TFTarget;
 class TFTrial;
 class TAboutBox;
 class TargetTableModel;
+class RadarView;
 
 inline constexpr QSize MainDesignOuterSize{600, 480};
 inline constexpr int SidePanelWidth = 138;
@@ -83,7 +83,8 @@ public:
     // ship's figures from the network.
     enum class RedrawCause { PlotChanged, WindowGeometry, CurrentTarget, OwnShipFeed };
 
-    // Rebuilds the whole display picture from the plot state and shows the result texts; a
+    // Records the whole display afresh from the plot state for the picture to paint, and shows
+    // the result texts; a
     // floating-point fault of a target's solution is reported in the error box, except when
     // the plot itself did not change and the same fault was reported for the same inputs.
     void Redraw(RedrawCause cause = RedrawCause::PlotChanged);
@@ -146,7 +147,7 @@ public:
     QAction* Network1;
     QMenu* Help1;
     QAction* About1;
-    QLabel* Image1;
+    RadarView* Image1;
     QStatusBar* StatusBar1;
     QGroupBox* GEdit;
     QPushButton* BOwn;
@@ -215,7 +216,6 @@ private:
     int drawnOuterHeight_ = -1;
     int redrawCount_ = 0;
     TargetTableModel* targetModel_ = nullptr;
-    QPixmap picture_;  // as the last redraw drew it
     bool showingTargets_ = false;
     // Each result box and the text of the state it shows.
     std::array<std::pair<ResultBox, QLineEdit*>, 6> resultBoxes_{};

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -27,12 +29,24 @@ QFont PictureFont() {
 
 }  // namespace
 
-QtCanvas::QtCanvas(QImage& image, QColor blank) : QtCanvas(image) {
-    blank_ = blank.rgb();
-}
+QtCanvas::QtCanvas(QImage& image, QColor blank) : QtCanvas(image, blank, image.rect()) {}
 
-QtCanvas::QtCanvas(QImage& image)
-    : image_(&image), ownPainter_(std::in_place, &image), painter_(*ownPainter_) {
+QtCanvas::QtCanvas(QImage& image) : QtCanvas(image, std::nullopt, image.rect()) {}
+
+QtCanvas::QtCanvas(QImage& image, std::optional<QColor> blank, const QRect& only, EllipseSpans* spans)
+    : image_(&image),
+      ownPainter_(std::in_place),
+      painter_(*ownPainter_),
+      only_(only & image.rect()),
+      spans_(spans) {
+    if (blank) {
+        blank_ = blank->rgb();
+    }
+    // The system clip is in device pixels and bounds every fill, line and glyph; the cosmetic
+    // stroker still clips a line's ends against the whole image, so a line lands on the same
+    // pixels as on the whole image. It stays with the image's engine until taken off.
+    image.paintEngine()->setSystemClip(QRegion(only_));
+    painter_.begin(&image);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setFont(PictureFont());
@@ -53,7 +67,10 @@ QtCanvas::QtCanvas(QPainter& painter, qreal penWidth) : painter_(painter) {
 
 QtCanvas::~QtCanvas() {
     FlushEllipses();
-    if (!ownPainter_) {
+    if (ownPainter_) {
+        painter_.end();
+        image_->paintEngine()->setSystemClip(QRegion());
+    } else {
         painter_.restore();
     }
 }
@@ -107,31 +124,54 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
                         painter_.pen().color().rgb(), brushStyle_ == BrushStyle::Solid, brushColor_.rgb()});
 }
 
-namespace {
+using Span = EllipseSpans::Span;
 
-// The pixels of one row of an ellipse, left to right; empty when Left > Right.
-struct Span {
-    int Left = 1;
-    int Right = 0;
-    bool Empty() const { return Left > Right; }
-};
+// The ellipse inscribed in the box, in continuous coordinates where pixel (x, y) spans x .. x + 1:
+// a pixel belongs to it when its centre lies inside.
+EllipseSpans::Span EllipseSpans::Row(int x1, int y1, int x2, int y2, int i) {
+    const double cx = (x1 + x2) / 2.0;
+    const double cy = (y1 + y2) / 2.0;
+    const double a = (x2 - x1) / 2.0;
+    const double b = (y2 - y1) / 2.0;
+    const double dy = y1 + i + 0.5 - cy;
+    const double halfWidth = a * std::sqrt(std::max(1.0 - dy * dy * (1.0 / (b * b)), 0.0));
+    Span span;
+    span.Left = std::clamp(static_cast<int>(std::ceil(cx - halfWidth - 0.5)), x1, x2 - 1);
+    span.Right = std::clamp(static_cast<int>(std::floor(cx + halfWidth - 0.5)), span.Left, x2 - 1);
+    return span;
+}
 
-}  // namespace
+const std::vector<Span>& EllipseSpans::TopHalf(int x1, int y1, int x2, int y2) {
+    const std::array<int, 4> box{x1, y1, x2, y2};
+    auto found = halves_.find(box);
+    if (found != halves_.end()) {
+        return found->second;
+    }
+    // Kept small: a picture has a face, some rings and the plot marks.
+    if (halves_.size() >= 1024) {
+        halves_.clear();
+    }
+    std::vector<Span> half(static_cast<std::size_t>((y2 - y1 + 1) / 2));
+    for (int i = 0; i < static_cast<int>(half.size()); ++i) {
+        half[static_cast<std::size_t>(i)] = Row(x1, y1, x2, y2, i);
+    }
+    return halves_.emplace(box, std::move(half)).first->second;
+}
 
 void QtCanvas::FlushEllipses() {
     if (pending_.empty()) {
         return;
     }
-    const int width = image_->width();
-    const int height = image_->height();
-    int top = height, bottom = -1;
+    const int left = only_.left();
+    const int right = only_.right();
+    int top = only_.bottom() + 1, bottom = -1;
     for (const PendingEllipse& e : pending_) {
         top = std::min(top, e.Y1);
         bottom = std::max(bottom, e.Y2 - 1);
     }
-    top = std::max(top, 0);
-    bottom = std::min(bottom, height - 1);
-    if (top > bottom) {
+    top = std::max(top, only_.top());
+    bottom = std::min(bottom, only_.bottom());
+    if (top > bottom || only_.isEmpty()) {
         pending_.clear();
         return;
     }
@@ -143,13 +183,6 @@ void QtCanvas::FlushEllipses() {
     std::vector<Span> table(static_cast<std::size_t>(tableRows) * count);
     for (int k = 0; k < count; ++k) {
         const PendingEllipse& e = pending_[k];
-        // The ellipse inscribed in the box, in continuous coordinates where pixel (x, y) spans
-        // x .. x + 1: a pixel belongs to it when its centre lies inside.
-        const double cx = (e.X1 + e.X2) / 2.0;
-        const double cy = (e.Y1 + e.Y2) / 2.0;
-        const double a = (e.X2 - e.X1) / 2.0;
-        const double b = (e.Y2 - e.Y1) / 2.0;
-        const double inverseB2 = 1.0 / (b * b);
         const int rows = e.Y2 - e.Y1;
         auto store = [&](int i, const Span& span) {
             const int r = e.Y1 + i - (top - 1);
@@ -157,28 +190,36 @@ void QtCanvas::FlushEllipses() {
                 table[static_cast<std::size_t>(r) * count + k] = span;
             }
         };
-        // Symmetric about its middle row: work out the top half and mirror it.
-        for (int i = 0; i < (rows + 1) / 2; ++i) {
-            const int rTop = e.Y1 + i - (top - 1);
-            const int rBottom = e.Y2 - 1 - i - (top - 1);
-            if ((rTop < 0 || rTop >= tableRows) && (rBottom < 0 || rBottom >= tableRows)) {
-                continue;
-            }
-            const double dy = e.Y1 + i + 0.5 - cy;
-            const double half = a * std::sqrt(std::max(1.0 - dy * dy * inverseB2, 0.0));
-            Span span;
-            span.Left = std::clamp(static_cast<int>(std::ceil(cx - half - 0.5)), e.X1, e.X2 - 1);
-            span.Right = std::clamp(static_cast<int>(std::floor(cx + half - 0.5)), span.Left, e.X2 - 1);
+        // Symmetric about its middle row: the top half, mirrored, only for the half-rows i
+        // that land on the table, from above (rows Y1 + i) or from below (rows Y2 - 1 - i).
+        const int half = (rows + 1) / 2;
+        const int aboveFrom = std::max(top - 1 - e.Y1, 0);
+        const int aboveTo = std::min(bottom + 1 - e.Y1, half - 1);
+        const int belowFrom = std::max(e.Y2 - 2 - bottom, 0);
+        const int belowTo = std::min(e.Y2 - top, half - 1);
+        const std::vector<Span>* known =
+            spans_ != nullptr ? &spans_->TopHalf(e.X1, e.Y1, e.X2, e.Y2) : nullptr;
+        auto halfRow = [&](int i) {
+            const Span span = known != nullptr ? (*known)[static_cast<std::size_t>(i)]
+                                               : EllipseSpans::Row(e.X1, e.Y1, e.X2, e.Y2, i);
             store(i, span);
             store(rows - 1 - i, span);
+        };
+        for (int i = aboveFrom; i <= aboveTo; ++i) {
+            halfRow(i);
+        }
+        for (int i = belowFrom; i <= belowTo; ++i) {
+            if (i < aboveFrom || i > aboveTo) {
+                halfRow(i);
+            }
         }
     }
 
     uchar* const bits = image_->bits();
     const qsizetype bytesPerLine = image_->bytesPerLine();
-    auto run = [width](QRgb* line, int from, int to, QRgb colour) {
-        from = std::max(from, 0);
-        to = std::min(to, width - 1);
+    auto run = [left, right](QRgb* line, int from, int to, QRgb colour) {
+        from = std::max(from, left);
+        to = std::min(to, right);
         if (from > to) {
             return;
         }
@@ -201,8 +242,8 @@ void QtCanvas::FlushEllipses() {
             const Span* aheadRow = row + static_cast<std::size_t>(PrefetchRows) * count;
             for (int k = 0; k < count; ++k) {
                 if (!aheadRow[k].Empty()) {
-                    __builtin_prefetch(ahead + sizeof(QRgb) * std::clamp(aheadRow[k].Left, 0, width - 1), 1);
-                    __builtin_prefetch(ahead + sizeof(QRgb) * std::clamp(aheadRow[k].Right, 0, width - 1), 1);
+                    __builtin_prefetch(ahead + sizeof(QRgb) * std::clamp(aheadRow[k].Left, left, right), 1);
+                    __builtin_prefetch(ahead + sizeof(QRgb) * std::clamp(aheadRow[k].Right, left, right), 1);
                 }
             }
         }

@@ -19,6 +19,8 @@
 #pragma once
 
 #include <QPainter>
+#include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -28,12 +30,39 @@ class QImage;
 
 namespace orvik {
 
+// The pixels of the rows of ellipses, worked out once and kept from one painting to the next:
+// the face and the range rings are the same ellipses at every redraw of the same size.
+class EllipseSpans {
+public:
+    // The pixels of one row of an ellipse, left to right; empty when Left > Right.
+    struct Span {
+        int Left = 1;
+        int Right = 0;
+        bool Empty() const { return Left > Right; }
+    };
+    // The rows of the top half of the ellipse in the box (device pixels, right and bottom edges
+    // exclusive): entry i is row y1 + i and, mirrored, row y2 - 1 - i.
+    const std::vector<Span>& TopHalf(int x1, int y1, int x2, int y2);
+    // One row of it.
+    static Span Row(int x1, int y1, int x2, int y2, int i);
+
+private:
+    std::map<std::array<int, 4>, std::vector<Span>> halves_;
+};
+
 class QtCanvas : public Canvas {
 public:
     explicit QtCanvas(QImage& image);
     // For a picture that the caller has just filled with one colour: filling an ellipse with
     // that colour before anything else is drawn changes nothing, and is skipped.
     QtCanvas(QImage& image, QColor blank);
+    // Draws only inside the rectangle `only` of the image, in device pixels, and touches no
+    // pixel outside it: the same pixels land there as when the whole image is drawn (lines are
+    // clipped against the whole image, not the rectangle). What lies outside the rectangle may
+    // be no memory of the image at all. The rectangle must not be empty.
+    // Ellipse rows come from and go to `spans` when given. With no blank colour, the picture
+    // holds a drawing already.
+    QtCanvas(QImage& image, std::optional<QColor> blank, const QRect& only, EllipseSpans* spans = nullptr);
     // Draws with a painter the caller has made and placed; its state is as before when the
     // canvas ends. Lines are penWidth wide in the painter's coordinates; 0 is the thinnest
     // line the device draws.
@@ -74,6 +103,8 @@ private:
     QColor textColor_{Qt::black};
     std::vector<PendingEllipse> pending_;
     std::optional<QRgb> blank_;  // the colour of every pixel, while nothing is drawn yet
+    QRect only_;                 // the device pixels drawn on
+    EllipseSpans* spans_ = nullptr;
 };
 
 }  // namespace orvik

@@ -1,5 +1,14 @@
 #include "ui/radar_picture.h"
 
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRect>
+#include <QRegion>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "display/overlay.h"
 #include "display/picture_palette.h"
 #include "display/radar_face.h"
@@ -28,6 +37,159 @@ RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int s
         }
     }
     return result;
+}
+
+RadarDrawing RecordRadarDrawing(PlotState& state, const LocaleFacts& locale, int side, bool ringsShown) {
+    RadarDrawing result;
+    result.Side = side;
+    result.Background = PaletteOf(state.Palette).Background;
+    try {
+        Redraw(state, result.Calls, locale, side, ringsShown);
+    } catch (const FloatError& error) {
+        result.Fault = error.what();
+    }
+    result.State = std::make_shared<const PlotState>(state);
+    return result;
+}
+
+namespace {
+
+// An image over memory that is not its own: rows bytesPerLine apart from origin. Only the
+// pixels that the caller lets be drawn need be memory at all.
+QImage ImageOver(std::uintptr_t origin, int width, int height, qsizetype bytesPerLine, qreal pixelRatio) {
+    QImage image(reinterpret_cast<uchar*>(origin), width, height, bytesPerLine, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    return image;
+}
+
+void Fill(QImage& image, const QRect& area, QRgb colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + area.left(), line + area.right() + 1, colour);
+    }
+}
+
+QColor ToQColor(Color c) {
+    return QColor(c.R, c.G, c.B);
+}
+
+// Draws the part `only` (device pixels) of the recorded drawing on `picture`, an image of the
+// whole picture. The background, up to the last tall ellipse (the face and the range rings),
+// goes strip by strip, so that the background and everything on it are written while the strip is
+// still in the processor's cache; the rest, a few pixels here and there, goes over it at once,
+// so that a long line is followed once and not once a strip. Either way every call comes
+// after the ones before it, on every pixel, as when drawn whole.
+void DrawPart(QImage& picture, const RadarDrawing& drawing, qreal pixelRatio, const QRect& only,
+              EllipseSpans& spans) {
+    const std::size_t background = drawing.Calls.AfterLastEllipseTallerThan(StripRows);
+    const QColor blank = ToQColor(drawing.Background);
+    for (int top = only.top(); top <= only.bottom(); top += StripRows) {
+        const QRect strip = only & QRect(only.left(), top, only.width(), StripRows);
+        Fill(picture, strip, blank.rgb());
+        QtCanvas canvas(picture, blank, strip, &spans);
+        drawing.Calls.Replay(canvas, static_cast<int>(std::floor(strip.top() / pixelRatio)) - 1,
+                             static_cast<int>(std::ceil((strip.bottom() + 1) / pixelRatio)) + 1, 0,
+                             background);
+    }
+    QtCanvas canvas(picture, std::nullopt, only, &spans);
+    // The settings of the background first, drawing nothing.
+    drawing.Calls.Replay(canvas, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0,
+                         background);
+    drawing.Calls.Replay(canvas, static_cast<int>(std::floor(only.top() / pixelRatio)) - 1,
+                         static_cast<int>(std::ceil((only.bottom() + 1) / pixelRatio)) + 1, background,
+                         drawing.Calls.Size());
+}
+
+// The image that the painter paints on, when it is one that can be drawn on straight away:
+// the raster engine's own, a whole number of device pixels from the painter's origin, at the
+// drawing's pixel ratio. A window's paint event usually paints on the window's buffer so.
+QImage* DirectTarget(QPainter& painter, qreal pixelRatio, int side, QPoint& origin) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr ||
+        engine->paintDevice()->devType() != QInternal::Image) {
+        return nullptr;
+    }
+    auto* target = static_cast<QImage*>(engine->paintDevice());
+    const QTransform m = painter.deviceTransform();
+    const bool whole = m.dx() == std::floor(m.dx()) && m.dy() == std::floor(m.dy());
+    const bool opaque32 = target->format() == QImage::Format_RGB32 ||
+                          target->format() == QImage::Format_ARGB32_Premultiplied ||
+                          target->format() == QImage::Format_ARGB32;
+    // An image over the target's memory needs rows as long as the picture's: a picture wider
+    // than the window (the side panel then covers the rest) goes through the strip instead.
+    const bool wideEnough = target->bytesPerLine() >= static_cast<qsizetype>(side) * 4;
+    if (m.type() > QTransform::TxScale || m.m11() != pixelRatio || m.m22() != pixelRatio || !whole ||
+        !opaque32 || !wideEnough) {
+        return nullptr;
+    }
+    origin = QPoint(static_cast<int>(m.dx()), static_cast<int>(m.dy()));
+    return target;
+}
+
+}  // namespace
+
+void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pixelRatio, const QRect& exposed,
+                       RadarPaintMemory& memory) {
+    const int side = qRound(drawing.Side * pixelRatio);
+    const QRect picture(0, 0, drawing.Side, drawing.Side);
+    // Beyond the picture, if the widget is ever larger than it.
+    if (!picture.contains(exposed)) {
+        for (const QRect& r : QRegion(exposed) - QRegion(picture)) {
+            painter.fillRect(r, ToQColor(drawing.Background));
+        }
+    }
+    if (side <= 0) {
+        return;
+    }
+    // The device pixels of the picture to paint.
+    const QRect device = QRect(QPoint(static_cast<int>(std::floor(exposed.left() * pixelRatio)),
+                                      static_cast<int>(std::floor(exposed.top() * pixelRatio))),
+                               QPoint(static_cast<int>(std::ceil((exposed.right() + 1) * pixelRatio)) - 1,
+                                      static_cast<int>(std::ceil((exposed.bottom() + 1) * pixelRatio)) - 1)) &
+                         QRect(0, 0, side, side);
+
+    QPoint origin;
+    if (QImage* target = DirectTarget(painter, pixelRatio, side, origin)) {
+        // Straight onto the painter's image: a picture-sized image over its memory at the
+        // widget's place, drawn only where the painter may paint, in the picture's own pixels.
+        QRegion allowed = QRegion(target->rect());
+        const QRegion systemClip = painter.paintEngine()->systemClip();
+        if (!systemClip.isEmpty()) {
+            allowed &= systemClip;
+        }
+        if (painter.hasClipping()) {
+            allowed &= painter.deviceTransform().map(painter.clipRegion());
+        }
+        allowed.translate(-origin);
+        allowed &= device;
+        const auto base = reinterpret_cast<std::uintptr_t>(target->constBits());
+        const qsizetype bytesPerLine = target->bytesPerLine();
+        QImage whole =
+            ImageOver(base + static_cast<std::uintptr_t>(origin.y() * bytesPerLine +
+                                                         origin.x() * static_cast<qsizetype>(sizeof(QRgb))),
+                      side, side, bytesPerLine, pixelRatio);
+        for (const QRect& r : allowed) {
+            DrawPart(whole, drawing, pixelRatio, r, memory.Spans);
+        }
+        return;
+    }
+
+    // Elsewhere, through a strip of working memory: a picture-sized image whose only memory is
+    // the strip, at the strip's rows, so that lines are still clipped against the whole picture
+    // and land on the same pixels; each strip is then painted.
+    const qsizetype bytesPerLine = static_cast<qsizetype>(side) * static_cast<qsizetype>(sizeof(QRgb));
+    memory.Strip.resize(static_cast<std::size_t>(side) * StripRows);
+    for (int top = device.top(); top <= device.bottom(); top += StripRows) {
+        const QRect rows = device & QRect(0, top, side, StripRows);
+        const auto origin = reinterpret_cast<std::uintptr_t>(memory.Strip.data()) -
+                            static_cast<std::uintptr_t>(top) * static_cast<std::uintptr_t>(bytesPerLine);
+        QImage whole = ImageOver(origin, side, side, bytesPerLine, pixelRatio);
+        DrawPart(whole, drawing, pixelRatio, rows, memory.Spans);
+        const QImage painted = ImageOver(reinterpret_cast<std::uintptr_t>(memory.Strip.data()), side,
+                                         rows.height(), bytesPerLine, pixelRatio)
+                                   .copy(rows.left(), 0, rows.width(), rows.height());
+        painter.drawImage(QPointF(rows.left() / pixelRatio, top / pixelRatio), painted);
+    }
 }
 
 QImage WithDangerLetters(const QImage& picture, const PlotState& state, const std::vector<char>& letters) {

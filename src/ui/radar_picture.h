@@ -1,14 +1,22 @@
-// The radar picture as the main window shows it: a new white image of the picture's side (at
-// the screen's pixel ratio), with the whole display redrawn on it.
+// The radar picture as the main window shows it. A redraw records the whole display as a list
+// of drawing calls; the window paints that list whenever the window system asks, a strip of
+// rows at a time, so the only full-size picture is the window's own. A picture drawn whole
+// into one image, the same pixel for pixel, serves where an image is wanted.
 #pragma once
 
 #include <QImage>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "display/drawing_list.h"
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
+#include "ui/qt_canvas.h"
+
+class QPainter;
+class QRect;
 
 namespace orvik {
 
@@ -19,8 +27,39 @@ struct RadarPicture {
     std::optional<std::string> Fault;
 };
 
+// A new white image of the picture's side (at the screen's pixel ratio), the whole display
+// redrawn on it.
 RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int side, qreal pixelRatio,
                               bool ringsShown);
+
+// One redraw kept for painting: what it drew, on a picture of what side and background, the
+// plot as it drew it (for what is marked over the picture later), and its fault.
+struct RadarDrawing {
+    DrawingList Calls;
+    int Side = 0;  // logical pixels
+    Color Background{255, 255, 255};
+    std::shared_ptr<const PlotState> State;
+    std::optional<std::string> Fault;
+};
+
+// The whole redraw, solving every target, recorded rather than drawn.
+RadarDrawing RecordRadarDrawing(PlotState& state, const LocaleFacts& locale, int side, bool ringsShown);
+
+// How many device pixel rows each strip of a painting holds: enough that the calls are
+// played again few times, few enough that the strip stays in the processor's cache.
+inline constexpr int StripRows = 96;
+
+// What painting keeps from one time to the next: the working strip, and the rows of the
+// ellipses, which stay the same from one redraw to the next while the size does.
+struct RadarPaintMemory {
+    std::vector<QRgb> Strip;
+    EllipseSpans Spans;
+};
+
+// Paints the part of a recorded drawing that the logical rectangle exposed touches, on its
+// background, the same pixels as DrawRadarPicture puts there.
+void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pixelRatio, const QRect& exposed,
+                       RadarPaintMemory& memory);
 
 // A copy of a picture drawn for state with the letters of the named targets marked over it,
 // white on red: the lit phase of the danger flashing.

@@ -1,0 +1,37 @@
+// The radar display in the main window. It keeps what the last redraw drew, as a list of
+// drawing calls, and paints it whenever the window system asks: a paint between two redraws
+// shows the last redraw, whatever changed since. It keeps no picture of its own beside the
+// window's; it paints a strip of rows at a time.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "ui/radar_picture.h"
+
+namespace orvik {
+
+class RadarView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RadarView(QWidget* parent);
+
+    // What the display shows from now on; painted soon after.
+    void Show(RadarDrawing drawing);
+    const RadarDrawing& Drawing() const { return drawing_; }
+    // The letters of the targets marked over the picture, white on red (the lit phase of the
+    // danger flashing), at their plots as the drawing shows them; none shows the picture as
+    // drawn.
+    void ShowLetters(std::vector<char> letters);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    RadarDrawing drawing_;
+    RadarPaintMemory memory_;
+    std::vector<char> letters_;
+};
+
+}  // namespace orvik

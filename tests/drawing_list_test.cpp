@@ -1,0 +1,84 @@
+// A recorded drawing plays back every call in order; played for some rows only, it leaves out
+// what cannot touch them and keeps every setting and the current point.
+#include <gtest/gtest.h>
+
+#include "display/drawing_list.h"
+#include "recording_canvas.h"
+
+namespace orvik {
+namespace {
+
+using namespace orvik::test;
+
+DrawingList Sample() {
+    DrawingList list;
+    list.SetPenColor(Red);
+    list.MoveTo(10, 10);
+    list.LineTo(20, 30);   // rows 10 .. 30
+    list.LineTo(25, 200);  // rows 30 .. 200
+    list.Ellipse(0, 100, 50, 150);
+    list.SetTextPixelSize(8);
+    list.TextOut(5, 300, "A");  // an 8-pixel text: rows 300 to about 324
+    list.SetBrushStyle(BrushStyle::Clear);
+    return list;
+}
+
+TEST(DrawingListTest, PlaysEveryCallInOrder) {
+    RecordingCanvas canvas;
+    Sample().Replay(canvas);
+    const std::vector<Call> expected{PenColor{Red},
+                                     MoveTo{10, 10},
+                                     LineTo{20, 30},
+                                     LineTo{25, 200},
+                                     EllipseCall{0, 100, 50, 150},
+                                     TextSize{8},
+                                     Text{5, 300, "A"},
+                                     BrushStyleCall{BrushStyle::Clear}};
+    EXPECT_EQ(canvas.Calls, expected);
+}
+
+struct RowsCase {
+    std::string name;
+    int firstRow, lastRow;
+    std::vector<Call> expected;
+};
+
+class DrawingListRowsTest : public testing::TestWithParam<RowsCase> {};
+
+TEST_P(DrawingListRowsTest, LeavesOutWhatCannotTouchTheRows) {
+    RecordingCanvas canvas;
+    Sample().Replay(canvas, GetParam().firstRow, GetParam().lastRow);
+    EXPECT_EQ(canvas.Calls, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DrawingListRowsTest,
+    testing::Values(RowsCase{"above_everything",
+                             0,
+                             7,
+                             {PenColor{Red}, MoveTo{10, 10}, MoveTo{20, 30}, MoveTo{25, 200}, TextSize{8},
+                              BrushStyleCall{BrushStyle::Clear}}},
+                    RowsCase{"first_line_only",
+                             0,
+                             9,
+                             {PenColor{Red}, MoveTo{10, 10}, LineTo{20, 30}, MoveTo{25, 200}, TextSize{8},
+                              BrushStyleCall{BrushStyle::Clear}}},
+                    RowsCase{"through_the_ellipse",
+                             120,
+                             130,
+                             {PenColor{Red}, MoveTo{10, 10}, MoveTo{20, 30}, LineTo{25, 200},
+                              EllipseCall{0, 100, 50, 150}, TextSize{8}, BrushStyleCall{BrushStyle::Clear}}},
+                    RowsCase{"below_the_text_top",
+                             320,
+                             320,
+                             {PenColor{Red}, MoveTo{10, 10}, MoveTo{20, 30}, MoveTo{25, 200}, TextSize{8},
+                              Text{5, 300, "A"}, BrushStyleCall{BrushStyle::Clear}}},
+                    RowsCase{"far_below",
+                             400,
+                             500,
+                             {PenColor{Red}, MoveTo{10, 10}, MoveTo{20, 30}, MoveTo{25, 200}, TextSize{8},
+                              BrushStyleCall{BrushStyle::Clear}}}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace orvik

@@ -1,0 +1,262 @@
+// The main window paints the recorded redraw a strip of rows at a time; every pixel must be
+// the one that drawing the whole picture into one image puts there, on a plain and on a
+// dense screen, whole or only a part exposed.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <algorithm>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "display/drawing_list.h"
+#include "display/radar_face.h"
+#include "model/plot_state.h"
+#include "ui/qt_canvas.h"
+#include "ui/radar_picture.h"
+
+namespace orvik {
+namespace {
+
+// A busy plot: `targets` targets of ten plots each, spread round the face and closing.
+PlotState Busy(int targets, int rangeNm, bool plotTimes) {
+    PlotState state;
+    SetStartValues(state);
+    state.RangeNM = rangeNm;
+    state.RingsNM = 1;
+    state.OwnCOG = 35;
+    state.OwnSOG = 14;
+    state.ShowPlotTimes = plotTimes;
+    for (int t = 0; t < targets; ++t) {
+        if (t > 0) {
+            AddTarget(state);
+        }
+        for (int i = 0; i < MaxPlots; ++i) {
+            const double bearing = 36.0 * t + 11.0 + i * 0.9;
+            const double distance = rangeNm * (0.9 - 0.06 * i) - 0.05 * t;
+            AddPlot(state, TPlot{(600.0 + i * 3) / 1440.0, bearing, distance});
+        }
+    }
+    return state;
+}
+
+struct Case {
+    std::string name;
+    PlotState state;
+    int side;
+    qreal ratio;
+    bool rings;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<Case> Cases() {
+    PlotState fault = Busy(3, 12, false);
+    // Two observations of B at the same time: its run ends in a fault, the others are solved.
+    fault.Targets[1].Plots[1].Time = fault.Targets[1].Plots[0].Time;
+    PlotState fast = Busy(2, 1, true);  // one mile: vectors run far beyond the picture
+    PlotState empty;
+    SetStartValues(empty);
+    return {
+        {"empty_design_size", empty, 405, 1.0, true},
+        {"one_target_2085", Busy(1, 48, false), 2085, 1.0, true},
+        {"ten_targets_2085", Busy(10, 48, false), 2085, 1.0, true},
+        {"ten_targets_no_rings_1005", Busy(10, 12, true), 1005, 1.0, false},
+        {"fault_in_b_700", fault, 700, 1.0, true},
+        {"vectors_beyond_the_picture_600", fast, 600, 1.0, true},
+        {"dense_ten_targets_405", Busy(10, 24, true), 405, 2.0, true},
+        {"dense_fast_331", fast, 331, 2.0, true},
+    };
+}
+
+QImage PaintedInStrips(const RadarDrawing& drawing, qreal ratio, const QRect& exposed, QRgb background) {
+    const int pixels = qRound(drawing.Side * ratio);
+    QImage target(pixels, pixels, QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    target.fill(background);
+    RadarPaintMemory memory;
+    QPainter painter(&target);
+    painter.setClipRect(exposed);
+    PaintRadarDrawing(painter, drawing, ratio, exposed, memory);
+    return target;
+}
+
+class RadarDrawingTest : public testing::TestWithParam<Case> {};
+
+TEST_P(RadarDrawingTest, StripsGiveThePixelsOfTheWholePicture) {
+    const Case& c = GetParam();
+    PlotState forWhole = c.state;
+    PlotState forStrips = c.state;
+    const RadarPicture whole = DrawRadarPicture(forWhole, LocaleFacts{}, c.side, c.ratio, c.rings);
+    const RadarDrawing drawing = RecordRadarDrawing(forStrips, LocaleFacts{}, c.side, c.rings);
+    EXPECT_EQ(drawing.Fault, whole.Fault);
+    const QImage painted = PaintedInStrips(drawing, c.ratio, QRect(0, 0, c.side, c.side), qRgb(1, 2, 3));
+    ASSERT_EQ(painted.size(), whole.Picture.size());
+    int differing = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            differing += painted.pixel(x, y) != whole.Picture.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_P(RadarDrawingTest, AnExposedPartGetsItsOwnPixelsAndNothingElse) {
+    const Case& c = GetParam();
+    PlotState forWhole = c.state;
+    PlotState forStrips = c.state;
+    const RadarPicture whole = DrawRadarPicture(forWhole, LocaleFacts{}, c.side, c.ratio, c.rings);
+    const RadarDrawing drawing = RecordRadarDrawing(forStrips, LocaleFacts{}, c.side, c.rings);
+    // A band across the middle, starting on no strip's edge.
+    const QRect exposed(c.side / 5, c.side / 3 + 1, c.side / 2, c.side / 4);
+    const QRgb untouched = qRgb(1, 2, 3);
+    const QImage painted = PaintedInStrips(drawing, c.ratio, exposed, untouched);
+    const QRect device(qRound(exposed.x() * c.ratio), qRound(exposed.y() * c.ratio),
+                       qRound(exposed.width() * c.ratio), qRound(exposed.height() * c.ratio));
+    int differing = 0, outside = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (device.contains(x, y)) {
+                differing += painted.pixel(x, y) != whole.Picture.pixel(x, y);
+            } else {
+                outside += painted.pixel(x, y) != untouched;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(outside, 0);
+}
+
+// Where the painter paints through another engine (here one that records for later), the
+// picture goes through a strip of working memory, with the same pixels.
+TEST_P(RadarDrawingTest, ThroughAnotherEngineGivesTheSamePixels) {
+    const Case& c = GetParam();
+    if (c.ratio != 1.0) {
+        GTEST_SKIP() << "a recorded picture has no pixel ratio";
+    }
+    PlotState forWhole = c.state;
+    PlotState forStrips = c.state;
+    const RadarPicture whole = DrawRadarPicture(forWhole, LocaleFacts{}, c.side, c.ratio, c.rings);
+    const RadarDrawing drawing = RecordRadarDrawing(forStrips, LocaleFacts{}, c.side, c.rings);
+    QPicture recorded;
+    {
+        QPainter painter(&recorded);
+        RadarPaintMemory memory;
+        PaintRadarDrawing(painter, drawing, 1.0, QRect(0, 0, c.side, c.side), memory);
+    }
+    QImage painted(c.side, c.side, QImage::Format_RGB32);
+    painted.fill(qRgb(1, 2, 3));
+    {
+        QPainter painter(&painted);
+        recorded.play(&painter);
+    }
+    int differing = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            differing += painted.pixel(x, y) != whole.Picture.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, RadarDrawingTest, testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.name; });
+
+// A canvas held to some rows of an image writes those rows as a whole drawing would, and no
+// other row at all.
+TEST(RadarDrawingCallsTest, ACanvasHeldToSomeRowsTouchesNoOther) {
+    PlotState forWhole = Busy(10, 12, true);
+    PlotState forRows = forWhole;
+    const QRgb grey = qRgb(128, 128, 128);
+    const RadarPicture whole = DrawRadarPicture(forWhole, LocaleFacts{}, 700, 1.0, true);
+    const RadarDrawing drawing = RecordRadarDrawing(forRows, LocaleFacts{}, 700, true);
+    QImage rows(700, 700, QImage::Format_RGB32);
+    rows.fill(grey);
+    constexpr int First = 333, End = 401;
+    for (int y = First; y < End; ++y) {
+        std::fill_n(reinterpret_cast<QRgb*>(rows.scanLine(y)), rows.width(), qRgb(255, 255, 255));
+    }
+    {
+        QtCanvas canvas(rows, Qt::white, QRect(0, First, 700, End - First));
+        drawing.Calls.Replay(canvas);
+    }
+    int differing = 0, touched = 0;
+    for (int y = 0; y < 700; ++y) {
+        for (int x = 0; x < 700; ++x) {
+            if (y >= First && y < End) {
+                differing += rows.pixel(x, y) != whole.Picture.pixel(x, y);
+            } else {
+                touched += rows.pixel(x, y) != grey;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(touched, 0);
+}
+
+// Lines in every direction, most of them leaving the picture, solid and dashed, ellipses and
+// texts of several sizes: whatever a later mark may draw lands on the same pixels in strips.
+TEST(RadarDrawingCallsTest, AnyCallsGiveTheSamePixelsInStrips) {
+    std::mt19937 rng(20261216);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const int side = 517;
+        auto any = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
+        DrawingList calls;
+        for (int i = 0; i < 400; ++i) {
+            const Color colour{static_cast<std::uint8_t>(any(0, 255)), static_cast<std::uint8_t>(any(0, 255)),
+                               static_cast<std::uint8_t>(any(0, 255))};
+            switch (any(0, 5)) {
+                case 0:
+                    calls.SetPenColor(colour);
+                    calls.SetPenStyle(any(0, 1) == 0 ? PenStyle::Solid : PenStyle::Dash);
+                    break;
+                case 1:
+                    calls.SetBrushColor(colour);
+                    calls.SetBrushStyle(any(0, 1) == 0 ? BrushStyle::Solid : BrushStyle::Clear);
+                    break;
+                case 2: {
+                    const int x = any(-3 * side, 4 * side), y = any(-3 * side, 4 * side);
+                    calls.Ellipse(x, y, x + any(1, side), y + any(1, side));
+                    break;
+                }
+                case 3:
+                    calls.SetTextColor(colour);
+                    calls.SetTextPixelSize(any(0, 3) == 0 ? 0 : any(6, 40));
+                    calls.TextOut(any(-20, side), any(-30, side), "CPA 1.5 M 12:06 Ä");
+                    break;
+                default:
+                    calls.MoveTo(any(-2 * side, 3 * side), any(-2 * side, 3 * side));
+                    calls.LineTo(any(-2 * side, 3 * side), any(-2 * side, 3 * side));
+                    calls.LineTo(any(0, side), any(0, side));
+                    break;
+            }
+        }
+        const int pixels = qRound(side * ratio);
+        QImage whole(pixels, pixels, QImage::Format_RGB32);
+        whole.setDevicePixelRatio(ratio);
+        whole.fill(Qt::white);
+        {
+            QtCanvas canvas(whole, Qt::white);
+            calls.Replay(canvas);
+        }
+        RadarDrawing drawing;
+        drawing.Side = side;
+        drawing.Calls = calls;
+        const QImage painted = PaintedInStrips(drawing, ratio, QRect(0, 0, side, side), qRgb(1, 2, 3));
+        int differing = 0;
+        for (int y = 0; y < pixels; ++y) {
+            for (int x = 0; x < pixels; ++x) {
+                differing += painted.pixel(x, y) != whole.pixel(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "ratio " << ratio;
+    }
+}
+
+}  // namespace
+}  // namespace orvik
