@@ -192,13 +192,4 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
     }
 }
 
-QImage WithDangerLetters(const QImage& picture, const PlotState& state, const std::vector<char>& letters) {
-    QImage marked = picture.copy();
-    {
-        QtCanvas canvas(marked);
-        DrawDangerLetters(state, canvas, letters);
-    }
-    return marked;
-}
-
 }  // namespace orvik

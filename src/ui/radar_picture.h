@@ -61,8 +61,4 @@ struct RadarPaintMemory {
 void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pixelRatio, const QRect& exposed,
                        RadarPaintMemory& memory);
 
-// A copy of a picture drawn for state with the letters of the named targets marked over it,
-// white on red: the lit phase of the danger flashing.
-QImage WithDangerLetters(const QImage& picture, const PlotState& state, const std::vector<char>& letters);
-
 }  // namespace orvik
