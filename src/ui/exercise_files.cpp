@@ -112,16 +112,17 @@ void ExerciseFiles::PlotChanged() {
 }
 
 void ExerciseFiles::ShowTitle() {
-    // The platform's way: the file's name and the unsaved mark, the program's name after it;
-    // with no file, as before, the program's name alone.
+    // The platform's way: the file's name and the unsaved mark; with no file, as before, the
+    // program's name alone. Every redraw comes here, so the plot is compared once.
+    const bool modified = IsModified();
     if (path_.isEmpty()) {
         window_.setWindowFilePath(QString());
-        window_.setWindowTitle(IsModified() ? QStringLiteral("Orvik[*]") : QStringLiteral("Orvik"));
+        window_.setWindowTitle(modified ? QStringLiteral("Orvik[*]") : QStringLiteral("Orvik"));
     } else {
         window_.setWindowTitle(QString());
         window_.setWindowFilePath(path_);
     }
-    window_.setWindowModified(IsModified());
+    window_.setWindowModified(modified);
 }
 
 void ExerciseFiles::SetTitleAndNote(const std::string& title, const std::string& note) {
