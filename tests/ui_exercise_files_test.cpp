@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "exercise/exercise_file.h"
+#include "test_support.h"
 #include "ui/exercise_files.h"
 #include "window_fixture.h"
 #include "ui/user_settings.h"
@@ -40,6 +41,9 @@ public:
     explicit Session(const QLocale& locale) {
         windows.CreateMain(messages, FactsFromLocale(locale));
         Main().ExitProgram = [this](int code) { exitCode = code; };
+        // The table ages the observations to the clock; a stopped clock keeps the rows of
+        // one run comparable with the next however long the save and the opening take.
+        Main().ClockTime = [] { return test::At(12, 0); };
         Files().ChooseFile = [this](ExerciseFiles::FileKind kind, const QString&) {
             ++chosen;
             lastKind = kind;
