@@ -130,6 +130,37 @@ BENCHMARK(BM_WholePictureOverBlank)
     ->ArgsProduct({{1, 10}, {2160}})
     ->Unit(benchmark::kMicrosecond);
 
+// The parts of a redraw on their own: solving and recording it, and painting it.
+void BM_Record(benchmark::State& bench) {
+    const int side = PictureSide(static_cast<int>(bench.range(1)));
+    PlotState state = BusyState(static_cast<int>(bench.range(0)));
+    for (auto _ : bench) {
+        const RadarDrawing drawing = RecordRadarDrawing(state, LocaleFacts{}, side, true);
+        benchmark::DoNotOptimize(drawing.Calls.Size());
+    }
+}
+BENCHMARK(BM_Record)
+    ->ArgNames({"targets", "height"})
+    ->ArgsProduct({{1, 10}, {2160}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_Paint(benchmark::State& bench) {
+    const int side = PictureSide(static_cast<int>(bench.range(1)));
+    PlotState state = BusyState(static_cast<int>(bench.range(0)));
+    Window window(side);
+    const RadarDrawing drawing = RecordRadarDrawing(state, LocaleFacts{}, side, true);
+    for (auto _ : bench) {
+        QPainter painter(&window.Picture);
+        PaintRadarDrawing(painter, drawing, 1.0, QRect(0, 0, side, side), window.Memory);
+        painter.end();
+        benchmark::DoNotOptimize(window.Picture.constBits());
+    }
+}
+BENCHMARK(BM_Paint)
+    ->ArgNames({"targets", "height"})
+    ->ArgsProduct({{0, 1, 10}, {2160}})
+    ->Unit(benchmark::kMicrosecond);
+
 // The solution of one busy target alone, on a surface that draws nothing.
 void BM_Solution(benchmark::State& bench) {
     PlotState state = BusyState(1);

@@ -80,5 +80,43 @@ INSTANTIATE_TEST_SUITE_P(
                               BrushStyleCall{BrushStyle::Clear}}}),
     [](const auto& info) { return info.param.name; });
 
+// A window keeps what it made of a drawing's first calls while the next drawing begins with the
+// same calls: any other argument, colour or text, or a drawing that stops short, is not the same.
+TEST(DrawingListTest, AHeadIsTheFirstCallsAndOnlyTheSameCallsStartWithIt) {
+    const DrawingList whole = Sample();
+    for (std::size_t count = 0; count <= whole.Size() + 1; ++count) {
+        SCOPED_TRACE(count);
+        const DrawingList head = whole.Head(count);
+        EXPECT_EQ(head.Size(), std::min(count, whole.Size()));
+        EXPECT_TRUE(whole.StartsWith(head));
+        EXPECT_EQ(head.StartsWith(whole), count >= whole.Size());
+    }
+    RecordingCanvas played;
+    whole.Head(7).Replay(played);
+    EXPECT_EQ(played.Calls.size(), 7U);
+    EXPECT_EQ(played.Calls.back(), Call(Text{5, 300, "A"}));
+
+    DrawingList otherText;
+    otherText.SetPenColor(Red);
+    otherText.MoveTo(10, 10);
+    otherText.LineTo(20, 30);
+    otherText.LineTo(25, 200);
+    otherText.Ellipse(0, 100, 50, 150);
+    otherText.SetTextPixelSize(8);
+    DrawingList otherEllipse = otherText.Head(4);
+    otherEllipse.Ellipse(0, 100, 50, 151);
+    otherText.TextOut(5, 300, "B");
+    EXPECT_FALSE(whole.StartsWith(otherText));
+    EXPECT_FALSE(whole.StartsWith(otherEllipse));
+    EXPECT_TRUE(whole.StartsWith(otherText.Head(6)));
+
+    // A head goes on from its own last point, (20, 30): this line spans the rows 5 .. 30.
+    DrawingList grown = whole.Head(3);
+    grown.LineTo(0, 5);
+    RecordingCanvas rows;
+    grown.Replay(rows, 20, 25);
+    EXPECT_EQ(rows.Calls.back(), Call(LineTo{0, 5}));
+}
+
 }  // namespace
 }  // namespace orvik

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <array>
+#include <random>
+#include <vector>
 
 #include "display/radar_face.h"
 #include "ui/qt_canvas.h"
@@ -61,6 +65,70 @@ TEST(QtCanvasTest, LinesCoverBothEnds) {
     EXPECT_EQ(image.pixel(197, 202), BlackRgb);
     EXPECT_EQ(image.pixel(207, 202), BlackRgb);
     EXPECT_EQ(image.pixel(202, 197), BlackRgb);
+}
+
+// The canvas lets the engine write line pixels straight into the image; they must be the
+// pixels of an ordinary painter's line, on a plain and a dense picture, whole and held to a
+// band of rows, lines leaving the picture included, solid and dashed.
+TEST(QtCanvasTest, LinesLandOnAPlainPaintersPixels) {
+    std::mt19937 rng(161226);
+    auto any = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const bool dashed : {false, true}) {
+            constexpr int Side = 301;
+            const int pixels = qRound(Side * ratio);
+            QImage ours(pixels, pixels, QImage::Format_RGB32);
+            ours.setDevicePixelRatio(ratio);
+            ours.fill(WhiteRgb);
+            QImage plain = ours.copy();
+            QImage band = ours.copy();
+            const QRect rows(0, pixels / 3 + 1, pixels, pixels / 4);
+            std::vector<std::array<int, 4>> lines;
+            for (int i = 0; i < 300; ++i) {
+                lines.push_back(
+                    {any(-Side, 2 * Side), any(-Side, 2 * Side), any(-Side, 2 * Side), any(-Side, 2 * Side)});
+            }
+            for (int i = 0; i < 100; ++i) {
+                lines.push_back({any(0, Side), any(0, Side), any(0, Side), any(0, Side)});
+            }
+            {
+                QPainter painter(&plain);
+                QPen pen(Qt::black, 0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+                if (dashed) {
+                    pen.setDashPattern({4, 3});
+                }
+                painter.setPen(pen);
+                for (const auto& l : lines) {
+                    painter.drawLine(l[0], l[1], l[2], l[3]);
+                }
+            }
+            for (QImage* image : {&ours, &band}) {
+                QtCanvas canvas(*image, std::nullopt, image == &band ? rows : image->rect());
+                canvas.SetPenStyle(dashed ? PenStyle::Dash : PenStyle::Solid);
+                for (const auto& l : lines) {
+                    canvas.MoveTo(l[0], l[1]);
+                    canvas.LineTo(l[2], l[3]);
+                }
+            }
+            int differing = 0, differingInBand = 0, outsideBand = 0, black = 0;
+            for (int y = 0; y < pixels; ++y) {
+                for (int x = 0; x < pixels; ++x) {
+                    black += plain.pixel(x, y) == BlackRgb;
+                    differing += ours.pixel(x, y) != plain.pixel(x, y);
+                    if (rows.contains(x, y)) {
+                        differingInBand += band.pixel(x, y) != plain.pixel(x, y);
+                    } else {
+                        outsideBand += band.pixel(x, y) != WhiteRgb;
+                    }
+                }
+            }
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << (dashed ? " dashed" : " solid"));
+            EXPECT_GT(black, pixels * pixels / 20);
+            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(differingInBand, 0);
+            EXPECT_EQ(outsideBand, 0);
+        }
+    }
 }
 
 TEST(QtCanvasTest, RingsAreSilverOutlinesInTheirBoxes) {

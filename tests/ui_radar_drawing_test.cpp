@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -166,6 +167,58 @@ TEST_P(RadarDrawingTest, ThroughAnotherEngineGivesTheSamePixels) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, RadarDrawingTest, testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
+
+// A window keeps the face and rings it painted last and paints them again from what it kept;
+// whatever changes between two paintings (the plot alone, the range, the rings, the palette,
+// the size, the screen's pixel ratio) the painting is the picture drawn
+// whole, never the face of an earlier one.
+TEST(RadarDrawingCallsTest, OneWindowPaintsEveryChangeAsTheWholePicture) {
+    struct Step {
+        std::string name;
+        std::function<void(PlotState&)> change;
+        int side;
+        qreal ratio;
+        bool rings;
+    };
+    const std::vector<Step> steps{
+        {"first", [](PlotState&) {}, 600, 1.0, true},
+        {"plot_moved", [](PlotState& s) { s.Targets[0].Plots[9].Distance -= 2; }, 600, 1.0, true},
+        {"range", [](PlotState& s) { s.RangeNM = 24; }, 600, 1.0, true},
+        {"rings_every_two", [](PlotState& s) { s.RingsNM = 2; }, 600, 1.0, true},
+        {"rings_hidden", [](PlotState&) {}, 600, 1.0, false},
+        {"night", [](PlotState& s) { s.Palette = PaletteKind::Night; }, 600, 1.0, false},
+        {"day_again", [](PlotState& s) { s.Palette = PaletteKind::Day; }, 600, 1.0, true},
+        {"one_pixel_more", [](PlotState&) {}, 601, 1.0, true},
+        {"dense", [](PlotState&) {}, 300, 2.0, true},
+        {"plot_times", [](PlotState& s) { s.ShowPlotTimes = true; }, 300, 2.0, true},
+        {"plain_again", [](PlotState&) {}, 601, 1.0, true},
+    };
+    PlotState state = Busy(3, 48, false);
+    RadarPaintMemory memory;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(state);
+        PlotState forWhole = state;
+        PlotState forPaint = state;
+        const RadarPicture whole =
+            DrawRadarPicture(forWhole, LocaleFacts{}, step.side, step.ratio, step.rings);
+        const RadarDrawing drawing = RecordRadarDrawing(forPaint, LocaleFacts{}, step.side, step.rings);
+        QImage painted(whole.Picture.size(), QImage::Format_RGB32);
+        painted.setDevicePixelRatio(step.ratio);
+        painted.fill(qRgb(1, 2, 3));
+        {
+            QPainter painter(&painted);
+            PaintRadarDrawing(painter, drawing, step.ratio, QRect(0, 0, step.side, step.side), memory);
+        }
+        int differing = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                differing += painted.pixel(x, y) != whole.Picture.pixel(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
 
 // A canvas held to some rows of an image writes those rows as a whole drawing would, and no
 // other row at all.

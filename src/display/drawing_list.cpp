@@ -126,6 +126,43 @@ void DrawingList::Replay(Canvas& canvas, int firstRow, int lastRow) const {
     Replay(canvas, firstRow, lastRow, 0, calls_.size());
 }
 
+DrawingList DrawingList::Head(std::size_t count) const {
+    DrawingList head;
+    count = std::min(count, calls_.size());
+    head.calls_.assign(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(count));
+    // A text's string is found by its number, so the strings of the texts kept come along
+    // with their numbers unchanged: the head's texts are the first ones of the whole.
+    // Calls added to the head later go on from where its last calls left the pen and the
+    // text size.
+    std::size_t texts = 0;
+    for (const Call& call : head.calls_) {
+        if (call.What == Kind::Text) {
+            texts = static_cast<std::size_t>(call.C) + 1;
+        } else if (call.What == Kind::MoveTo || call.What == Kind::LineTo) {
+            head.currentY_ = call.B;
+        } else if (call.What == Kind::TextSize) {
+            head.textPixels_ = call.A;
+        }
+    }
+    head.texts_.assign(texts_.begin(), texts_.begin() + static_cast<std::ptrdiff_t>(texts));
+    return head;
+}
+
+bool DrawingList::StartsWith(const DrawingList& head) const {
+    if (head.calls_.size() > calls_.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < head.calls_.size(); ++i) {
+        const Call& call = calls_[i];
+        if (!(call == head.calls_[i]) ||
+            (call.What == Kind::Text &&
+             texts_[static_cast<std::size_t>(call.C)] != head.texts_[static_cast<std::size_t>(call.C)])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::size_t DrawingList::AfterLastEllipseTallerThan(int rows) const {
     for (std::size_t i = calls_.size(); i > 0; --i) {
         const Call& call = calls_[i - 1];

@@ -36,6 +36,11 @@ public:
     // before it lay down the background, the rest is drawn over it.
     std::size_t AfterLastEllipseTallerThan(int rows) const;
 
+    // The first `count` calls alone (all of them when there are fewer).
+    DrawingList Head(std::size_t count) const;
+    // Whether this list begins with every call of `head`, arguments and texts alike.
+    bool StartsWith(const DrawingList& head) const;
+
     bool Empty() const { return calls_.empty(); }
     std::size_t Size() const { return calls_.size(); }
 
@@ -58,6 +63,7 @@ private:
         Kind What;
         int A = 0, B = 0, C = 0, D = 0;
         int Top = 0, Bottom = -1;
+        bool operator==(const Call&) const = default;
     };
 
     void Play(Canvas& canvas, const Call& call) const;

@@ -47,6 +47,12 @@ QtCanvas::QtCanvas(QImage& image, std::optional<QColor> blank, const QRect& only
     // pixels as on the whole image. It stays with the image's engine until taken off.
     image.paintEngine()->setSystemClip(QRegion(only_));
     painter_.begin(&image);
+    // A clip rectangle that holds the whole image changes no pixel, but lets the engine write
+    // the pixels of a line straight into the image; without one, each pixel of a line goes
+    // through the engine's general blending on its own, several times slower.
+    const qreal ratio = image.devicePixelRatio();
+    painter_.setClipRect(QRect(0, 0, static_cast<int>(std::ceil(image.width() / ratio)) + 1,
+                               static_cast<int>(std::ceil(image.height() / ratio)) + 1));
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setFont(PictureFont());

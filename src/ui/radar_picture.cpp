@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "display/overlay.h"
@@ -69,29 +70,34 @@ void Fill(QImage& image, const QRect& area, QRgb colour) {
     }
 }
 
+// `count` pixels from `line` on set to `colour`, four at a time: no slower than a fill of the
+// library's own, and done while the row is still in the processor's cache.
+void FillPixels(QRgb* line, int count, QRgb colour) {
+    using Four = QRgb __attribute__((vector_size(16)));
+    const Four four = {colour, colour, colour, colour};
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        std::memcpy(line + x, &four, sizeof four);
+    }
+    for (; x < count; ++x) {
+        line[x] = colour;
+    }
+}
+
 QColor ToQColor(Color c) {
     return QColor(c.R, c.G, c.B);
 }
 
 // Draws the part `only` (device pixels) of the recorded drawing on `picture`, an image of the
-// whole picture. The background, up to the last tall ellipse (the face and the range rings),
-// goes strip by strip, so that the background and everything on it are written while the strip is
-// still in the processor's cache; the rest, a few pixels here and there, goes over it at once,
-// so that a long line is followed once and not once a strip. Either way every call comes
-// after the ones before it, on every pixel, as when drawn whole.
+// whole picture, whose background `memory` holds: the background row by row, each row written
+// whole while it is in the processor's cache, then the rest, a few pixels here and there, over
+// it at once, so that a long line is followed once. Every call comes after the ones before it,
+// on every pixel, as when drawn whole.
 void DrawPart(QImage& picture, const RadarDrawing& drawing, qreal pixelRatio, const QRect& only,
-              EllipseSpans& spans) {
-    const std::size_t background = drawing.Calls.AfterLastEllipseTallerThan(StripRows);
-    const QColor blank = ToQColor(drawing.Background);
-    for (int top = only.top(); top <= only.bottom(); top += StripRows) {
-        const QRect strip = only & QRect(only.left(), top, only.width(), StripRows);
-        Fill(picture, strip, blank.rgb());
-        QtCanvas canvas(picture, blank, strip, &spans);
-        drawing.Calls.Replay(canvas, static_cast<int>(std::floor(strip.top() / pixelRatio)) - 1,
-                             static_cast<int>(std::ceil((strip.bottom() + 1) / pixelRatio)) + 1, 0,
-                             background);
-    }
-    QtCanvas canvas(picture, std::nullopt, only, &spans);
+              RadarPaintMemory& memory) {
+    memory.Background.Write(picture, only);
+    const std::size_t background = memory.Background.Calls();
+    QtCanvas canvas(picture, std::nullopt, only, &memory.Spans);
     // The settings of the background first, drawing nothing.
     drawing.Calls.Replay(canvas, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0,
                          background);
@@ -128,6 +134,77 @@ QImage* DirectTarget(QPainter& painter, qreal pixelRatio, int side, QPoint& orig
 
 }  // namespace
 
+void BackgroundRuns::Take(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans) {
+    const std::size_t count = drawing.Calls.AfterLastEllipseTallerThan(StripRows);
+    const int side = qRound(drawing.Side * pixelRatio);
+    const QRgb blank = ToQColor(drawing.Background).rgb();
+    if (side == side_ && pixelRatio == ratio_ && blank == blank_ && count == calls_.Size() &&
+        drawing.Calls.StartsWith(calls_)) {
+        return;
+    }
+    calls_ = drawing.Calls.Head(count);
+    side_ = side;
+    ratio_ = pixelRatio;
+    blank_ = blank;
+    rowStarts_.assign(1, 0);
+    runs_.clear();
+    // Drawn a strip at a time through working memory, with every row of the strip read off
+    // while it is still in the processor's cache.
+    const auto width = static_cast<std::size_t>(side);
+    const qsizetype bytesPerLine = static_cast<qsizetype>(width * sizeof(QRgb));
+    std::vector<QRgb> strip(width * StripRows);
+    for (int top = 0; top < side; top += StripRows) {
+        const QRect rows(0, top, side, std::min(StripRows, side - top));
+        QImage whole =
+            ImageOver(reinterpret_cast<std::uintptr_t>(strip.data()) -
+                          static_cast<std::uintptr_t>(top) * static_cast<std::uintptr_t>(bytesPerLine),
+                      side, side, bytesPerLine, pixelRatio);
+        Fill(whole, rows, blank);
+        if (count > 0) {
+            QtCanvas canvas(whole, QColor::fromRgb(blank), rows, &spans);
+            drawing.Calls.Replay(canvas, static_cast<int>(std::floor(rows.top() / pixelRatio)) - 1,
+                                 static_cast<int>(std::ceil((rows.bottom() + 1) / pixelRatio)) + 1, 0, count);
+        }
+        for (int y = rows.top(); y <= rows.bottom(); ++y) {
+            const QRgb* line = strip.data() + static_cast<std::size_t>(y - top) * width;
+            for (int x = 0; x < side;) {
+                if (line[x] == blank) {
+                    ++x;
+                    continue;
+                }
+                const QRgb colour = line[x];
+                const int left = x;
+                while (x < side && line[x] == colour) {
+                    ++x;
+                }
+                runs_.push_back(Run{left, x - 1, colour});
+            }
+            rowStarts_.push_back(runs_.size());
+        }
+    }
+    runs_.shrink_to_fit();
+}
+
+void BackgroundRuns::Write(QImage& picture, const QRect& area) const {
+    const int left = area.left();
+    const int right = area.right();
+    uchar* const bits = picture.bits();
+    const qsizetype bytesPerLine = picture.bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+        FillPixels(line + left, area.width(), blank_);
+        const auto rowEnd =
+            runs_.begin() + static_cast<std::ptrdiff_t>(rowStarts_[static_cast<std::size_t>(y) + 1]);
+        for (auto run = runs_.begin() + static_cast<std::ptrdiff_t>(rowStarts_[static_cast<std::size_t>(y)]);
+             run != rowEnd; ++run) {
+            const int to = std::min(run->Right, right);
+            for (int x = std::max(run->Left, left); x <= to; ++x) {
+                line[x] = run->Colour;
+            }
+        }
+    }
+}
+
 void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pixelRatio, const QRect& exposed,
                        RadarPaintMemory& memory) {
     const int side = qRound(drawing.Side * pixelRatio);
@@ -147,6 +224,8 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
                                QPoint(static_cast<int>(std::ceil((exposed.right() + 1) * pixelRatio)) - 1,
                                       static_cast<int>(std::ceil((exposed.bottom() + 1) * pixelRatio)) - 1)) &
                          QRect(0, 0, side, side);
+
+    memory.Background.Take(drawing, pixelRatio, memory.Spans);
 
     QPoint origin;
     if (QImage* target = DirectTarget(painter, pixelRatio, side, origin)) {
@@ -169,7 +248,7 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
                                                          origin.x() * static_cast<qsizetype>(sizeof(QRgb))),
                       side, side, bytesPerLine, pixelRatio);
         for (const QRect& r : allowed) {
-            DrawPart(whole, drawing, pixelRatio, r, memory.Spans);
+            DrawPart(whole, drawing, pixelRatio, r, memory);
         }
         return;
     }
@@ -184,7 +263,7 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
         const auto origin = reinterpret_cast<std::uintptr_t>(memory.Strip.data()) -
                             static_cast<std::uintptr_t>(top) * static_cast<std::uintptr_t>(bytesPerLine);
         QImage whole = ImageOver(origin, side, side, bytesPerLine, pixelRatio);
-        DrawPart(whole, drawing, pixelRatio, rows, memory.Spans);
+        DrawPart(whole, drawing, pixelRatio, rows, memory);
         const QImage painted = ImageOver(reinterpret_cast<std::uintptr_t>(memory.Strip.data()), side,
                                          rows.height(), bytesPerLine, pixelRatio)
                                    .copy(rows.left(), 0, rows.width(), rows.height());

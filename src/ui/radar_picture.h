@@ -49,11 +49,44 @@ RadarDrawing RecordRadarDrawing(PlotState& state, const LocaleFacts& locale, int
 // played again few times, few enough that the strip stays in the processor's cache.
 inline constexpr int StripRows = 96;
 
-// What painting keeps from one time to the next: the working strip, and the rows of the
-// ellipses, which stay the same from one redraw to the next while the size does.
+// The background of a drawing (the face, its cross, ticks and labels, and the range rings) as
+// it lies on the blank picture: the pixels that differ from the blank, as runs along each row.
+// It stays the same from one redraw to the next while the size, range, rings and palette do,
+// so a paint writes it from here rather than drawing it again. About a megabyte for the
+// largest picture with 47 rings, where a picture of it would take 17.
+class BackgroundRuns {
+public:
+    // Makes these the runs of the drawing's background at the pixel ratio, drawing it again
+    // only when it differs from the one they were made from.
+    void Take(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans);
+    // The number of the drawing's calls that lay down the background.
+    std::size_t Calls() const { return calls_.Size(); }
+    // Writes the background, blank and runs, on the device pixels `area` of `picture`, an image
+    // of the whole picture; no pixel outside the area is touched.
+    void Write(QImage& picture, const QRect& area) const;
+
+private:
+    // Pixels Left .. Right of a row, all of one colour.
+    struct Run {
+        int Left;
+        int Right;
+        QRgb Colour;
+    };
+
+    DrawingList calls_;  // the background's calls that the runs were made from
+    int side_ = -1;      // device pixels
+    qreal ratio_ = 0;
+    QRgb blank_ = 0;
+    std::vector<std::size_t> rowStarts_;  // row y's runs are runs_[rowStarts_[y] .. rowStarts_[y + 1])
+    std::vector<Run> runs_;
+};
+
+// What painting keeps from one time to the next: the working strip, the rows of the ellipses,
+// which stay the same from one redraw to the next while the size does, and the background.
 struct RadarPaintMemory {
     std::vector<QRgb> Strip;
     EllipseSpans Spans;
+    BackgroundRuns Background;
 };
 
 // Paints the part of a recorded drawing that the logical rectangle exposed touches, on its
