@@ -3,8 +3,9 @@
 // and filling it, and nothing more. Run with QT_QPA_PLATFORM=offscreen.
 //
 // A redraw, as the main window makes it: solve every target and record the drawing, then
-// paint it a strip at a time onto the window's picture, here an image of the window's size
-// that stands for the window's own buffer (which exists whatever the window shows).
+// paint it onto the window's picture, here an image of the window's size that stands for the
+// window's own buffer (which exists whatever the window shows), with the face and rings the
+// window kept from the last redraw when they are the same.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -117,6 +118,26 @@ void BM_RedrawOverBlank(benchmark::State& bench) {
 BENCHMARK(BM_RedrawOverBlank)
     ->ArgNames({"targets", "height"})
     ->ArgsProduct({{1, 10}, {480, 1080, 2160}})
+    ->Unit(benchmark::kMicrosecond);
+
+// A redraw whose face differs from the last one's, as after a change of range, rings, palette
+// or window size: the range goes from 48 to 24 and back at every redraw, so the window
+// draws and keeps its face and rings again every time.
+void BM_RedrawNewFaceOverBlank(benchmark::State& bench) {
+    const int side = PictureSide(static_cast<int>(bench.range(1)));
+    PlotState state = BusyState(static_cast<int>(bench.range(0)));
+    Window window(side);
+    Interleaved(
+        bench,
+        [&] {
+            state.RangeNM = state.RangeNM == 48 ? 24 : 48;
+            RedrawOnce(state, window, side);
+        },
+        side);
+}
+BENCHMARK(BM_RedrawNewFaceOverBlank)
+    ->ArgNames({"targets", "height"})
+    ->ArgsProduct({{1, 10}, {2160}})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_WholePictureOverBlank(benchmark::State& bench) {

@@ -73,6 +73,7 @@ QtCanvas::QtCanvas(QPainter& painter, qreal penWidth) : painter_(painter) {
 
 QtCanvas::~QtCanvas() {
     FlushEllipses();
+    FlushLines();
     if (ownPainter_) {
         painter_.end();
         image_->paintEngine()->setSystemClip(QRegion());
@@ -82,6 +83,10 @@ QtCanvas::~QtCanvas() {
 }
 
 void QtCanvas::SetPenColor(Color color) {
+    if (painter_.pen().color() == ToQColor(color)) {
+        return;
+    }
+    FlushLines();
     QPen pen = painter_.pen();
     pen.setColor(ToQColor(color));
     painter_.setPen(pen);
@@ -109,14 +114,27 @@ void QtCanvas::LineTo(int x, int y) {
     FlushEllipses();
     blank_.reset();
     const QPoint to(x, y);
-    painter_.drawLine(current_, to);
+    if (image_ != nullptr) {
+        // On an image the lines of one pen go to the engine together, each as if drawn alone.
+        lines_.emplace_back(current_, to);
+    } else {
+        painter_.drawLine(current_, to);
+    }
     current_ = to;
+}
+
+void QtCanvas::FlushLines() {
+    if (!lines_.empty()) {
+        painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+        lines_.clear();
+    }
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
+    FlushLines();
     if (image_ == nullptr ||
         (image_->format() != QImage::Format_RGB32 && image_->format() != QImage::Format_ARGB32)) {
         // An aliased outline of a w x h rectangle covers w + 1 by h + 1 pixels; one less on
@@ -283,6 +301,7 @@ void QtCanvas::FlushEllipses() {
 
 void QtCanvas::TextOut(int x, int y, const std::string& text) {
     FlushEllipses();
+    FlushLines();
     blank_.reset();
     const QString s = QString::fromStdString(text);
     // On another device the font is measured as that device draws it.
@@ -297,6 +316,7 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 void QtCanvas::SetPenStyle(PenStyle style) {
+    FlushLines();
     QPen pen = painter_.pen();
     if (style == PenStyle::Dash) {
         pen.setDashPattern({4, 3});

@@ -12,12 +12,14 @@
 // Ellipses are rasterised here rather than by the paint engine: consecutive ellipses are
 // gathered and written row by row straight into the image, so the 47 rings of a tall picture
 // cost one pass over the rows instead of 47 trips through memory. Any other drawing call, and
-// the end of the canvas, writes out the ellipses gathered so far first.
+// the end of the canvas, writes out the ellipses gathered so far first. Lines drawn one after
+// another with one pen are gathered likewise and given to the engine at once.
 //
 // Through a painter every call is one painter call, so a vector device gets lines, ellipses
 // and text, not pixels, in the painter's coordinates as the caller has set them.
 #pragma once
 
+#include <QLine>
 #include <QPainter>
 #include <array>
 #include <map>
@@ -93,6 +95,7 @@ private:
 
     void ApplyBrush();
     void FlushEllipses();
+    void FlushLines();
 
     QImage* image_ = nullptr;  // the image whose pixels the ellipses are written into, if any
     std::optional<QPainter> ownPainter_;
@@ -102,6 +105,7 @@ private:
     QPoint current_;
     QColor textColor_{Qt::black};
     std::vector<PendingEllipse> pending_;
+    std::vector<QLine> lines_;   // lines waiting to be drawn, with the present pen
     std::optional<QRgb> blank_;  // the colour of every pixel, while nothing is drawn yet
     QRect only_;                 // the device pixels drawn on
     EllipseSpans* spans_ = nullptr;

@@ -63,13 +63,6 @@ QImage ImageOver(std::uintptr_t origin, int width, int height, qsizetype bytesPe
     return image;
 }
 
-void Fill(QImage& image, const QRect& area, QRgb colour) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + area.left(), line + area.right() + 1, colour);
-    }
-}
-
 // `count` pixels from `line` on set to `colour`, four at a time: no slower than a fill of the
 // library's own, and done while the row is still in the processor's cache.
 void FillPixels(QRgb* line, int count, QRgb colour) {
@@ -146,20 +139,30 @@ void BackgroundRuns::Take(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
     side_ = side;
     ratio_ = pixelRatio;
     blank_ = blank;
-    rowStarts_.assign(1, 0);
-    runs_.clear();
+    blockStarts_.assign(1, 0);
+    blockLefts_.clear();
+    blocks_.clear();
     // Drawn a strip at a time through working memory, with every row of the strip read off
-    // while it is still in the processor's cache.
+    // while it is still in the processor's cache. A row is read four pixels at a time, each
+    // four taken or passed over without a branch: where a ring crosses a row is no pattern
+    // the processor could guess.
     const auto width = static_cast<std::size_t>(side);
     const qsizetype bytesPerLine = static_cast<qsizetype>(width * sizeof(QRgb));
-    std::vector<QRgb> strip(width * StripRows);
+    // Room for the last four of a row, which may reach beyond the picture.
+    std::vector<QRgb> strip(width * StripRows + 4, blank);
+    const std::uint64_t blankPair = (std::uint64_t{blank} << 32) | blank;
+    const std::size_t rowBlocks = (width + 3) / 4;
+    std::vector<int> rowLefts(rowBlocks);
+    std::vector<Block> rowKept(rowBlocks);
     for (int top = 0; top < side; top += StripRows) {
         const QRect rows(0, top, side, std::min(StripRows, side - top));
         QImage whole =
             ImageOver(reinterpret_cast<std::uintptr_t>(strip.data()) -
                           static_cast<std::uintptr_t>(top) * static_cast<std::uintptr_t>(bytesPerLine),
                       side, side, bytesPerLine, pixelRatio);
-        Fill(whole, rows, blank);
+        for (int y = rows.top(); y <= rows.bottom(); ++y) {
+            FillPixels(reinterpret_cast<QRgb*>(whole.scanLine(y)), side, blank);
+        }
         if (count > 0) {
             QtCanvas canvas(whole, QColor::fromRgb(blank), rows, &spans);
             drawing.Calls.Replay(canvas, static_cast<int>(std::floor(rows.top() / pixelRatio)) - 1,
@@ -167,22 +170,23 @@ void BackgroundRuns::Take(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
         }
         for (int y = rows.top(); y <= rows.bottom(); ++y) {
             const QRgb* line = strip.data() + static_cast<std::size_t>(y - top) * width;
-            for (int x = 0; x < side;) {
-                if (line[x] == blank) {
-                    ++x;
-                    continue;
-                }
-                const QRgb colour = line[x];
-                const int left = x;
-                while (x < side && line[x] == colour) {
-                    ++x;
-                }
-                runs_.push_back(Run{left, x - 1, colour});
+            std::size_t kept = 0;
+            for (std::size_t b = 0; b < rowBlocks; ++b) {
+                std::array<std::uint64_t, 2> pairs;
+                std::memcpy(pairs.data(), line + 4 * b, sizeof pairs);
+                std::memcpy(rowKept[kept].data(), pairs.data(), sizeof pairs);
+                rowLefts[kept] = static_cast<int>(4 * b);
+                kept += ((pairs[0] ^ blankPair) | (pairs[1] ^ blankPair)) != 0 ? 1 : 0;
             }
-            rowStarts_.push_back(runs_.size());
+            blockLefts_.insert(blockLefts_.end(), rowLefts.begin(),
+                               rowLefts.begin() + static_cast<std::ptrdiff_t>(kept));
+            blocks_.insert(blocks_.end(), rowKept.begin(),
+                           rowKept.begin() + static_cast<std::ptrdiff_t>(kept));
+            blockStarts_.push_back(blocks_.size());
         }
     }
-    runs_.shrink_to_fit();
+    blockLefts_.shrink_to_fit();
+    blocks_.shrink_to_fit();
 }
 
 void BackgroundRuns::Write(QImage& picture, const QRect& area) const {
@@ -190,16 +194,21 @@ void BackgroundRuns::Write(QImage& picture, const QRect& area) const {
     const int right = area.right();
     uchar* const bits = picture.bits();
     const qsizetype bytesPerLine = picture.bytesPerLine();
+    // Held here, so that writing pixels is not taken to change them.
+    const int* const blockLefts = blockLefts_.data();
+    const Block* const blocks = blocks_.data();
     for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto row = static_cast<std::size_t>(y);
         auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
         FillPixels(line + left, area.width(), blank_);
-        const auto rowEnd =
-            runs_.begin() + static_cast<std::ptrdiff_t>(rowStarts_[static_cast<std::size_t>(y) + 1]);
-        for (auto run = runs_.begin() + static_cast<std::ptrdiff_t>(rowStarts_[static_cast<std::size_t>(y)]);
-             run != rowEnd; ++run) {
-            const int to = std::min(run->Right, right);
-            for (int x = std::max(run->Left, left); x <= to; ++x) {
-                line[x] = run->Colour;
+        for (std::size_t i = blockStarts_[row], end = blockStarts_[row + 1]; i < end; ++i) {
+            const int b = blockLefts[i];
+            if (b >= left && b + 3 <= right) {
+                std::memcpy(line + b, blocks[i].data(), sizeof(Block));
+            } else {
+                for (int x = std::max(b, left); x <= std::min(b + 3, right); ++x) {
+                    line[x] = blocks[i][static_cast<std::size_t>(x - b)];
+                }
             }
         }
     }

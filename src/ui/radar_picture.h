@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,35 +51,36 @@ RadarDrawing RecordRadarDrawing(PlotState& state, const LocaleFacts& locale, int
 inline constexpr int StripRows = 96;
 
 // The background of a drawing (the face, its cross, ticks and labels, and the range rings) as
-// it lies on the blank picture: the pixels that differ from the blank, as runs along each row.
-// It stays the same from one redraw to the next while the size, range, rings and palette do,
-// so a paint writes it from here rather than drawing it again. About a megabyte for the
-// largest picture with 47 rings, where a picture of it would take 17.
+// it lies on the blank picture: every four pixels of a row, from a multiple of four on, that
+// are not all blank. It stays the same from one redraw to the next while the size, range,
+// rings and palette do, so a paint writes it from here rather than drawing it again: a blank
+// row, then each four with one store. About two megabytes for the largest picture with 47
+// rings, where a picture of it would take 17. (A face of another colour than the ground round
+// it would keep the whole face so; every palette has the face in the ground's colour.)
 class BackgroundRuns {
 public:
-    // Makes these the runs of the drawing's background at the pixel ratio, drawing it again
+    // Makes these the pixels of the drawing's background at the pixel ratio, drawing it again
     // only when it differs from the one they were made from.
     void Take(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans);
     // The number of the drawing's calls that lay down the background.
     std::size_t Calls() const { return calls_.Size(); }
-    // Writes the background, blank and runs, on the device pixels `area` of `picture`, an image
-    // of the whole picture; no pixel outside the area is touched.
+    // Writes the background, blank and the rest, on the device pixels `area` of `picture`, an
+    // image of the whole picture; no pixel outside the area is touched.
     void Write(QImage& picture, const QRect& area) const;
 
 private:
-    // Pixels Left .. Right of a row, all of one colour.
-    struct Run {
-        int Left;
-        int Right;
-        QRgb Colour;
-    };
+    // Four pixels of a row.
+    using Block = std::array<QRgb, 4>;
 
-    DrawingList calls_;  // the background's calls that the runs were made from
+    DrawingList calls_;  // the background's calls that the pixels were drawn by
     int side_ = -1;      // device pixels
     qreal ratio_ = 0;
     QRgb blank_ = 0;
-    std::vector<std::size_t> rowStarts_;  // row y's runs are runs_[rowStarts_[y] .. rowStarts_[y + 1])
-    std::vector<Run> runs_;
+    // Row y's fours are blocks_[blockStarts_[y] .. blockStarts_[y + 1]), each from the pixel
+    // blockLefts_[i] on.
+    std::vector<std::size_t> blockStarts_;
+    std::vector<int> blockLefts_;
+    std::vector<Block> blocks_;
 };
 
 // What painting keeps from one time to the next: the working strip, the rows of the ellipses,
