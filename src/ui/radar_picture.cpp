@@ -139,9 +139,7 @@ void BackgroundRuns::Take(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
     side_ = side;
     ratio_ = pixelRatio;
     blank_ = blank;
-    blockStarts_.assign(1, 0);
-    blockLefts_.clear();
-    blocks_.clear();
+    strips_.clear();
     // Drawn a strip at a time through working memory, with every row of the strip read off
     // while it is still in the processor's cache. A row is read four pixels at a time, each
     // four taken or passed over without a branch: where a ring crosses a row is no pattern
@@ -151,9 +149,10 @@ void BackgroundRuns::Take(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
     // Room for the last four of a row, which may reach beyond the picture.
     std::vector<QRgb> strip(width * StripRows + 4, blank);
     const std::uint64_t blankPair = (std::uint64_t{blank} << 32) | blank;
-    const std::size_t rowBlocks = (width + 3) / 4;
-    std::vector<int> rowLefts(rowBlocks);
-    std::vector<Block> rowKept(rowBlocks);
+    const std::size_t rowQuarters = (width + 3) / 4;
+    std::vector<std::uint16_t> quarters(rowQuarters);
+    std::vector<Block> kept(rowQuarters);
+    strips_.reserve(static_cast<std::size_t>((side + StripRows - 1) / StripRows));
     for (int top = 0; top < side; top += StripRows) {
         const QRect rows(0, top, side, std::min(StripRows, side - top));
         QImage whole =
@@ -168,25 +167,28 @@ void BackgroundRuns::Take(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
             drawing.Calls.Replay(canvas, static_cast<int>(std::floor(rows.top() / pixelRatio)) - 1,
                                  static_cast<int>(std::ceil((rows.bottom() + 1) / pixelRatio)) + 1, 0, count);
         }
+        Strip& made = strips_.emplace_back();
+        made.Starts.reserve(static_cast<std::size_t>(rows.height()) + 1);
+        made.Starts.push_back(0);
         for (int y = rows.top(); y <= rows.bottom(); ++y) {
             const QRgb* line = strip.data() + static_cast<std::size_t>(y - top) * width;
-            std::size_t kept = 0;
-            for (std::size_t b = 0; b < rowBlocks; ++b) {
+            std::size_t n = 0;
+            for (std::size_t q = 0; q < rowQuarters; ++q) {
                 std::array<std::uint64_t, 2> pairs;
-                std::memcpy(pairs.data(), line + 4 * b, sizeof pairs);
-                std::memcpy(rowKept[kept].data(), pairs.data(), sizeof pairs);
-                rowLefts[kept] = static_cast<int>(4 * b);
-                kept += ((pairs[0] ^ blankPair) | (pairs[1] ^ blankPair)) != 0 ? 1 : 0;
+                std::memcpy(pairs.data(), line + 4 * q, sizeof pairs);
+                std::memcpy(kept[n].data(), pairs.data(), sizeof pairs);
+                quarters[n] = static_cast<std::uint16_t>(q);
+                n += ((pairs[0] ^ blankPair) | (pairs[1] ^ blankPair)) != 0 ? 1 : 0;
             }
-            blockLefts_.insert(blockLefts_.end(), rowLefts.begin(),
-                               rowLefts.begin() + static_cast<std::ptrdiff_t>(kept));
-            blocks_.insert(blocks_.end(), rowKept.begin(),
-                           rowKept.begin() + static_cast<std::ptrdiff_t>(kept));
-            blockStarts_.push_back(blocks_.size());
+            made.Quarters.insert(made.Quarters.end(), quarters.begin(),
+                                 quarters.begin() + static_cast<std::ptrdiff_t>(n));
+            made.Blocks.insert(made.Blocks.end(), kept.begin(),
+                               kept.begin() + static_cast<std::ptrdiff_t>(n));
+            made.Starts.push_back(static_cast<std::uint32_t>(made.Blocks.size()));
         }
+        made.Quarters.shrink_to_fit();
+        made.Blocks.shrink_to_fit();
     }
-    blockLefts_.shrink_to_fit();
-    blocks_.shrink_to_fit();
 }
 
 void BackgroundRuns::Write(QImage& picture, const QRect& area) const {
@@ -194,15 +196,16 @@ void BackgroundRuns::Write(QImage& picture, const QRect& area) const {
     const int right = area.right();
     uchar* const bits = picture.bits();
     const qsizetype bytesPerLine = picture.bytesPerLine();
-    // Held here, so that writing pixels is not taken to change them.
-    const int* const blockLefts = blockLefts_.data();
-    const Block* const blocks = blocks_.data();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto row = static_cast<std::size_t>(y);
         auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
         FillPixels(line + left, area.width(), blank_);
-        for (std::size_t i = blockStarts_[row], end = blockStarts_[row + 1]; i < end; ++i) {
-            const int b = blockLefts[i];
+        const Strip& strip = strips_[static_cast<std::size_t>(y / StripRows)];
+        const auto r = static_cast<std::size_t>(y % StripRows);
+        // Held here, so that writing pixels is not taken to change them.
+        const std::uint16_t* const quarters = strip.Quarters.data();
+        const Block* const blocks = strip.Blocks.data();
+        for (std::size_t i = strip.Starts[r], end = strip.Starts[r + 1]; i < end; ++i) {
+            const int b = 4 * quarters[i];
             if (b >= left && b + 3 <= right) {
                 std::memcpy(line + b, blocks[i].data(), sizeof(Block));
             } else {

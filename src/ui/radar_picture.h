@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,11 +77,15 @@ private:
     int side_ = -1;      // device pixels
     qreal ratio_ = 0;
     QRgb blank_ = 0;
-    // Row y's fours are blocks_[blockStarts_[y] .. blockStarts_[y + 1]), each from the pixel
-    // blockLefts_[i] on.
-    std::vector<std::size_t> blockStarts_;
-    std::vector<int> blockLefts_;
-    std::vector<Block> blocks_;
+    // The fours of one strip of rows, each kept in memory of just its size, so that making them
+    // never holds more than the fours themselves and one strip: row r of the strip has
+    // Blocks[Starts[r] .. Starts[r + 1]), each from the pixel 4 * Quarters[i] on.
+    struct Strip {
+        std::vector<std::uint32_t> Starts;
+        std::vector<std::uint16_t> Quarters;
+        std::vector<Block> Blocks;
+    };
+    std::vector<Strip> strips_;  // StripRows rows each, from the top
 };
 
 // What painting keeps from one time to the next: the working strip, the rows of the ellipses,
