@@ -87,8 +87,10 @@ QColor ToQColor(Color c) {
 // it at once, so that a long line is followed once. Every call comes after the ones before it,
 // on every pixel, as when drawn whole.
 void DrawPart(QImage& picture, const RadarDrawing& drawing, qreal pixelRatio, const QRect& only,
-              RadarPaintMemory& memory) {
-    memory.Background.Write(picture, only);
+              RadarPaintMemory& memory, bool backgroundThere = false) {
+    if (!backgroundThere) {
+        memory.Background.Write(picture, only);
+    }
     const std::size_t background = memory.Background.Calls();
     QtCanvas canvas(picture, std::nullopt, only, &memory.Spans);
     // The settings of the background first, drawing nothing.
@@ -127,40 +129,59 @@ QImage* DirectTarget(QPainter& painter, qreal pixelRatio, int side, QPoint& orig
 
 }  // namespace
 
+bool BackgroundRuns::Holds(const RadarDrawing& drawing, qreal pixelRatio) const {
+    return qRound(drawing.Side * pixelRatio) == side_ && pixelRatio == ratio_ &&
+           ToQColor(drawing.Background).rgb() == blank_ &&
+           drawing.Calls.AfterLastEllipseTallerThan(StripRows) == calls_.Size() &&
+           drawing.Calls.StartsWith(calls_);
+}
+
 void BackgroundRuns::Take(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans) {
+    if (!Holds(drawing, pixelRatio)) {
+        Make(drawing, pixelRatio, spans, nullptr);
+    }
+}
+
+void BackgroundRuns::Make(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans,
+                          QImage* picture) {
     const std::size_t count = drawing.Calls.AfterLastEllipseTallerThan(StripRows);
     const int side = qRound(drawing.Side * pixelRatio);
     const QRgb blank = ToQColor(drawing.Background).rgb();
-    if (side == side_ && pixelRatio == ratio_ && blank == blank_ && count == calls_.Size() &&
-        drawing.Calls.StartsWith(calls_)) {
-        return;
-    }
     calls_ = drawing.Calls.Head(count);
     side_ = side;
     ratio_ = pixelRatio;
     blank_ = blank;
     strips_.clear();
-    // Drawn a strip at a time through working memory, with every row of the strip read off
-    // while it is still in the processor's cache. A row is read four pixels at a time, each
-    // four taken or passed over without a branch: where a ring crosses a row is no pattern
-    // the processor could guess.
+    // Drawn a strip at a time, on the picture or through working memory, with every row of
+    // the strip read off while it is still in the processor's cache. A row is read four
+    // pixels at a time, each four taken or passed over without a branch: where a ring crosses
+    // a row is no pattern the processor could guess.
     const auto width = static_cast<std::size_t>(side);
-    const qsizetype bytesPerLine = static_cast<qsizetype>(width * sizeof(QRgb));
-    // Room for the last four of a row, which may reach beyond the picture.
-    std::vector<QRgb> strip(width * StripRows + 4, blank);
+    std::vector<QRgb> strip;
+    if (picture == nullptr) {
+        strip.resize(width * StripRows);
+    }
+    const qsizetype bytesPerLine =
+        picture != nullptr ? picture->bytesPerLine() : static_cast<qsizetype>(width * sizeof(QRgb));
     const std::uint64_t blankPair = (std::uint64_t{blank} << 32) | blank;
+    const std::size_t wholeQuarters = width / 4;
     const std::size_t rowQuarters = (width + 3) / 4;
     std::vector<std::uint16_t> quarters(rowQuarters);
     std::vector<Block> kept(rowQuarters);
     strips_.reserve(static_cast<std::size_t>((side + StripRows - 1) / StripRows));
     for (int top = 0; top < side; top += StripRows) {
         const QRect rows(0, top, side, std::min(StripRows, side - top));
-        QImage whole =
-            ImageOver(reinterpret_cast<std::uintptr_t>(strip.data()) -
-                          static_cast<std::uintptr_t>(top) * static_cast<std::uintptr_t>(bytesPerLine),
-                      side, side, bytesPerLine, pixelRatio);
+        QImage onStrip;
+        if (picture == nullptr) {
+            onStrip =
+                ImageOver(reinterpret_cast<std::uintptr_t>(strip.data()) -
+                              static_cast<std::uintptr_t>(top) * static_cast<std::uintptr_t>(bytesPerLine),
+                          side, side, bytesPerLine, pixelRatio);
+        }
+        QImage& whole = picture != nullptr ? *picture : onStrip;
+        uchar* const bits = whole.bits();
         for (int y = rows.top(); y <= rows.bottom(); ++y) {
-            FillPixels(reinterpret_cast<QRgb*>(whole.scanLine(y)), side, blank);
+            FillPixels(reinterpret_cast<QRgb*>(bits + y * bytesPerLine), side, blank);
         }
         if (count > 0) {
             QtCanvas canvas(whole, QColor::fromRgb(blank), rows, &spans);
@@ -171,14 +192,25 @@ void BackgroundRuns::Take(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
         made.Starts.reserve(static_cast<std::size_t>(rows.height()) + 1);
         made.Starts.push_back(0);
         for (int y = rows.top(); y <= rows.bottom(); ++y) {
-            const QRgb* line = strip.data() + static_cast<std::size_t>(y - top) * width;
+            const auto* line = reinterpret_cast<const QRgb*>(bits + y * bytesPerLine);
             std::size_t n = 0;
-            for (std::size_t q = 0; q < rowQuarters; ++q) {
+            auto keep = [&](std::size_t q, const Block& four) {
                 std::array<std::uint64_t, 2> pairs;
-                std::memcpy(pairs.data(), line + 4 * q, sizeof pairs);
-                std::memcpy(kept[n].data(), pairs.data(), sizeof pairs);
+                std::memcpy(pairs.data(), four.data(), sizeof pairs);
+                kept[n] = four;
                 quarters[n] = static_cast<std::uint16_t>(q);
                 n += ((pairs[0] ^ blankPair) | (pairs[1] ^ blankPair)) != 0 ? 1 : 0;
+            };
+            for (std::size_t q = 0; q < wholeQuarters; ++q) {
+                Block four;
+                std::memcpy(four.data(), line + 4 * q, sizeof four);
+                keep(q, four);
+            }
+            if (wholeQuarters < rowQuarters) {
+                // The last four reach beyond the row: what lies there counts as blank.
+                Block four{blank, blank, blank, blank};
+                std::copy(line + 4 * wholeQuarters, line + width, four.begin());
+                keep(wholeQuarters, four);
             }
             made.Quarters.insert(made.Quarters.end(), quarters.begin(),
                                  quarters.begin() + static_cast<std::ptrdiff_t>(n));
@@ -237,8 +269,6 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
                                       static_cast<int>(std::ceil((exposed.bottom() + 1) * pixelRatio)) - 1)) &
                          QRect(0, 0, side, side);
 
-    memory.Background.Take(drawing, pixelRatio, memory.Spans);
-
     QPoint origin;
     if (QImage* target = DirectTarget(painter, pixelRatio, side, origin)) {
         // Straight onto the painter's image: a picture-sized image over its memory at the
@@ -259,11 +289,19 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
             ImageOver(base + static_cast<std::uintptr_t>(origin.y() * bytesPerLine +
                                                          origin.x() * static_cast<qsizetype>(sizeof(QRgb))),
                       side, side, bytesPerLine, pixelRatio);
+        if (!memory.Background.Holds(drawing, pixelRatio) && allowed == QRegion(0, 0, side, side)) {
+            // A new background over the whole picture: drawn there and kept at once.
+            memory.Background.Make(drawing, pixelRatio, memory.Spans, &whole);
+            DrawPart(whole, drawing, pixelRatio, allowed.boundingRect(), memory, true);
+            return;
+        }
+        memory.Background.Take(drawing, pixelRatio, memory.Spans);
         for (const QRect& r : allowed) {
             DrawPart(whole, drawing, pixelRatio, r, memory);
         }
         return;
     }
+    memory.Background.Take(drawing, pixelRatio, memory.Spans);
 
     // Elsewhere, through a strip of working memory: a picture-sized image whose only memory is
     // the strip, at the strip's rows, so that lines are still clipped against the whole picture

@@ -60,9 +60,14 @@ inline constexpr int StripRows = 96;
 // it would keep the whole face so; every palette has the face in the ground's colour.)
 class BackgroundRuns {
 public:
+    // Whether these are the pixels of the drawing's background at the pixel ratio.
+    bool Holds(const RadarDrawing& drawing, qreal pixelRatio) const;
     // Makes these the pixels of the drawing's background at the pixel ratio, drawing it again
     // only when it differs from the one they were made from.
     void Take(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans);
+    // Draws the drawing's background again and keeps its pixels: on `picture`, an image of the
+    // whole picture, which then holds it, or with none through working memory of its own.
+    void Make(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans, QImage* picture);
     // The number of the drawing's calls that lay down the background.
     std::size_t Calls() const { return calls_.Size(); }
     // Writes the background, blank and the rest, on the device pixels `area` of `picture`, an
