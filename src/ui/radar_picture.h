@@ -1,7 +1,8 @@
 // The radar picture as the main window shows it. A redraw records the whole display as a list
-// of drawing calls; the window paints that list whenever the window system asks, a strip of
-// rows at a time, so the only full-size picture is the window's own. A picture drawn whole
-// into one image, the same pixel for pixel, serves where an image is wanted.
+// of drawing calls; the window paints that list whenever the window system asks, over the
+// face and rings it keeps from one redraw to the next, so the only full-size picture is the
+// window's own. A picture drawn whole into one image, the same pixel for pixel, serves where
+// an image is wanted.
 #pragma once
 
 #include <QImage>

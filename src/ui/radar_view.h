@@ -1,7 +1,8 @@
 // The radar display in the main window. It keeps what the last redraw drew, as a list of
 // drawing calls, and paints it whenever the window system asks: a paint between two redraws
 // shows the last redraw, whatever changed since. It keeps no picture of its own beside the
-// window's; it paints a strip of rows at a time.
+// window's, only the pixels of the face and rings, which stay while the size, range, rings
+// and palette do.
 #pragma once
 
 #include <QWidget>
