@@ -153,9 +153,7 @@ void BackgroundRuns::Make(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
     blank_ = blank;
     strips_.clear();
     // Drawn a strip at a time, on the picture or through working memory, with every row of
-    // the strip read off while it is still in the processor's cache. A row is read four
-    // pixels at a time, each four taken or passed over without a branch: where a ring crosses
-    // a row is no pattern the processor could guess.
+    // the strip read off while it is still in the processor's cache.
     const auto width = static_cast<std::size_t>(side);
     std::vector<QRgb> strip;
     if (picture == nullptr) {
@@ -163,11 +161,9 @@ void BackgroundRuns::Make(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
     }
     const qsizetype bytesPerLine =
         picture != nullptr ? picture->bytesPerLine() : static_cast<qsizetype>(width * sizeof(QRgb));
-    const std::uint64_t blankPair = (std::uint64_t{blank} << 32) | blank;
-    const std::size_t wholeQuarters = width / 4;
-    const std::size_t rowQuarters = (width + 3) / 4;
-    std::vector<std::uint16_t> quarters(rowQuarters);
-    std::vector<Block> kept(rowQuarters);
+    // Working room for one row's fours.
+    std::vector<std::uint16_t> quarters((width + 3) / 4);
+    std::vector<Block> kept((width + 3) / 4);
     strips_.reserve(static_cast<std::size_t>((side + StripRows - 1) / StripRows));
     for (int top = 0; top < side; top += StripRows) {
         const QRect rows(0, top, side, std::min(StripRows, side - top));
@@ -192,35 +188,43 @@ void BackgroundRuns::Make(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
         made.Starts.reserve(static_cast<std::size_t>(rows.height()) + 1);
         made.Starts.push_back(0);
         for (int y = rows.top(); y <= rows.bottom(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(bits + y * bytesPerLine);
-            std::size_t n = 0;
-            auto keep = [&](std::size_t q, const Block& four) {
-                std::array<std::uint64_t, 2> pairs;
-                std::memcpy(pairs.data(), four.data(), sizeof pairs);
-                kept[n] = four;
-                quarters[n] = static_cast<std::uint16_t>(q);
-                n += ((pairs[0] ^ blankPair) | (pairs[1] ^ blankPair)) != 0 ? 1 : 0;
-            };
-            for (std::size_t q = 0; q < wholeQuarters; ++q) {
-                Block four;
-                std::memcpy(four.data(), line + 4 * q, sizeof four);
-                keep(q, four);
-            }
-            if (wholeQuarters < rowQuarters) {
-                // The last four reach beyond the row: what lies there counts as blank.
-                Block four{blank, blank, blank, blank};
-                std::copy(line + 4 * wholeQuarters, line + width, four.begin());
-                keep(wholeQuarters, four);
-            }
-            made.Quarters.insert(made.Quarters.end(), quarters.begin(),
-                                 quarters.begin() + static_cast<std::ptrdiff_t>(n));
-            made.Blocks.insert(made.Blocks.end(), kept.begin(),
-                               kept.begin() + static_cast<std::ptrdiff_t>(n));
-            made.Starts.push_back(static_cast<std::uint32_t>(made.Blocks.size()));
+            KeepRow(reinterpret_cast<const QRgb*>(bits + y * bytesPerLine), width, made, quarters, kept);
         }
         made.Quarters.shrink_to_fit();
         made.Blocks.shrink_to_fit();
     }
+}
+
+void BackgroundRuns::KeepRow(const QRgb* line, std::size_t width, Strip& strip,
+                             std::vector<std::uint16_t>& quarters, std::vector<Block>& kept) const {
+    // Four pixels at a time, each four taken or passed over without a branch: where a ring
+    // crosses a row is no pattern the processor could guess. Each four is put down where the
+    // next kept one goes, and counted only if it is not all blank.
+    const std::uint64_t blankPair = (std::uint64_t{blank_} << 32) | blank_;
+    std::size_t n = 0;
+    auto keep = [&](std::size_t q, const Block& four) {
+        std::array<std::uint64_t, 2> pairs;
+        std::memcpy(pairs.data(), four.data(), sizeof pairs);
+        kept[n] = four;
+        quarters[n] = static_cast<std::uint16_t>(q);
+        n += ((pairs[0] ^ blankPair) | (pairs[1] ^ blankPair)) != 0 ? 1 : 0;
+    };
+    const std::size_t wholeQuarters = width / 4;
+    for (std::size_t q = 0; q < wholeQuarters; ++q) {
+        Block four;
+        std::memcpy(four.data(), line + 4 * q, sizeof four);
+        keep(q, four);
+    }
+    if (width % 4 != 0) {
+        // The last four reach beyond the row: what lies there counts as blank.
+        Block four{blank_, blank_, blank_, blank_};
+        std::copy(line + 4 * wholeQuarters, line + width, four.begin());
+        keep(wholeQuarters, four);
+    }
+    strip.Quarters.insert(strip.Quarters.end(), quarters.begin(),
+                          quarters.begin() + static_cast<std::ptrdiff_t>(n));
+    strip.Blocks.insert(strip.Blocks.end(), kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(n));
+    strip.Starts.push_back(static_cast<std::uint32_t>(strip.Blocks.size()));
 }
 
 void BackgroundRuns::Write(QImage& picture, const QRect& area) const {

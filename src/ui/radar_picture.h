@@ -92,6 +92,10 @@ private:
         std::vector<Block> Blocks;
     };
     std::vector<Strip> strips_;  // StripRows rows each, from the top
+
+    // Adds a row of `width` pixels to the strip, with working room for its fours.
+    void KeepRow(const QRgb* line, std::size_t width, Strip& strip, std::vector<std::uint16_t>& quarters,
+                 std::vector<Block>& kept) const;
 };
 
 // What painting keeps from one time to the next: the working strip, the rows of the ellipses,
