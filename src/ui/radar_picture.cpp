@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QRegion>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -197,29 +198,42 @@ void BackgroundRuns::Make(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
 
 void BackgroundRuns::KeepRow(const QRgb* line, std::size_t width, Strip& strip,
                              std::vector<std::uint16_t>& quarters, std::vector<Block>& kept) const {
-    // Four pixels at a time, each four taken or passed over without a branch: where a ring
-    // crosses a row is no pattern the processor could guess. Each four is put down where the
-    // next kept one goes, and counted only if it is not all blank.
+    // First a mark for every four pixels that are not all blank, worked out without a branch:
+    // where a ring crosses a row is no pattern the processor could guess. Then the marked
+    // fours alone are kept, one mark at a time.
     const std::uint64_t blankPair = (std::uint64_t{blank_} << 32) | blank_;
-    std::size_t n = 0;
-    auto keep = [&](std::size_t q, const Block& four) {
-        std::array<std::uint64_t, 2> pairs;
-        std::memcpy(pairs.data(), four.data(), sizeof pairs);
-        kept[n] = four;
-        quarters[n] = static_cast<std::uint16_t>(q);
-        n += ((pairs[0] ^ blankPair) | (pairs[1] ^ blankPair)) != 0 ? 1 : 0;
-    };
     const std::size_t wholeQuarters = width / 4;
-    for (std::size_t q = 0; q < wholeQuarters; ++q) {
-        Block four;
-        std::memcpy(four.data(), line + 4 * q, sizeof four);
-        keep(q, four);
+    std::size_t n = 0;
+    auto keepMarked = [&](std::size_t from, std::uint64_t marks) {
+        for (; marks != 0; marks &= marks - 1) {
+            const std::size_t q = from + static_cast<std::size_t>(std::countr_zero(marks));
+            if (q < wholeQuarters) {
+                std::memcpy(kept[n].data(), line + 4 * q, sizeof(Block));
+            } else {
+                // The last four reach beyond the row: what lies there counts as blank.
+                kept[n] = Block{blank_, blank_, blank_, blank_};
+                std::copy(line + 4 * q, line + width, kept[n].begin());
+            }
+            quarters[n] = static_cast<std::uint16_t>(q);
+            ++n;
+        }
+    };
+    for (std::size_t from = 0; from < wholeQuarters; from += 64) {
+        const std::size_t to = std::min(from + 64, wholeQuarters);
+        std::uint64_t marks = 0;
+        for (std::size_t q = from; q < to; ++q) {
+            std::array<std::uint64_t, 2> pairs;
+            std::memcpy(pairs.data(), line + 4 * q, sizeof pairs);
+            marks |= std::uint64_t{((pairs[0] ^ blankPair) | (pairs[1] ^ blankPair)) != 0} << (q - from);
+        }
+        keepMarked(from, marks);
     }
     if (width % 4 != 0) {
-        // The last four reach beyond the row: what lies there counts as blank.
-        Block four{blank_, blank_, blank_, blank_};
-        std::copy(line + 4 * wholeQuarters, line + width, four.begin());
-        keep(wholeQuarters, four);
+        bool ink = false;
+        for (std::size_t x = 4 * wholeQuarters; x < width; ++x) {
+            ink = ink || line[x] != blank_;
+        }
+        keepMarked(wholeQuarters, ink ? 1 : 0);
     }
     strip.Quarters.insert(strip.Quarters.end(), quarters.begin(),
                           quarters.begin() + static_cast<std::ptrdiff_t>(n));
