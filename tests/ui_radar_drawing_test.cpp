@@ -87,6 +87,18 @@ QImage PaintedInStrips(const RadarDrawing& drawing, qreal ratio, const QRect& ex
     return target;
 }
 
+// How many pixels of two pictures of one size differ.
+int DifferingPixels(const QImage& a, const QImage& b) {
+    EXPECT_EQ(a.size(), b.size());
+    int differing = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            differing += a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    return differing;
+}
+
 class RadarDrawingTest : public testing::TestWithParam<Case> {};
 
 TEST_P(RadarDrawingTest, StripsGiveThePixelsOfTheWholePicture) {
@@ -98,12 +110,7 @@ TEST_P(RadarDrawingTest, StripsGiveThePixelsOfTheWholePicture) {
     EXPECT_EQ(drawing.Fault, whole.Fault);
     const QImage painted = PaintedInStrips(drawing, c.ratio, QRect(0, 0, c.side, c.side), qRgb(1, 2, 3));
     ASSERT_EQ(painted.size(), whole.Picture.size());
-    int differing = 0;
-    for (int y = 0; y < painted.height(); ++y) {
-        for (int x = 0; x < painted.width(); ++x) {
-            differing += painted.pixel(x, y) != whole.Picture.pixel(x, y);
-        }
-    }
+    const int differing = DifferingPixels(painted, whole.Picture);
     EXPECT_EQ(differing, 0);
 }
 
@@ -156,12 +163,7 @@ TEST_P(RadarDrawingTest, ThroughAnotherEngineGivesTheSamePixels) {
         QPainter painter(&painted);
         recorded.play(&painter);
     }
-    int differing = 0;
-    for (int y = 0; y < painted.height(); ++y) {
-        for (int x = 0; x < painted.width(); ++x) {
-            differing += painted.pixel(x, y) != whole.Picture.pixel(x, y);
-        }
-    }
+    const int differing = DifferingPixels(painted, whole.Picture);
     EXPECT_EQ(differing, 0);
 }
 
@@ -210,12 +212,7 @@ TEST(RadarDrawingCallsTest, OneWindowPaintsEveryChangeAsTheWholePicture) {
             QPainter painter(&painted);
             PaintRadarDrawing(painter, drawing, step.ratio, QRect(0, 0, step.side, step.side), memory);
         }
-        int differing = 0;
-        for (int y = 0; y < painted.height(); ++y) {
-            for (int x = 0; x < painted.width(); ++x) {
-                differing += painted.pixel(x, y) != whole.Picture.pixel(x, y);
-            }
-        }
+        const int differing = DifferingPixels(painted, whole.Picture);
         EXPECT_EQ(differing, 0);
     }
 }
@@ -301,13 +298,7 @@ TEST(RadarDrawingCallsTest, AnyCallsGiveTheSamePixelsInStrips) {
         drawing.Side = side;
         drawing.Calls = calls;
         const QImage painted = PaintedInStrips(drawing, ratio, QRect(0, 0, side, side), qRgb(1, 2, 3));
-        int differing = 0;
-        for (int y = 0; y < pixels; ++y) {
-            for (int x = 0; x < pixels; ++x) {
-                differing += painted.pixel(x, y) != whole.pixel(x, y);
-            }
-        }
-        EXPECT_EQ(differing, 0) << "ratio " << ratio;
+        EXPECT_EQ(DifferingPixels(painted, whole), 0) << "ratio " << ratio;
     }
 }
 

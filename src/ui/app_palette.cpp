@@ -9,6 +9,7 @@
 #include <string>
 
 #include "display/picture_palette.h"
+#include "ui/qt_canvas.h"
 #include "ui/user_settings.h"
 
 namespace orvik {
@@ -23,19 +24,15 @@ const QPalette& DayPalette() {
     return day;
 }
 
-QColor Qc(Color c) {
-    return QColor(c.R, c.G, c.B);
-}
-
 // The window colours of a dark palette: the face's colours for the boxes and lists, a
 // little lighter for the window and the buttons, the picture's text colour for all text.
 QPalette DarkPalette(const PicturePalette& picture, QColor window, QColor button, QColor highlight,
                      QColor disabledText) {
-    const QColor text = Qc(picture.Text);
+    const QColor text = ToQColor(picture.Text);
     QPalette palette(button, window);
     palette.setColor(QPalette::Window, window);
     palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Base, Qc(picture.Face));
+    palette.setColor(QPalette::Base, ToQColor(picture.Face));
     palette.setColor(QPalette::AlternateBase, window);
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::Button, button);
@@ -46,7 +43,7 @@ QPalette DarkPalette(const PicturePalette& picture, QColor window, QColor button
     palette.setColor(QPalette::PlaceholderText, disabledText);
     palette.setColor(QPalette::Highlight, highlight);
     palette.setColor(QPalette::HighlightedText, text);
-    palette.setColor(QPalette::Link, Qc(picture.OwnVector));
+    palette.setColor(QPalette::Link, ToQColor(picture.OwnVector));
     palette.setColor(QPalette::Light, button.lighter(130));
     palette.setColor(QPalette::Midlight, button.lighter(115));
     palette.setColor(QPalette::Mid, button.darker(130));

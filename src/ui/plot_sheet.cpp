@@ -125,10 +125,6 @@ constexpr std::array<Column, 10> FigureColumns{{{"Target", 130},
                                                 {"TCPA", 170},
                                                 {"CPA time", 200}}};
 
-QColor ToQColor(Color c) {
-    return QColor(c.R, c.G, c.B);
-}
-
 class SheetPainter {
 public:
     SheetPainter(const SheetContent& content, QPainter& painter, QRectF area)

@@ -11,11 +11,23 @@
 
 namespace orvik {
 
-namespace {
-
 QColor ToQColor(Color c) {
     return QColor(c.R, c.G, c.B);
 }
+
+void FillPixels(QRgb* line, int count, QRgb colour) {
+    using Four = QRgb __attribute__((vector_size(16)));
+    const Four four = {colour, colour, colour, colour};
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        std::memcpy(line + x, &four, sizeof four);
+    }
+    for (; x < count; ++x) {
+        line[x] = colour;
+    }
+}
+
+namespace {
 
 constexpr int PictureFontPixels = 10;
 
@@ -244,14 +256,8 @@ void QtCanvas::FlushEllipses() {
     auto run = [left, right](QRgb* line, int from, int to, QRgb colour) {
         from = std::max(from, left);
         to = std::min(to, right);
-        if (from > to) {
-            return;
-        }
-        // White, the face's fill, is one byte repeated: memset fills it far faster.
-        if (colour == 0xFFFFFFFFu) {
-            std::memset(line + from, 0xFF, sizeof(QRgb) * static_cast<std::size_t>(to - from + 1));
-        } else {
-            std::fill(line + from, line + to + 1, colour);
+        if (from <= to) {
+            FillPixels(line + from, to - from + 1, colour);
         }
     };
     // Many ellipses touch a few pixels each of every row, far apart: more streams through

@@ -52,6 +52,13 @@ private:
     std::map<std::array<int, 4>, std::vector<Span>> halves_;
 };
 
+// The Qt colour of a colour of the picture.
+QColor ToQColor(Color c);
+
+// `count` pixels from `line` on set to `colour`, four at a time: as fast as the library's own
+// fill, and done while the row is still in the processor's cache.
+void FillPixels(QRgb* line, int count, QRgb colour);
+
 class QtCanvas : public Canvas {
 public:
     explicit QtCanvas(QImage& image);

@@ -64,22 +64,12 @@ QImage ImageOver(std::uintptr_t origin, int width, int height, qsizetype bytesPe
     return image;
 }
 
-// `count` pixels from `line` on set to `colour`, four at a time: no slower than a fill of the
-// library's own, and done while the row is still in the processor's cache.
-void FillPixels(QRgb* line, int count, QRgb colour) {
-    using Four = QRgb __attribute__((vector_size(16)));
-    const Four four = {colour, colour, colour, colour};
-    int x = 0;
-    for (; x + 4 <= count; x += 4) {
-        std::memcpy(line + x, &four, sizeof four);
-    }
-    for (; x < count; ++x) {
-        line[x] = colour;
-    }
-}
-
-QColor ToQColor(Color c) {
-    return QColor(c.R, c.G, c.B);
+// An image of a square picture of `side` device pixels whose only memory is `rows`, a strip of
+// tightly packed rows standing at row `top` of the picture.
+QImage PictureOverStrip(QRgb* rows, int top, int side, qreal pixelRatio) {
+    const auto bytesPerLine = static_cast<std::uintptr_t>(side) * sizeof(QRgb);
+    return ImageOver(reinterpret_cast<std::uintptr_t>(rows) - static_cast<std::uintptr_t>(top) * bytesPerLine,
+                     side, side, static_cast<qsizetype>(bytesPerLine), pixelRatio);
 }
 
 // Draws the part `only` (device pixels) of the recorded drawing on `picture`, an image of the
@@ -130,20 +120,14 @@ QImage* DirectTarget(QPainter& painter, qreal pixelRatio, int side, QPoint& orig
 
 }  // namespace
 
-bool BackgroundRuns::Holds(const RadarDrawing& drawing, qreal pixelRatio) const {
+bool KeptBackground::Holds(const RadarDrawing& drawing, qreal pixelRatio) const {
     return qRound(drawing.Side * pixelRatio) == side_ && pixelRatio == ratio_ &&
            ToQColor(drawing.Background).rgb() == blank_ &&
            drawing.Calls.AfterLastEllipseTallerThan(StripRows) == calls_.Size() &&
            drawing.Calls.StartsWith(calls_);
 }
 
-void BackgroundRuns::Take(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans) {
-    if (!Holds(drawing, pixelRatio)) {
-        Make(drawing, pixelRatio, spans, nullptr);
-    }
-}
-
-void BackgroundRuns::Make(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans,
+void KeptBackground::Make(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans,
                           QImage* picture) {
     const std::size_t count = drawing.Calls.AfterLastEllipseTallerThan(StripRows);
     const int side = qRound(drawing.Side * pixelRatio);
@@ -170,10 +154,7 @@ void BackgroundRuns::Make(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
         const QRect rows(0, top, side, std::min(StripRows, side - top));
         QImage onStrip;
         if (picture == nullptr) {
-            onStrip =
-                ImageOver(reinterpret_cast<std::uintptr_t>(strip.data()) -
-                              static_cast<std::uintptr_t>(top) * static_cast<std::uintptr_t>(bytesPerLine),
-                          side, side, bytesPerLine, pixelRatio);
+            onStrip = PictureOverStrip(strip.data(), top, side, pixelRatio);
         }
         QImage& whole = picture != nullptr ? *picture : onStrip;
         uchar* const bits = whole.bits();
@@ -196,7 +177,7 @@ void BackgroundRuns::Make(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
     }
 }
 
-void BackgroundRuns::KeepRow(const QRgb* line, std::size_t width, Strip& strip,
+void KeptBackground::KeepRow(const QRgb* line, std::size_t width, Strip& strip,
                              std::vector<std::uint16_t>& quarters, std::vector<Block>& kept) const {
     // First a mark for every four pixels that are not all blank, worked out without a branch:
     // where a ring crosses a row is no pattern the processor could guess. Then the marked
@@ -241,7 +222,7 @@ void BackgroundRuns::KeepRow(const QRgb* line, std::size_t width, Strip& strip,
     strip.Starts.push_back(static_cast<std::uint32_t>(strip.Blocks.size()));
 }
 
-void BackgroundRuns::Write(QImage& picture, const QRect& area) const {
+void KeptBackground::Write(QImage& picture, const QRect& area) const {
     const int left = area.left();
     const int right = area.right();
     uchar* const bits = picture.bits();
@@ -287,6 +268,8 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
                                       static_cast<int>(std::ceil((exposed.bottom() + 1) * pixelRatio)) - 1)) &
                          QRect(0, 0, side, side);
 
+    // Whether the background kept from the last paint is this drawing's.
+    const bool held = memory.Background.Holds(drawing, pixelRatio);
     QPoint origin;
     if (QImage* target = DirectTarget(painter, pixelRatio, side, origin)) {
         // Straight onto the painter's image: a picture-sized image over its memory at the
@@ -307,19 +290,23 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
             ImageOver(base + static_cast<std::uintptr_t>(origin.y() * bytesPerLine +
                                                          origin.x() * static_cast<qsizetype>(sizeof(QRgb))),
                       side, side, bytesPerLine, pixelRatio);
-        if (!memory.Background.Holds(drawing, pixelRatio) && allowed == QRegion(0, 0, side, side)) {
+        if (!held && allowed == QRegion(0, 0, side, side)) {
             // A new background over the whole picture: drawn there and kept at once.
             memory.Background.Make(drawing, pixelRatio, memory.Spans, &whole);
             DrawPart(whole, drawing, pixelRatio, allowed.boundingRect(), memory, true);
             return;
         }
-        memory.Background.Take(drawing, pixelRatio, memory.Spans);
+        if (!held) {
+            memory.Background.Make(drawing, pixelRatio, memory.Spans, nullptr);
+        }
         for (const QRect& r : allowed) {
             DrawPart(whole, drawing, pixelRatio, r, memory);
         }
         return;
     }
-    memory.Background.Take(drawing, pixelRatio, memory.Spans);
+    if (!held) {
+        memory.Background.Make(drawing, pixelRatio, memory.Spans, nullptr);
+    }
 
     // Elsewhere, through a strip of working memory: a picture-sized image whose only memory is
     // the strip, at the strip's rows, so that lines are still clipped against the whole picture
@@ -328,9 +315,7 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
     memory.Strip.resize(static_cast<std::size_t>(side) * StripRows);
     for (int top = device.top(); top <= device.bottom(); top += StripRows) {
         const QRect rows = device & QRect(0, top, side, StripRows);
-        const auto origin = reinterpret_cast<std::uintptr_t>(memory.Strip.data()) -
-                            static_cast<std::uintptr_t>(top) * static_cast<std::uintptr_t>(bytesPerLine);
-        QImage whole = ImageOver(origin, side, side, bytesPerLine, pixelRatio);
+        QImage whole = PictureOverStrip(memory.Strip.data(), top, side, pixelRatio);
         DrawPart(whole, drawing, pixelRatio, rows, memory);
         const QImage painted = ImageOver(reinterpret_cast<std::uintptr_t>(memory.Strip.data()), side,
                                          rows.height(), bytesPerLine, pixelRatio)

@@ -59,13 +59,10 @@ inline constexpr int StripRows = 96;
 // row, then each four with one store. About two megabytes for the largest picture with 47
 // rings, where a picture of it would take 17. (A face of another colour than the ground round
 // it would keep the whole face so; every palette has the face in the ground's colour.)
-class BackgroundRuns {
+class KeptBackground {
 public:
     // Whether these are the pixels of the drawing's background at the pixel ratio.
     bool Holds(const RadarDrawing& drawing, qreal pixelRatio) const;
-    // Makes these the pixels of the drawing's background at the pixel ratio, drawing it again
-    // only when it differs from the one they were made from.
-    void Take(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans);
     // Draws the drawing's background again and keeps its pixels: on `picture`, an image of the
     // whole picture, which then holds it, or with none through working memory of its own.
     void Make(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans, QImage* picture);
@@ -103,7 +100,7 @@ private:
 struct RadarPaintMemory {
     std::vector<QRgb> Strip;
     EllipseSpans Spans;
-    BackgroundRuns Background;
+    KeptBackground Background;
 };
 
 // Paints the part of a recorded drawing that the logical rectangle exposed touches, on its
