@@ -44,6 +44,8 @@ public:
         // The table ages the observations to the clock; a stopped clock keeps the rows of
         // one run comparable with the next however long the save and the opening take.
         Main().ClockTime = [] { return test::At(12, 0); };
+        // Sheets exported one after another are stamped with one time, however long they take.
+        Files().Now = [] { return QDateTime(QDate(2026, 12, 16), QTime(12, 0)); };
         Files().ChooseFile = [this](ExerciseFiles::FileKind kind, const QString&) {
             ++chosen;
             lastKind = kind;

@@ -50,6 +50,7 @@ ExerciseFiles::ExerciseFiles(TMainF& window, Messages& messages, QMenu* fileMenu
         return DefaultChooseFile(kind, suggested);
     };
     AskPrinter = [this](QPrinter& printer) { return DefaultAskPrinter(printer); };
+    Now = [] { return QDateTime::currentDateTime(); };
 
     auto add = [&](const QString& text, const char* name, auto slot, QKeySequence key = {}) {
         auto* action = new QAction(text, fileMenu);
@@ -237,7 +238,7 @@ SheetContent ExerciseFiles::Sheet() const {
     content.Title = title_;
     content.Note = note_;
     content.FileName = path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
-    content.ExportTime = QDateTime::currentDateTime();
+    content.ExportTime = Now();
     content.ProblemSheet = ProblemSheet1->isChecked();
     return content;
 }

@@ -4,6 +4,7 @@
 // as last saved, which tells whether anything is unsaved.
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,8 @@ public:
     std::function<QString(FileKind kind, const QString& suggested)> ChooseFile;
     // Shows the print dialog for the printer; true to print. Tests replace it.
     std::function<bool(QPrinter& printer)> AskPrinter;
+    // The time an exported or printed sheet is stamped with: now. Tests replace it.
+    std::function<QDateTime()> Now;
 
     // Each handler that would throw unsaved changes away offers to save them first; false
     // when the user cancels, or a save fails, and nothing was done.
