@@ -51,14 +51,19 @@ PlotState Busy() {
     return state;
 }
 
+PlotState RingsHidden(PlotState state) {
+    state.RingsShown = false;
+    return state;
+}
+
 TEST(ExerciseFromStateTest, TheStartStateIsTheStartExercise) {
     PlotState state;
     SetStartValues(state);
-    EXPECT_EQ(ExerciseFromState(state, true), Exercise{});
+    EXPECT_EQ(ExerciseFromState(state), Exercise{});
 }
 
 TEST(ExerciseFromStateTest, TakesTheSettingsTheHeldObservationsAndTheCurrentLetter) {
-    const Exercise e = ExerciseFromState(Busy(), false);
+    const Exercise e = ExerciseFromState(RingsHidden(Busy()));
     EXPECT_EQ(e.Settings.OwnCourseDeg, 271.25);
     EXPECT_EQ(e.Settings.OwnSpeedKn, 0.1 + 0.2);
     EXPECT_EQ(e.Settings.RangeNm, 24);
@@ -77,7 +82,7 @@ TEST(ExerciseFromStateTest, TakesTheSettingsTheHeldObservationsAndTheCurrentLett
 // field the exercise holds comes back the same, colours and geometry stay, results go.
 TEST(ExerciseStateRoundTripTest, GivesBackTheSameState) {
     const PlotState saved = Busy();
-    const ExerciseReading reading = ReadExercise(ExerciseText(ExerciseFromState(saved, false)));
+    const ExerciseReading reading = ReadExercise(ExerciseText(ExerciseFromState(RingsHidden(saved))));
     ASSERT_TRUE(reading.Value) << reading.Message;
     EXPECT_FALSE(reading.Value->Settings.RingsShown);
 
@@ -91,6 +96,7 @@ TEST(ExerciseStateRoundTripTest, GivesBackTheSameState) {
 
     EXPECT_EQ(loaded.RangeNM, saved.RangeNM);
     EXPECT_EQ(loaded.RingsNM, saved.RingsNM);
+    EXPECT_FALSE(loaded.RingsShown);
     EXPECT_EQ(loaded.OwnCOG, saved.OwnCOG);
     EXPECT_EQ(loaded.OwnSOG, saved.OwnSOG);
     EXPECT_EQ(loaded.VectorMin, saved.VectorMin);
@@ -143,6 +149,26 @@ INSTANTIATE_TEST_SUITE_P(
                         "all_ten", {'J', 'I', 'H', 'G', 'F', 'E', 'D', 'C', 'B', 'A'}, 'F', "ABCDEFGHIJ", 5}),
     [](const auto& info) { return info.param.name; });
 
+// A file may list a target's observations in any order; the plot holds them in time order, a
+// run across midnight included, so the figures never run against the motion.
+TEST(ApplyExerciseTest, PutsEachTargetsObservationsInTimeOrder) {
+    Exercise e;
+    e.Targets = {ExerciseTarget{'A', {{At(14, 30), 1, 4}, {At(14, 36), 2, 3}, {At(14, 24), 3, 5}}},
+                 ExerciseTarget{'B', {{At(0, 6), 4, 4}, {At(23, 54), 5, 5}, {At(0, 0), 6, 4.5}}}};
+    PlotState state;
+    SetStartValues(state);
+    ASSERT_TRUE(ApplyExercise(e, state));
+    const auto azimuths = [](const Target& t) {
+        std::vector<double> held;
+        for (int k = 0; k < t.PlotCount; ++k) {
+            held.push_back(t.Plots[k].Azimuth);
+        }
+        return held;
+    };
+    EXPECT_EQ(azimuths(state.Targets[0]), (std::vector<double>{3, 1, 2}));
+    EXPECT_EQ(azimuths(state.Targets[1]), (std::vector<double>{5, 6, 4}));
+}
+
 struct BadCase {
     std::string name;
     void (*spoil)(Exercise&);
@@ -152,7 +178,7 @@ struct BadCase {
 class ApplyBadExerciseTest : public testing::TestWithParam<BadCase> {};
 
 TEST_P(ApplyBadExerciseTest, ChangesNothing) {
-    Exercise e = ExerciseFromState(Busy(), true);
+    Exercise e = ExerciseFromState(Busy());
     e.Settings.RangeNm = 48;  // a change the load would make, were it made
     GetParam().spoil(e);
     PlotState state = Busy();

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "exercise/exercise_state.h"
 #include "model/plot_state.h"
 #include "ui/about_box.h"
 #include "ui/app_windows.h"
@@ -62,7 +63,8 @@ int main(int argc, char* argv[]) {
     AppWindows windows;
     QtMessages messages;
     windows.CreateMain(messages, FactsFromLocale(QLocale()));
-    FillTenTargets(windows.MainF->State());
-    windows.MainF->RedrawPlot();
+    PlotState tenTargets = windows.MainF->State();
+    FillTenTargets(tenTargets);
+    windows.MainF->TakeExercise(ExerciseFromState(tenTargets));
     return ShowAndStand(app, *windows.MainF);
 }

@@ -1,6 +1,8 @@
 // The plot state, the observation table, and what the dialogs make of typed text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/entries.h"
 #include "model/plot_state.h"
 #include "test_support.h"
@@ -43,6 +45,70 @@ TEST(PlotStateTest, HoldsTenObservationsAndNoMore) {
     EXPECT_FALSE(AddPlot(state, P(11)));
     EXPECT_EQ(state.Current().PlotCount, 10);
     EXPECT_EQ(state.Current().Plots[9].Azimuth, 10);
+}
+
+// A time of day from hours and minutes, as a fraction of a day.
+double Clock(int hours, int minutes, int seconds = 0) {
+    return (hours * 3600.0 + minutes * 60.0 + seconds) / 86400.0;
+}
+
+struct OrderCase {
+    const char* name;
+    std::vector<double> entered;  // times of day, in the order typed
+    std::vector<double> held;     // the times held after, in the target's order
+};
+
+class PlotOrderTest : public testing::TestWithParam<OrderCase> {};
+
+// The observations stand in time order whatever order they were typed in; a run that crosses
+// midnight keeps its order, since each time is taken within 12 hours of the first.
+TEST_P(PlotOrderTest, KeepsTheObservationsInTimeOrder) {
+    const OrderCase& c = GetParam();
+    PlotState state;
+    SetStartValues(state);
+    for (std::size_t k = 0; k < c.entered.size(); ++k) {
+        // The bearing tells which typed entry ended where.
+        ASSERT_TRUE(PlacePlot(state, TPlot{c.entered[k], static_cast<double>(k), 5.0}));
+    }
+    ASSERT_EQ(state.Current().PlotCount, static_cast<int>(c.held.size()));
+    for (std::size_t k = 0; k < c.held.size(); ++k) {
+        EXPECT_EQ(state.Current().Plots[k].Time, c.held[k]) << k;
+        const auto typed = std::find(c.entered.begin(), c.entered.end(), c.held[k]) - c.entered.begin();
+        EXPECT_EQ(state.Current().Plots[k].Azimuth, static_cast<double>(typed)) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlotOrderTest,
+    testing::Values(OrderCase{"in_order", {Clock(14, 30), Clock(14, 36)}, {Clock(14, 30), Clock(14, 36)}},
+                    OrderCase{"earlier_last",
+                              {Clock(14, 30), Clock(14, 36), Clock(14, 24)},
+                              {Clock(14, 24), Clock(14, 30), Clock(14, 36)}},
+                    OrderCase{"into_the_middle",
+                              {Clock(14, 24), Clock(14, 36), Clock(14, 30)},
+                              {Clock(14, 24), Clock(14, 30), Clock(14, 36)}},
+                    OrderCase{"across_midnight",
+                              {Clock(23, 54), Clock(0, 0), Clock(0, 6)},
+                              {Clock(23, 54), Clock(0, 0), Clock(0, 6)}},
+                    OrderCase{"across_midnight_typed_backwards",
+                              {Clock(0, 6), Clock(0, 0), Clock(23, 54)},
+                              {Clock(23, 54), Clock(0, 0), Clock(0, 6)}},
+                    OrderCase{"before_midnight_between",
+                              {Clock(23, 54), Clock(0, 6), Clock(23, 59, 30)},
+                              {Clock(23, 54), Clock(23, 59, 30), Clock(0, 6)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlotStateTest, KnowsATimeItHoldsToTheSecond) {
+    Target target;
+    ASSERT_TRUE(PlacePlot(target, TPlot{Clock(12, 0), 90, 5}));
+    ASSERT_TRUE(PlacePlot(target, TPlot{Clock(23, 59, 59), 90, 5}));
+    EXPECT_TRUE(HoldsPlotAt(target, Clock(12, 0)));
+    EXPECT_TRUE(HoldsPlotAt(target, Clock(12, 0) + 0.4 / 86400.0));
+    EXPECT_FALSE(HoldsPlotAt(target, Clock(12, 0, 1)));
+    EXPECT_FALSE(HoldsPlotAt(target, Clock(11, 59, 59)));
+    // 00:00:00 is a second after 23:59:59, not the same time.
+    EXPECT_FALSE(HoldsPlotAt(target, 0.0));
+    EXPECT_TRUE(HoldsPlotAt(target, Clock(23, 59, 59)));
 }
 
 struct RemoveCase {

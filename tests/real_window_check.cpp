@@ -22,9 +22,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "dialog_controls.h"
+#include "main_controls.h"
 #include "platform/messages.h"
 #include "ui/app_windows.h"
 #include "ui/main_form.h"
@@ -175,6 +177,7 @@ protected:
     }
 
     TMainF& Main() { return *windows.MainF; }
+    test::MainControls InMain() { return test::ControlsOf(Main()); }
     TFOwn& Own() { return *windows.FOwn; }
     TFTarget& Target() { return *windows.FTarget; }
     test::OwnControls InOwn() { return test::ControlsOf(Own()); }
@@ -195,10 +198,11 @@ TEST_F(RealWindowTest, MaximisedPictureFollowsTheOuterHeight) {
     Open(messages);
     ShowMaximised();
     TMainF& main = Main();
-    EXPECT_TRUE(Soon([&] { return main.Image1->height(); }, main.frameGeometry().height() - 75));
+    EXPECT_TRUE(
+        Soon([&] { return test::ControlsOf(main).Image1->height(); }, main.frameGeometry().height() - 75));
     EXPECT_GT(main.frameGeometry().height(), 480);
     EXPECT_EQ(main.State().RadiusPx, (main.frameGeometry().height() - 75 - 70) / 2);
-    EXPECT_EQ(main.GEdit->x(), main.frameGeometry().width() - 148);
+    EXPECT_EQ(test::ControlsOf(main).GEdit->x(), main.frameGeometry().width() - 148);
 }
 
 TEST_F(RealWindowTest, RestoredWindowHasTheDesignOuterSize) {
@@ -210,12 +214,12 @@ TEST_F(RealWindowTest, RestoredWindowHasTheDesignOuterSize) {
     // The outer frame, caption and borders included, is the design size, whatever the
     // window manager's frame: the picture is 480 - 75 pixels square.
     EXPECT_TRUE(Soon([&] { return Main().frameGeometry().size(); }, MainDesignOuterSize));
-    EXPECT_TRUE(Soon([&] { return Main().Image1->size(); }, QSize(405, 405)));
+    EXPECT_TRUE(Soon([&] { return InMain().Image1->size(); }, QSize(405, 405)));
     EXPECT_EQ(Main().State().RadiusPx, 167);
     // It stays so once the window manager has settled.
     QTest::qWait(300);
     EXPECT_EQ(Main().frameGeometry().size(), MainDesignOuterSize);
-    EXPECT_EQ(Main().Image1->size(), QSize(405, 405));
+    EXPECT_EQ(InMain().Image1->size(), QSize(405, 405));
 }
 
 // A message or error box as the window manager shows it, seen from inside its modal loop.
@@ -322,12 +326,12 @@ TEST_P(MessageBoxTest, StandsAboveEveryWindowCentredAndGivesTheKeyboardBack) {
 }
 
 void OpenTarget(AppWindows& w) {
-    w.MainF->BTarget->click();
+    test::ControlsOf(*w.MainF).BTarget->click();
     EXPECT_TRUE(Settled(*w.FTarget));
 }
 
 void OpenOwn(AppWindows& w) {
-    w.MainF->BOwn->click();
+    test::ControlsOf(*w.MainF).BOwn->click();
     EXPECT_TRUE(Settled(*w.FOwn));
 }
 
@@ -356,19 +360,22 @@ INSTANTIATE_TEST_SUITE_P(
                             [](AppWindows& w) {
                                 // No dialog has been shown: no frame of the program but
                                 // the maximised one's.
-                                w.MainF->CRange->addItem("7 M");
-                                w.MainF->CRange->setCurrentIndex(w.MainF->CRange->count() - 1);
+                                test::ControlsOf(*w.MainF).CRange->addItem("7 M");
+                                test::ControlsOf(*w.MainF).CRange->setCurrentIndex(
+                                    test::ControlsOf(*w.MainF).CRange->count() - 1);
                             },
                             [](AppWindows& w) { w.MainF->CRangeSelect(); },
                             [](AppWindows& w) -> QWidget* { return w.MainF.get(); }},
                     BoxCase{"solution_error",
                             [](AppWindows& w) {
-                                // Two plots at one time: the speed divides by zero.
+                                // Back at the first place: no relative speed to divide by.
                                 OpenTarget(w);
-                                for (const char* azimuth : {"30", "35"}) {
-                                    test::ControlsOf(*w.FTarget).ETime->setText("10:00");
+                                for (const auto& [time, azimuth, distance] :
+                                     {std::tuple{"10:00", "30", "5"}, std::tuple{"10:03", "35", "4"},
+                                      std::tuple{"10:06", "30", "5"}}) {
+                                    test::ControlsOf(*w.FTarget).ETime->setText(time);
                                     test::ControlsOf(*w.FTarget).EAZ->setText(azimuth);
-                                    test::ControlsOf(*w.FTarget).EDs->setText("5");
+                                    test::ControlsOf(*w.FTarget).EDs->setText(distance);
                                     test::ControlsOf(*w.FTarget).BAdd->click();
                                 }
                             },
@@ -414,13 +421,13 @@ TEST_P(MinimisedDialogTest, AskingAgainRestoresRaisesAndActivatesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, MinimisedDialogTest,
     testing::Values(RestoreCase{"target_button", [](AppWindows& w) -> QWidget* { return w.FTarget; },
-                                [](AppWindows& w) { w.MainF->BTarget->click(); }},
+                                [](AppWindows& w) { test::ControlsOf(*w.MainF).BTarget->click(); }},
                     RestoreCase{"target_menu", [](AppWindows& w) -> QWidget* { return w.FTarget; },
-                                [](AppWindows& w) { w.MainF->arget1->trigger(); }},
+                                [](AppWindows& w) { test::ControlsOf(*w.MainF).arget1->trigger(); }},
                     RestoreCase{"own_ship_button", [](AppWindows& w) -> QWidget* { return w.FOwn; },
-                                [](AppWindows& w) { w.MainF->BOwn->click(); }},
+                                [](AppWindows& w) { test::ControlsOf(*w.MainF).BOwn->click(); }},
                     RestoreCase{"own_ship_menu", [](AppWindows& w) -> QWidget* { return w.FOwn; },
-                                [](AppWindows& w) { w.MainF->OwnVessel1->trigger(); }}),
+                                [](AppWindows& w) { test::ControlsOf(*w.MainF).OwnVessel1->trigger(); }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -22,14 +22,14 @@ TEST_F(WindowTest, EveryInputAndResultHasAnAccessibleName) {
         const char* name;
     };
     const Expect expected[] = {
-        {Main().ERCourse, "Relative motion course"},
-        {Main().ERSpeed, "Relative motion speed"},
-        {Main().ETTCourse, "True motion course"},
-        {Main().ETTSpeed, "True motion speed"},
-        {Main().ECPA, "CPA"},
-        {Main().ETCPA, "TCPA"},
-        {Main().BCRings, "Show range rings"},
-        {Main().Image1, "Radar display"},
+        {InMain().ERCourse, "Relative motion course"},
+        {InMain().ERSpeed, "Relative motion speed"},
+        {InMain().ETTCourse, "True motion course"},
+        {InMain().ETTSpeed, "True motion speed"},
+        {InMain().ECPA, "CPA"},
+        {InMain().ETCPA, "TCPA"},
+        {InMain().BCRings, "Show range rings"},
+        {InMain().Image1, "Radar display"},
         {InOwn().Ecog, "Course over ground, degrees"},
         {InOwn().Esog, "Speed over ground, knots"},
         {InTarget().ETime, "Time of the observation"},
@@ -41,14 +41,14 @@ TEST_F(WindowTest, EveryInputAndResultHasAnAccessibleName) {
         EXPECT_EQ(Name(e.widget).toStdString(), e.name) << e.widget->objectName().toStdString();
     }
     // A drop-down list reads out its choice as its name; its own name stands beside it.
-    for (QComboBox* list : {Main().CRange, Main().CRings}) {
+    for (QComboBox* list : {InMain().CRange, InMain().CRings}) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->text(QAccessible::Value), list->currentText());
     }
-    EXPECT_EQ(Main().CRange->accessibleName(), "Range");
-    EXPECT_EQ(Main().CRings->accessibleName(), "Ring interval");
-    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Main().Image1);
+    EXPECT_EQ(InMain().CRange->accessibleName(), "Range");
+    EXPECT_EQ(InMain().CRings->accessibleName(), "Ring interval");
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(InMain().Image1);
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->text(QAccessible::Description).contains("own ship at the centre"));
 }
@@ -59,14 +59,14 @@ TEST_F(WindowTest, ResultBoxesCanBeReachedAndRead) {
     AddObservation("10:00", "30", "5");
     AddObservation("10:06", "35", "4");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-    for (QLineEdit* box : {Main().ECPA, Main().ETCPA}) {
+    for (QLineEdit* box : {InMain().ECPA, InMain().ETCPA}) {
         EXPECT_NE(box->focusPolicy(), Qt::NoFocus);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
         ASSERT_NE(iface, nullptr);
         EXPECT_TRUE(iface->state().readOnly);
         EXPECT_EQ(iface->text(QAccessible::Value), box->text());
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(Main().ECPA)->text(QAccessible::Value), "01.5 M");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(InMain().ECPA)->text(QAccessible::Value), "01.5 M");
 }
 
 }  // namespace

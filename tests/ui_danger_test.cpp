@@ -23,14 +23,14 @@ class DangerTest : public WindowTest {
 protected:
     void SetUp() override {
         ShowMainAt(1000, 700);
-        Main().AlarmLine->Bell = [this] { ++bells; };
+        InMain().AlarmLine->Bell = [this] { ++bells; };
     }
 
-    TAlarmLine& Alarm() { return *Main().AlarmLine; }
-    QTableView& Table() { return *Main().LTargets; }
-    QLineEdit* ECpaLimit() { return Control<QLineEdit>(*Main().FLimits, "ECpaLimit"); }
-    QLineEdit* ETcpaLimit() { return Control<QLineEdit>(*Main().FLimits, "ETcpaLimit"); }
-    QPushButton* LimitsOK() { return Control<QPushButton>(*Main().FLimits, "BOK"); }
+    TAlarmLine& Alarm() { return *InMain().AlarmLine; }
+    QTableView& Table() { return *InMain().LTargets; }
+    QLineEdit* ECpaLimit() { return Control<QLineEdit>(*InMain().FLimits, "ECpaLimit"); }
+    QLineEdit* ETcpaLimit() { return Control<QLineEdit>(*InMain().FLimits, "ETcpaLimit"); }
+    QPushButton* LimitsOK() { return Control<QPushButton>(*InMain().FLimits, "BOK"); }
 
     // Target A closes from dead ahead at 10 knots, 4 miles off at 12:06: CPA 0 in 24 minutes,
     // inside the limits of 2 miles and 30 minutes.
@@ -67,8 +67,8 @@ protected:
     }
 
     void SetLimits(const QString& cpa, const QString& tcpa) {
-        Main().Limits1->trigger();
-        EXPECT_TRUE(Main().FLimits->isVisible());
+        InMain().Limits1->trigger();
+        EXPECT_TRUE(InMain().FLimits->isVisible());
         Type(ECpaLimit(), cpa);
         Type(ETcpaLimit(), tcpa);
         QTest::mouseClick(LimitsOK(), Qt::LeftButton);
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(DangerTest, NoAlarmWithoutDanger) {
     EXPECT_FALSE(Alarm().isVisible());
-    EXPECT_FALSE(Main().Limits1->text().isEmpty());
+    EXPECT_FALSE(InMain().Limits1->text().isEmpty());
     EXPECT_FALSE(Alarm().FlashTimer->isActive());
     EXPECT_FALSE(RowIsRed(0));
     EXPECT_EQ(bells, 0);
@@ -94,15 +94,15 @@ TEST_F(DangerTest, RaisesOnceAcknowledgesClearsByItselfAndComesBack) {
     EXPECT_EQ(bells, 1);
     EXPECT_TRUE(RowIsRed(0));
     // The line lies above the picture, over its top edge, left of the side panel.
-    EXPECT_EQ(Alarm().geometry().top(), Main().Image1->geometry().top());
-    EXPECT_LE(Alarm().geometry().right(), Main().GEdit->x());
+    EXPECT_EQ(Alarm().geometry().top(), InMain().Image1->geometry().top());
+    EXPECT_LE(Alarm().geometry().right(), InMain().GEdit->x());
     // White on red while unacknowledged.
     const QColor raised = Alarm().grab().toImage().pixelColor(2, 2);
     EXPECT_GT(raised.red(), 150);
     EXPECT_LT(raised.green(), 60);
 
     // Redraws that leave the danger as it was ring no more.
-    Main().RedrawPlot();
+    Main().Document().ShowPlot();
     Main().FormResize();
     EXPECT_EQ(bells, 1);
 
@@ -111,12 +111,12 @@ TEST_F(DangerTest, RaisesOnceAcknowledgesClearsByItselfAndComesBack) {
     EXPECT_FALSE(Alarm().FlashTimer->isActive());
     EXPECT_TRUE(Alarm().isVisible());  // the danger stands, steady
     EXPECT_FALSE(Alarm().BAcknowledge->isEnabled());
-    EXPECT_FALSE(Main().AlarmLine->Acknowledge1->isEnabled());
+    EXPECT_FALSE(InMain().AlarmLine->Acknowledge1->isEnabled());
     // Steady, on a pale ground.
     const QColor acknowledged = Alarm().grab().toImage().pixelColor(2, 2);
     EXPECT_GT(acknowledged.green(), 150);
     EXPECT_TRUE(RowIsRed(0));
-    Main().RedrawPlot();
+    Main().Document().ShowPlot();
     EXPECT_EQ(bells, 1);
 
     EditOutOfDanger();
@@ -144,7 +144,7 @@ TEST_F(DangerTest, CtrlKAcknowledges) {
 
 TEST_F(DangerTest, EachNewDangerRingsOnce) {
     EnterDanger();
-    QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+    QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
     AddObservation("12:00", "180", "5");
     AddObservation("12:06", "180", "4");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
@@ -199,7 +199,7 @@ TEST_F(DangerTest, TheLetterFlashesUntilAcknowledged) {
 // The red row shows on the screen, the selected one too.
 TEST_F(DangerTest, TheDangerousRowIsRedSelectedOrNot) {
     EnterDanger();
-    QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+    QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
     AddObservation("12:00", "90", "5");
     AddObservation("12:06", "90", "5");  // stands still: no danger
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
@@ -241,7 +241,7 @@ TEST_P(LimitsRefusedTest, SaysWhyAndChangesNothing) {
     EXPECT_EQ(messages.Shown, GetParam().messages);
     EXPECT_EQ(State().CpaLimitNm, 2.0);
     EXPECT_EQ(State().TcpaLimitMin, 30.0);
-    EXPECT_TRUE(Main().FLimits->isVisible());
+    EXPECT_TRUE(InMain().FLimits->isVisible());
     EXPECT_EQ(Main().RedrawCount(), redraws);
     EXPECT_TRUE(Alarm().isVisible());
 }
@@ -259,8 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(DangerTest, LimitsStartAtTwoMilesAndThirtyMinutes) {
-    Main().Limits1->trigger();
-    EXPECT_EQ(Main().FLimits->windowTitle(), "Limits");
+    InMain().Limits1->trigger();
+    EXPECT_EQ(InMain().FLimits->windowTitle(), "Limits");
     EXPECT_EQ(ECpaLimit()->text(), "2");
     EXPECT_EQ(ETcpaLimit()->text(), "30");
 }
@@ -274,7 +274,7 @@ TEST_F(DangerTest, NewLimitsJudgeAgainAtOnce) {
     EXPECT_TRUE(messages.Shown.empty());
     EXPECT_EQ(State().CpaLimitNm, 1.0);
     EXPECT_EQ(State().TcpaLimitMin, 20.0);
-    EXPECT_FALSE(Main().FLimits->isVisible());
+    EXPECT_FALSE(InMain().FLimits->isVisible());
     EXPECT_FALSE(RowIsRed(0));
     EXPECT_FALSE(Alarm().isVisible());
     SetLimits("0.1", "25");

@@ -10,7 +10,7 @@ using test::WindowTest;
 TEST_F(WindowTest, PictureHasTwiceThePixelsOnADenseScreen) {
     ShowMainAt(800, 480);
     ASSERT_EQ(Main().devicePixelRatioF(), 2.0);
-    EXPECT_EQ(Main().Image1->size(), QSize(405, 405));  // logical pixels, as on any screen
+    EXPECT_EQ(InMain().Image1->size(), QSize(405, 405));  // logical pixels, as on any screen
     EXPECT_EQ(State().RadiusPx, 167);
     const QImage picture = Picture();
     EXPECT_EQ(picture.size(), QSize(810, 810));

@@ -54,8 +54,9 @@ public:
     }
 
     TMainF& Main() { return *windows.MainF; }
-    ExerciseFiles& Files() { return *Main().Files; }
-    PlotState& State() { return Main().State(); }
+    ExerciseFiles& Files() { return *Main().Files(); }
+    const PlotState& State() { return Main().State(); }
+    test::MainControls InMain() { return test::ControlsOf(Main()); }
     test::TargetControls InTarget() { return test::ControlsOf(*windows.FTarget); }
     test::OwnControls InOwn() { return test::ControlsOf(*windows.FOwn); }
 
@@ -114,7 +115,7 @@ struct View {
 
 View ViewOf(Session& s) {
     View v;
-    TMainF& m = s.Main();
+    const test::MainControls m = s.InMain();
     for (QLineEdit* box : {m.ERCourse, m.ERSpeed, m.ETTCourse, m.ETTSpeed, m.ECPA, m.ETCPA}) {
         v.Boxes.push_back(box->text());
     }
@@ -182,14 +183,14 @@ protected:
     // A plot typed as a user would: own ship, range and rings, two targets, title and note.
     static void TypePlot(Session& s) {
         s.TypeOwnShip("45", "12.5");
-        s.Choose(s.Main().CRange, QStringLiteral("12 M"));
-        s.Choose(s.Main().CRings, QStringLiteral("2 M"));
+        s.Choose(s.InMain().CRange, QStringLiteral("12 M"));
+        s.Choose(s.InMain().CRings, QStringLiteral("2 M"));
         s.Main().BTargetClick();
         s.AddObservation("10:00", "30", "8");
         s.AddObservation("10:03", "30", "6.5");
         s.AddObservation("10:06", "30", "5");
         QTest::mouseClick(s.InTarget().BOK, Qt::LeftButton);
-        QTest::mouseClick(s.Main().BNewTarget, Qt::LeftButton);
+        QTest::mouseClick(s.InMain().BNewTarget, Qt::LeftButton);
         s.AddObservation("10:00:30", "300", "7.5");
         s.AddObservation("10:04:30", "302.5", "6.8");
         s.AddObservation("10:08:30", "305.5", "6.125");
@@ -229,11 +230,11 @@ TEST_P(RoundTripTest, EveryTextRowAndObservationComesBack) {
             solutions.push_back(t.Result);
         }
         first.nextFile = path;
-        first.Main().Files->Save1->trigger();  // no file yet: Save asks for one
+        first.Main().Files()->Save1->trigger();  // no file yet: Save asks for one
         EXPECT_EQ(first.chosen, 1);
         EXPECT_EQ(first.lastKind, ExerciseFiles::FileKind::Save);
         EXPECT_FALSE(first.Main().isWindowModified());
-        first.Main().Exit1->trigger();
+        first.InMain().Exit1->trigger();
         EXPECT_TRUE(first.messages.SaveOffers.empty());
         EXPECT_EQ(first.exitCode, 0);
     }
@@ -401,6 +402,78 @@ TEST_F(FilesTest, ASaveThatCannotBeWrittenSaysSoAndLeavesTheOldFile) {
     EXPECT_EQ(s.Files().FilePath(), path);
 }
 
+// A small file system of its own, mounted for the test and taken away after it.
+class SmallDisk {
+public:
+    SmallDisk() {
+        if (!dir.isValid()) {
+            why = "no temporary folder";
+            return;
+        }
+        QProcess mount;
+        mount.start(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                     QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()});
+        if (!mount.waitForFinished(20000) || mount.exitStatus() != QProcess::NormalExit ||
+            mount.exitCode() != 0) {
+            why = "mounting a tmpfs was refused: " + mount.readAllStandardError().trimmed().toStdString();
+            return;
+        }
+        mounted = true;
+    }
+    ~SmallDisk() {
+        if (mounted) {
+            QProcess::execute(QStringLiteral("umount"), {dir.path()});
+        }
+    }
+    // Writes zeros until the disk takes no more.
+    void Fill() {
+        QFile fill(dir.filePath(QStringLiteral("fill")));
+        ASSERT_TRUE(fill.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, '\0');
+        while (fill.write(block) == block.size() && fill.flush()) {
+        }
+    }
+    QTemporaryDir dir;
+    bool mounted = false;
+    std::string why;
+};
+
+// On a full disk a save over an exercise fails, says so naming the file, keeps the old file
+// byte for byte, and leaves the plot marked unsaved; Save As the same.
+TEST_F(FilesTest, ASaveOnAFullDiskKeepsTheOldFile) {
+    SmallDisk disk;
+    if (!disk.mounted) {
+        GTEST_SKIP() << disk.why;
+    }
+    Session s(English);
+    TypePlot(s);
+    const QString path = disk.dir.filePath(QStringLiteral("exercise.orvik"));
+    ASSERT_TRUE(s.Files().SaveTo(path));
+    const QByteArray before = Bytes(path);
+    ASSERT_GT(before.size(), 100);
+    disk.Fill();
+    s.Main().Document().SetTitleAndNote("Full disk", std::string(20000, 'n'));
+    ASSERT_TRUE(s.Main().isWindowModified());
+
+    s.Files().Save1->trigger();
+    ASSERT_EQ(s.messages.Shown.size(), 1u);
+    EXPECT_NE(s.messages.Shown[0].find("Cannot save " + path.toStdString()), std::string::npos)
+        << s.messages.Shown[0];
+    EXPECT_NE(s.messages.Shown[0].find("No space left on device"), std::string::npos) << s.messages.Shown[0];
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_TRUE(s.Main().isWindowModified());
+    EXPECT_EQ(s.Main().windowTitle(), "exercise.orvik[*]");
+
+    s.nextFile = path;
+    s.Files().SaveAs1->trigger();
+    EXPECT_EQ(s.messages.Shown.size(), 2u);
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_TRUE(s.Main().isWindowModified());
+    EXPECT_EQ(QDir(disk.dir.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("exercise.orvik"), QStringLiteral("fill")}));
+}
+
 TEST_F(FilesTest, TheTitleShowsTheFileAndTheUnsavedMark) {
     Session s(English);
     EXPECT_EQ(s.Main().windowTitle(), "Orvik");
@@ -416,7 +489,7 @@ TEST_F(FilesTest, TheTitleShowsTheFileAndTheUnsavedMark) {
     EXPECT_EQ(s.Main().windowTitle(), "watch.orvik[*]");
     EXPECT_FALSE(s.Main().isWindowModified());
     // Picking another target changes nothing worth saving; a new target does.
-    QTest::mouseClick(s.Main().BNewTarget, Qt::LeftButton);
+    QTest::mouseClick(s.InMain().BNewTarget, Qt::LeftButton);
     EXPECT_TRUE(s.Main().isWindowModified());
 }
 
@@ -426,9 +499,9 @@ TEST_F(FilesTest, TheShortcutsAreThoseOfTheDesktop) {
     EXPECT_EQ(s.Files().Open1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(s.Files().Save1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(s.Files().SaveAs1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    EXPECT_EQ(s.Main().NewTarget1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    EXPECT_EQ(s.InMain().NewTarget1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     QStringList entries;
-    for (QAction* action : s.Main().File1->actions()) {
+    for (QAction* action : s.InMain().File1->actions()) {
         if (!action->isSeparator()) {
             entries << action->text().remove('&');
         }
@@ -492,7 +565,7 @@ TEST_P(UnsavedTest, BeforeOpen) {
 TEST_P(UnsavedTest, BeforeQuitting) {
     Session s(English);
     Prepare(s);
-    s.Main().Exit1->trigger();
+    s.InMain().Exit1->trigger();
     ExpectFile(s);
     EXPECT_EQ(s.exitCode, GetParam().goesOn ? 0 : -1);
 }
@@ -591,10 +664,10 @@ protected:
 // 000 line between its marks where the problem sheet has nothing.
 TEST_F(ExportTest, ThePdfPageShowsTheRingsAndTheTargetLine) {
     const QImage withRings = Pixels(Export(ExerciseFiles::FileKind::ExportPdf, "rings.pdf"));
-    QTest::mouseClick(s.Main().BCRings, Qt::LeftButton);
-    ASSERT_FALSE(s.Main().BCRings->isChecked());
+    QTest::mouseClick(s.InMain().BCRings, Qt::LeftButton);
+    ASSERT_FALSE(s.InMain().BCRings->isChecked());
     const QImage withoutRings = Pixels(Export(ExerciseFiles::FileKind::ExportPdf, "no rings.pdf"));
-    QTest::mouseClick(s.Main().BCRings, Qt::LeftButton);
+    QTest::mouseClick(s.InMain().BCRings, Qt::LeftButton);
     s.Files().ProblemSheet1->setChecked(true);
     const QImage problem = Pixels(Export(ExerciseFiles::FileKind::ExportPdf, "problem.pdf"));
     ASSERT_EQ(withRings.size(), QSize(827, 1170));  // A4 at 100 dots per inch

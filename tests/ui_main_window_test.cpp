@@ -41,14 +41,14 @@ TEST_F(WindowTest, StartsWithTheStartValuesAndTheFirstPictureAtDesignHeight) {
     EXPECT_EQ(State().RadiusPx, 167);
     EXPECT_EQ(State().CenterX, 202);
     EXPECT_EQ(State().CenterY, 202);
-    EXPECT_EQ(Main().Image1->size(), QSize(405, 405));
+    EXPECT_EQ(InMain().Image1->size(), QSize(405, 405));
     EXPECT_EQ(Main().windowTitle(), "Orvik");
-    EXPECT_EQ(Main().CRange->currentText(), "6 M");
-    EXPECT_EQ(Main().CRings->currentText(), "1 M");
-    EXPECT_TRUE(Main().BCRings->isChecked());
-    EXPECT_TRUE(Main().CRings->isEnabled());
-    for (QLineEdit* box :
-         {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed, Main().ECPA, Main().ETCPA}) {
+    EXPECT_EQ(InMain().CRange->currentText(), "6 M");
+    EXPECT_EQ(InMain().CRings->currentText(), "1 M");
+    EXPECT_TRUE(InMain().BCRings->isChecked());
+    EXPECT_TRUE(InMain().CRings->isEnabled());
+    for (QLineEdit* box : {InMain().ERCourse, InMain().ERSpeed, InMain().ETTCourse, InMain().ETTSpeed,
+                           InMain().ECPA, InMain().ETCPA}) {
         EXPECT_TRUE(box->text().isEmpty());
         EXPECT_TRUE(box->isReadOnly());
         EXPECT_EQ(box->cursor().shape(), Qt::IBeamCursor);
@@ -63,49 +63,49 @@ TEST_F(WindowTest, SidePanelControlsStandWhereDesigned) {
         QRect rect;
     };
     const Place places[] = {
-        {Main().BOwn, {25, 14, 99, 18}},       {Main().BTarget, {25, 37, 99, 18}},
-        {Main().CRange, {66, 60, 58, 21}},     {Main().CRings, {66, 100, 58, 21}},
-        {Main().ERCourse, {66, 141, 58, 21}},  {Main().ERSpeed, {66, 158, 58, 21}},
-        {Main().ETTCourse, {66, 199, 58, 21}}, {Main().ETTSpeed, {66, 216, 58, 21}},
-        {Main().ECPA, {66, 272, 58, 21}},      {Main().ETCPA, {66, 290, 58, 21}},
-        {Main().BCRings, {66, 83, 58, 12}},
+        {InMain().BOwn, {25, 14, 99, 18}},       {InMain().BTarget, {25, 37, 99, 18}},
+        {InMain().CRange, {66, 60, 58, 21}},     {InMain().CRings, {66, 100, 58, 21}},
+        {InMain().ERCourse, {66, 141, 58, 21}},  {InMain().ERSpeed, {66, 158, 58, 21}},
+        {InMain().ETTCourse, {66, 199, 58, 21}}, {InMain().ETTSpeed, {66, 216, 58, 21}},
+        {InMain().ECPA, {66, 272, 58, 21}},      {InMain().ETCPA, {66, 290, 58, 21}},
+        {InMain().BCRings, {66, 83, 58, 12}},
     };
     for (const Place& p : places) {
         EXPECT_EQ(p.control->geometry(), p.rect) << p.control->objectName().toStdString();
-        EXPECT_EQ(p.control->parentWidget(), Main().GEdit);
+        EXPECT_EQ(p.control->parentWidget(), InMain().GEdit);
     }
-    EXPECT_EQ(Main().LRange->pos(), QPoint(25, 66));
-    EXPECT_EQ(Main().Label5->pos(), QPoint(37, 296));
-    EXPECT_EQ(Main().Label5->text(), "TCPA:");
-    EXPECT_EQ(Main().Label1->text(), "Relative motion:");
-    EXPECT_EQ(Main().BCRings->text(), "Show");
-    EXPECT_EQ(Main().GEdit->width(), 138);
+    EXPECT_EQ(InMain().LRange->pos(), QPoint(25, 66));
+    EXPECT_EQ(InMain().Label5->pos(), QPoint(37, 296));
+    EXPECT_EQ(InMain().Label5->text(), "TCPA:");
+    EXPECT_EQ(InMain().Label1->text(), "Relative motion:");
+    EXPECT_EQ(InMain().BCRings->text(), "Show");
+    EXPECT_EQ(InMain().GEdit->width(), 138);
     QStringList menus;
-    for (QAction* a : Main().MainMenu1->actions()) {
+    for (QAction* a : InMain().MainMenu1->actions()) {
         menus << a->text();
     }
     // View holds the plot report, the vector and solve choices and the palette, Settings the network;
     // File, Edit and Help are as they were.
     EXPECT_EQ(menus, QStringList({"File", "Edit", "View", "Settings", "Help"}));
-    EXPECT_EQ(Main().OwnVessel1->text(), "Own Vessel");
-    EXPECT_EQ(Main().arget1->text(), "Target");
+    EXPECT_EQ(InMain().OwnVessel1->text(), "Own Vessel");
+    EXPECT_EQ(InMain().arget1->text(), "Target");
 
     // Keyboard focus runs through the panel in this order.
-    ExpectFocusOrder({Main().BOwn, Main().BTarget, Main().CRange, Main().BCRings, Main().CRings,
-                      Main().ERSpeed, Main().ECPA, Main().ETCPA, Main().ETTCourse, Main().ETTSpeed,
-                      Main().ERCourse});
+    ExpectFocusOrder({InMain().BOwn, InMain().BTarget, InMain().CRange, InMain().BCRings, InMain().CRings,
+                      InMain().ERSpeed, InMain().ECPA, InMain().ETCPA, InMain().ETTCourse, InMain().ETTSpeed,
+                      InMain().ERCourse});
 }
 
 TEST_F(WindowTest, ResizingRedrawsAtTheOuterHeightAndPlacesThePanel) {
     ShowMainAt(900, 700);
     const QRect outer = Main().frameGeometry();
     ASSERT_EQ(outer.height(), 700);
-    EXPECT_EQ(Main().Image1->height(), 700 - 75);
-    EXPECT_EQ(Main().Image1->width(), 700 - 75);
+    EXPECT_EQ(InMain().Image1->height(), 700 - 75);
+    EXPECT_EQ(InMain().Image1->width(), 700 - 75);
     EXPECT_EQ(State().RadiusPx, (700 - 75 - 70) / 2);
     EXPECT_EQ(State().CenterX, State().RadiusPx + 35);
-    EXPECT_EQ(Main().GEdit->x(), 900 - 148);
-    EXPECT_EQ(Main().GEdit->height(), Main().Image1->height());
+    EXPECT_EQ(InMain().GEdit->x(), 900 - 148);
+    EXPECT_EQ(InMain().GEdit->height(), InMain().Image1->height());
     EXPECT_EQ(Picture().width(), 625);
 }
 
@@ -117,63 +117,64 @@ TEST_F(WindowTest, TheWindowKeepsItsMinimumOuterSize) {
 
 TEST_F(WindowTest, ChoosingARangeOrRingIntervalSetsItAndRedraws) {
     const QImage before = Picture();
-    Main().CRange->setFocus();
-    QTest::keyClick(Main().CRange, Qt::Key_End);
-    EXPECT_EQ(Main().CRange->currentText(), "48 M");
+    InMain().CRange->setFocus();
+    QTest::keyClick(InMain().CRange, Qt::Key_End);
+    EXPECT_EQ(InMain().CRange->currentText(), "48 M");
     EXPECT_EQ(State().RangeNM, 48);
     const QImage at48 = Picture();
     EXPECT_NE(at48, before);
     // 47 rings draw far more silver than the 5 of range 6.
     EXPECT_GT(CountColour(at48, SilverRgb), 3 * CountColour(before, SilverRgb));
 
-    Main().CRange->setFocus();
-    QTest::keyClick(Main().CRange, Qt::Key_Home);
+    InMain().CRange->setFocus();
+    QTest::keyClick(InMain().CRange, Qt::Key_Home);
     EXPECT_EQ(State().RangeNM, 1);
-    Main().CRings->setFocus();
-    QTest::keyClick(Main().CRings, Qt::Key_End);
-    EXPECT_EQ(Main().CRings->currentText(), "24 M");
+    InMain().CRings->setFocus();
+    QTest::keyClick(InMain().CRings, Qt::Key_End);
+    EXPECT_EQ(InMain().CRings->currentText(), "24 M");
     EXPECT_EQ(State().RingsNM, 24);  // even above the range
     EXPECT_EQ(CountColour(Picture(), SilverRgb), 0);
     EXPECT_TRUE(messages.Shown.empty());
 }
 
 TEST_F(WindowTest, TheRingSwitchGreysTheIntervalAndKeepsIt) {
-    Main().CRings->setFocus();
-    QTest::keyClick(Main().CRings, Qt::Key_Down);  // 2 M
+    InMain().CRings->setFocus();
+    QTest::keyClick(InMain().CRings, Qt::Key_Down);  // 2 M
     ASSERT_EQ(State().RingsNM, 2);
     const int silverWithRings = CountColour(Picture(), SilverRgb);
     ASSERT_GT(silverWithRings, 0);
 
-    QTest::mouseClick(Main().BCRings, Qt::LeftButton);
-    EXPECT_FALSE(Main().BCRings->isChecked());
-    EXPECT_FALSE(Main().CRings->isEnabled());
+    QTest::mouseClick(InMain().BCRings, Qt::LeftButton);
+    EXPECT_FALSE(InMain().BCRings->isChecked());
+    EXPECT_FALSE(InMain().CRings->isEnabled());
     EXPECT_EQ(State().RingsNM, 2);
     EXPECT_EQ(CountColour(Picture(), SilverRgb), 0);
 
-    QTest::mouseClick(Main().BCRings, Qt::LeftButton);
-    EXPECT_TRUE(Main().CRings->isEnabled());
+    QTest::mouseClick(InMain().BCRings, Qt::LeftButton);
+    EXPECT_TRUE(InMain().CRings->isEnabled());
     EXPECT_EQ(CountColour(Picture(), SilverRgb), silverWithRings);
 }
 
 TEST_F(WindowTest, AListTextThatMatchesNoChoiceIsRefusedAndStillRedraws) {
-    Main().CRange->addItem("7 M");
-    State().RadiusPx = 0;  // shows whether a redraw ran
-    Main().CRange->setFocus();
-    QTest::keyClick(Main().CRange, Qt::Key_End);
+    InMain().CRange->addItem("7 M");
+    const int redraws = Main().RedrawCount();
+    InMain().CRange->setFocus();
+    QTest::keyClick(InMain().CRange, Qt::Key_End);
     EXPECT_EQ(messages.Shown, std::vector<std::string>{"01. Input doesn` match"});
     EXPECT_EQ(State().RangeNM, 6);
+    EXPECT_EQ(Main().RedrawCount(), redraws + 1);
     EXPECT_EQ(State().RadiusPx, 167);
 }
 
 TEST_F(WindowTest, ExitEndsTheProgramWithCodeZero) {
     Target().ShowDialog();
-    Main().Exit1->trigger();
+    InMain().Exit1->trigger();
     EXPECT_EQ(exitCode, 0);
 }
 
 TEST_F(WindowTest, AboutShowsTheSplashCentredAndAClickHidesIt) {
     ShowMainAt(900, 700);
-    Main().About1->trigger();
+    InMain().About1->trigger();
     TAboutBox& about = *windows.AboutBox;
     ASSERT_TRUE(about.isVisible());
     EXPECT_EQ(about.size(), QSize(399, 249));
@@ -185,7 +186,7 @@ TEST_F(WindowTest, AboutShowsTheSplashCentredAndAClickHidesIt) {
     EXPECT_FALSE(about.isVisible());
 
     // Shown again, it hides when another window of the program becomes the active one.
-    Main().About1->trigger();
+    InMain().About1->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
     Main().activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !about.isVisible(); }, 2000));
@@ -201,7 +202,7 @@ TEST_F(WindowTest, EscapeOrReturnClosesTheAboutBoxAndOtherKeysDoNot) {
     for (const KeyCase& k :
          {KeyCase{Qt::Key_Escape, true}, KeyCase{Qt::Key_Return, true}, KeyCase{Qt::Key_Enter, true},
           KeyCase{Qt::Key_Space, false}, KeyCase{Qt::Key_A, false}}) {
-        Main().About1->trigger();
+        InMain().About1->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
         // Through the window, as the keyboard delivers it.
         QTest::keyClick(about.windowHandle(), k.key);
@@ -213,67 +214,70 @@ TEST_F(WindowTest, EscapeOrReturnClosesTheAboutBoxAndOtherKeysDoNot) {
 TEST_F(WindowTest, OwnVesselShowsTheFocusFromTheStart) {
     Main().show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-    EXPECT_EQ(QApplication::focusWidget(), Main().BOwn);
-    EXPECT_TRUE(test::ShowsFocus(Main().BOwn));
-    const QImage focused = Main().BOwn->grab().toImage();
-    Main().BTarget->setFocus(Qt::TabFocusReason);
-    EXPECT_NE(Main().BOwn->grab().toImage(), focused) << "no focus frame drawn";
+    EXPECT_EQ(QApplication::focusWidget(), InMain().BOwn);
+    EXPECT_TRUE(test::ShowsFocus(InMain().BOwn));
+    const QImage focused = InMain().BOwn->grab().toImage();
+    InMain().BTarget->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(InMain().BOwn->grab().toImage(), focused) << "no focus frame drawn";
 }
 
 TEST_F(WindowTest, ButtonsAndMenuOpenTheDialogs) {
-    QTest::mouseClick(Main().BTarget, Qt::LeftButton);
+    QTest::mouseClick(InMain().BTarget, Qt::LeftButton);
     EXPECT_TRUE(Target().isVisible());
     Target().hide();
-    Main().arget1->trigger();
+    InMain().arget1->trigger();
     EXPECT_TRUE(Target().isVisible());
-    QTest::mouseClick(Main().BOwn, Qt::LeftButton);
+    QTest::mouseClick(InMain().BOwn, Qt::LeftButton);
     EXPECT_TRUE(Own().isVisible());
     Own().hide();
-    Main().OwnVessel1->trigger();
+    InMain().OwnVessel1->trigger();
     EXPECT_TRUE(Own().isVisible());
 }
 
-TEST_F(WindowTest, ResizingAFaultyPlotReportsItsFaultOnceUntilThePlotChanges) {
+// A fault is told once for the observations it was found in, whatever redraws the plot after:
+// a resize, another range, the rings, "Done" again. Other observations that still fail are
+// told anew.
+TEST_F(WindowTest, AFaultyPlotReportsItsFaultOnceUntilItsObservationsChange) {
     ShowMainAt(900, 700);
     Target().ShowDialog();
+    // Back at the first place six minutes later: no relative speed to divide the way by.
     AddObservation("10:00", "30", "5");
-    AddObservation("10:00", "35", "4");  // the same time: no elapsed time to divide by
+    AddObservation("10:03", "35", "4");
+    AddObservation("10:06", "30", "5");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     ASSERT_EQ(messages.Errors.size(), 1u);
-    const std::string fault = messages.Errors.front();
-    EXPECT_EQ(fault, "Floating point division by zero.");
+    EXPECT_EQ(messages.Errors.front(), "Floating point division by zero.");
 
     for (int step = 1; step <= 5; ++step) {
         ShowMainAt(900 - 20 * step, 700 + 10 * step);
-        EXPECT_EQ(Main().Image1->height(), 700 + 10 * step - 75);  // the picture follows every size
-        EXPECT_TRUE(Main().ETCPA->text().isEmpty());               // and so do the cleared boxes
+        EXPECT_EQ(InMain().Image1->height(), 700 + 10 * step - 75);  // the picture follows every size
+        EXPECT_TRUE(InMain().ETCPA->text().isEmpty());               // and so do the cleared boxes
     }
+    InMain().CRange->setFocus();
+    QTest::keyClick(InMain().CRange, Qt::Key_Down);
+    InMain().CRange->setFocus();
+    QTest::keyClick(InMain().CRange, Qt::Key_Up);
+    QTest::mouseClick(InMain().BCRings, Qt::LeftButton);
+    Target().ShowDialog();
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    ShowMainAt(850, 650);
     EXPECT_EQ(messages.Errors.size(), 1u);
 
-    // Any change of what the plot is made of reports the fault anew, also with a resize after it.
-    Main().CRange->setFocus();
-    QTest::keyClick(Main().CRange, Qt::Key_Down);
+    // Another observation at the same place: other observations, the same fault, told anew.
+    Target().ShowDialog();
+    AddObservation("10:09", "30", "5");
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     EXPECT_EQ(messages.Errors.size(), 2u);
-    Main().CRange->setFocus();
-    QTest::keyClick(Main().CRange, Qt::Key_Up);
-    EXPECT_EQ(messages.Errors.size(), 3u);
-    QTest::mouseClick(Main().BCRings, Qt::LeftButton);
-    EXPECT_EQ(messages.Errors.size(), 4u);
-    Target().ShowDialog();
-    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-    EXPECT_EQ(messages.Errors.size(), 5u);
-    ShowMainAt(850, 650);
-    EXPECT_EQ(messages.Errors.size(), 5u);
 
-    // Once the fault is mended and comes back, a resize reports nothing, the plot change does.
+    // Once the fault is mended the figures come back, and nothing is told.
     Target().ShowDialog();
-    Type(InTarget().ETime, "10:06");
-    InTarget().LData->setCurrentRow(1);
-    QTest::mouseClick(InTarget().BDel, Qt::LeftButton);
-    AddObservation("10:06", "35", "4");
+    for (int last : {3, 2}) {
+        InTarget().LData->setCurrentRow(last);
+        QTest::mouseClick(InTarget().BDel, Qt::LeftButton);
+    }
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-    EXPECT_EQ(messages.Errors.size(), 5u);
-    EXPECT_FALSE(Main().ETCPA->text().isEmpty());
+    EXPECT_EQ(messages.Errors.size(), 2u);
+    EXPECT_FALSE(InMain().ETCPA->text().isEmpty());
 }
 
 TEST_F(WindowTest, FewerThanTwoObservationsClearTheResultBoxes) {
@@ -281,15 +285,15 @@ TEST_F(WindowTest, FewerThanTwoObservationsClearTheResultBoxes) {
     AddObservation("10:00", "30", "5");
     AddObservation("10:06", "35", "4");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-    ASSERT_EQ(Main().ECPA->text(), "01.5 M");
+    ASSERT_EQ(InMain().ECPA->text(), "01.5 M");
     for (int left : {1, 0}) {
         Target().ShowDialog();
         InTarget().LData->setCurrentRow(0);
         QTest::mouseClick(InTarget().BDel, Qt::LeftButton);
         QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
         ASSERT_EQ(State().Current().PlotCount, left);
-        for (QLineEdit* box : {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed,
-                               Main().ECPA, Main().ETCPA}) {
+        for (QLineEdit* box : {InMain().ERCourse, InMain().ERSpeed, InMain().ETTCourse, InMain().ETTSpeed,
+                               InMain().ECPA, InMain().ETCPA}) {
             EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString() << " with " << left;
         }
     }
@@ -298,15 +302,15 @@ TEST_F(WindowTest, FewerThanTwoObservationsClearTheResultBoxes) {
 TEST_F(WindowTest, TheSidePanelHidesThePictureBehindIt) {
     // Tall and narrow: the picture runs under the whole panel.
     ShowMainAt(600, 1000);
-    ASSERT_GT(Main().Image1->width(), Main().GEdit->x() + Main().GEdit->width());
+    ASSERT_GT(InMain().Image1->width(), InMain().GEdit->x() + InMain().GEdit->width());
     const QImage shot = Main().grab().toImage();
-    const QPoint panel = Main().GEdit->mapTo(&Main(), QPoint(0, 0));
+    const QPoint panel = InMain().GEdit->mapTo(&Main(), QPoint(0, 0));
     // Along its left edge, inside the frame, the panel holds no control: one even colour there,
     // the panel's own, whatever rings, labels and lines of the picture lie beneath.
     const QRgb background = shot.pixel(panel.x() + 4, panel.y() + 20);
     EXPECT_LT(qGray(background), 250);  // not the face's white
     int other = 0;
-    for (int y = panel.y() + 20; y < panel.y() + Main().GEdit->height() - 10; ++y) {
+    for (int y = panel.y() + 20; y < panel.y() + InMain().GEdit->height() - 10; ++y) {
         for (int x = panel.x() + 4; x < panel.x() + 10; ++x) {
             other += shot.pixel(x, y) != background;
         }

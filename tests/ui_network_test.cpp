@@ -2,6 +2,7 @@
 // out to a chart plotter that reads them with pynmea2, the own ship in from sentences pynmea2
 // writes, refused sentences counted and kept away from the plot, and the own-ship dialog
 // showing the figures, their age and the warning once they stop.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDate>
 #include <QNetworkDatagram>
@@ -200,7 +201,7 @@ TEST_F(NetworkTest, AChartPlotterReadsWithPynmea2WhatTheTableShows) {
         SCOPED_TRACE(lines[i].toStdString());
         const Expected& e = expected[i];
         // The table's row of this target, and its boxes once it is the current one.
-        QTableView& table = *Main().LTargets;
+        QTableView& table = *InMain().LTargets;
         table.setCurrentIndex(table.model()->index(i, 0));
         ASSERT_EQ(State().Current().Letter, e.Letter);
         const QString cpa = table.model()->index(i, 1).data().toString();
@@ -213,8 +214,8 @@ TEST_F(NetworkTest, AChartPlotterReadsWithPynmea2WhatTheTableShows) {
         EXPECT_LE(AngleDifference(sent->BearingDeg, e.BearingDeg), 1.0);
         // The figures of the boxes and the table to their last decimal, and the sentence's
         // within half a unit of its own.
-        EXPECT_NEAR(sent->CourseDeg, LeadingNumber(Main().ETTCourse->text()), 0.051);
-        EXPECT_NEAR(sent->SpeedKn, LeadingNumber(Main().ETTSpeed->text()), 0.051);
+        EXPECT_NEAR(sent->CourseDeg, LeadingNumber(InMain().ETTCourse->text()), 0.051);
+        EXPECT_NEAR(sent->SpeedKn, LeadingNumber(InMain().ETTSpeed->text()), 0.051);
         EXPECT_NEAR(sent->CpaNm, LeadingNumber(cpa), 0.051);
         // The table counts from the last plot at 12:00, the sentence from 12:03.
         EXPECT_NEAR(sent->TcpaMin, LeadingNumber(tcpa) - 3.0, 0.051);
@@ -230,20 +231,20 @@ TEST_F(NetworkTest, EveryRedrawSendsOneSentencePerSolvedTargetAndNothingOnceOff)
     ASSERT_TRUE(messages.Shown.empty());
     QTRY_COMPARE_WITH_TIMEOUT(Sender().SentCount(), 2, 10000);
     const int sent = Sender().SentCount();
-    Main().Redraw();
+    Main().Document().ShowPlot();
     EXPECT_EQ(Sender().SentCount(), sent + 2);
     // A target with one plot has no solution, and no sentence.
-    QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+    QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
     AddObservation("12:00", "90", "3");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     const int withC = Sender().SentCount();
-    Main().Redraw();
+    Main().Document().ShowPlot();
     EXPECT_EQ(Sender().SentCount(), withC + 2);
 
     SetNetwork(false, "127.0.0.1", QString::number(plotter.localPort()), false, "10111");
     EXPECT_FALSE(Sender().Sending());
     const int afterOff = Sender().SentCount();
-    Main().Redraw();
+    Main().Document().ShowPlot();
     EXPECT_EQ(Sender().SentCount(), afterOff);
     // A marker sent after the redraw on the same loopback arrives after anything the redraw
     // sent: nothing comes before it but what came while sending was on.
@@ -334,6 +335,39 @@ TEST_F(NetworkTest, AChangeSoonerThanHalfASecondAfterTheLastRedrawWaitsItsTurn) 
     // The figures are taken at once; the picture follows when half a second has passed.
     EXPECT_DOUBLE_EQ(State().OwnCOG, 20.0);
     EXPECT_EQ(Main().RedrawCount(), redraws + 1);
+}
+
+// A target whose solution fails is told once for its observations: courses that keep coming
+// from the receiver redraw the plot but raise no box of their own.
+TEST_F(NetworkTest, AFaultyTargetIsToldOnceHoweverManyCoursesTheReceiverSends) {
+    ListenOnAFreePort();
+    // Two observations at the same time, as an old exercise file may hold them.
+    Exercise exercise = Main().CurrentExercise();
+    exercise.Targets = {ExerciseTarget{'A', {TPlot{10.0 / 24, 90, 5}, TPlot{10.0 / 24, 90, 4}}}};
+    messages.Errors.clear();
+    ASSERT_TRUE(Main().TakeExercise(exercise));
+    ASSERT_EQ(messages.Errors.size(), 1u);
+    const int redraws = Main().RedrawCount();
+    for (const char* course : {"010.0", "020.0", "030.0"}) {
+        clock += 1.0;
+        Listener().TakeLine(Framed(std::string("GPVTG,") + course + ",T,,M,5.0,N,9.3,K"));
+    }
+    EXPECT_EQ(Main().RedrawCount(), redraws + 3);
+    EXPECT_DOUBLE_EQ(State().OwnCOG, 30.0);
+    EXPECT_EQ(messages.Errors.size(), 1u);
+}
+
+// The note under the own-ship boxes is read by a screen reader as it reads on the screen.
+TEST_F(NetworkTest, AScreenReaderReadsTheOwnShipNote) {
+    ListenOnAFreePort();
+    Own().ShowDialog();
+    QLabel* note = Control<QLabel>(Own(), "LFeed");
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(note);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8(NoOwnShipData));
+    Feed(Framed("GPVTG,200.5,T,,M,8.5,N,15.7,K"));
+    EXPECT_EQ(note->text(), "from network, 0 s ago");
+    EXPECT_EQ(reader->text(QAccessible::Name), note->text());
 }
 
 TEST_F(NetworkTest, TenSecondsWithoutAGoodSentenceWarnsAndKeepsTheLastFigures) {

@@ -13,7 +13,7 @@ class OwnDialogTest : public WindowTest {
 protected:
     void SetUp() override {
         ShowMainAt(1000, 700);
-        QTest::mouseClick(Main().BOwn, Qt::LeftButton);
+        QTest::mouseClick(InMain().BOwn, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Own()));
     }
 
@@ -58,7 +58,7 @@ TEST_F(OwnDialogTest, OkIsDrawnAsADefaultButtonAndTheCourseShowsTheFocus) {
 TEST_F(OwnDialogTest, MenuShowsTheDialogAsLastLeft) {
     Type(InOwn().Ecog, "abc");
     Own().close();
-    Main().OwnVessel1->trigger();
+    InMain().OwnVessel1->trigger();
     EXPECT_TRUE(Own().isVisible());
     EXPECT_EQ(InOwn().Ecog->text(), "abc");
 }
@@ -75,14 +75,14 @@ class OwnEntryTest : public OwnDialogTest, public testing::WithParamInterface<Ow
 
 TEST_P(OwnEntryTest, StoresOnlyAGoodEntry) {
     const OwnCase& c = GetParam();
-    State().RadiusPx = 0;  // shows whether a redraw ran
+    const int redraws = Main().RedrawCount();
     Enter(c.course, c.speed);
     EXPECT_EQ(messages.Shown, c.messages);
     EXPECT_EQ(State().OwnCOG, c.courseAfter);
     EXPECT_EQ(State().OwnSOG, c.speedAfter);
     const bool accepted = c.messages.empty();
     EXPECT_EQ(Own().isVisible(), !accepted);
-    EXPECT_EQ(State().RadiusPx != 0, accepted);
+    EXPECT_EQ(Main().RedrawCount() != redraws, accepted);
 }
 
 const std::vector<std::string> NotANumber{"02. Not a real number"};
@@ -109,6 +109,27 @@ INSTANTIATE_TEST_SUITE_P(
                     OwnCase{"hexadecimal_course", "0x10", "10", NotANumber, 0, 15}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A refused entry sends the user back to the first box at fault, its text selected.
+TEST_F(OwnDialogTest, ARefusedEntryGoesBackToTheBoxAtFault) {
+    const struct {
+        const char* course;
+        const char* speed;
+        const char* box;
+    } cases[] = {{"north", "20", "Ecog"},
+                 {"10", "", "Esog"},
+                 {"360", "12", "Ecog"},
+                 {"10", "60", "Esog"},
+                 {"x", "60", "Ecog"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.course) + " / " + c.speed);
+        Enter(c.course, c.speed);
+        auto* box = test::Control<QLineEdit>(Own(), c.box);
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->selectedText(), box->text());
+        EXPECT_TRUE(Own().isVisible());
+    }
+}
+
 TEST_F(OwnDialogTest, RollBackShowsTheHeldValues) {
     Enter("10", "60");
     EXPECT_EQ(InOwn().Ecog->text(), "0");
@@ -120,13 +141,13 @@ TEST_F(OwnDialogTest, EnterInEitherBoxActsAsOk) {
     QTest::keyClick(InOwn().Ecog, Qt::Key_Return);
     EXPECT_FALSE(Own().isVisible());
     EXPECT_EQ(State().OwnCOG, 90);
-    Main().OwnVessel1->trigger();
+    InMain().OwnVessel1->trigger();
     Type(InOwn().Esog, "7");
     QTest::keyClick(InOwn().Esog, Qt::Key_Enter);
     EXPECT_FALSE(Own().isVisible());
     EXPECT_EQ(State().OwnSOG, 7);
     // Escape does nothing.
-    Main().OwnVessel1->trigger();
+    InMain().OwnVessel1->trigger();
     QTest::keyClick(InOwn().Esog, Qt::Key_Escape);
     EXPECT_TRUE(Own().isVisible());
 }
@@ -135,11 +156,11 @@ TEST_F(OwnDialogTest, ButtonFillsTheGeneralFormatWhileTheMenuShowsTheTexts) {
     Enter("045", "12.50");
     EXPECT_EQ(State().OwnCOG, 45);
     EXPECT_EQ(State().OwnSOG, 12.5);
-    Main().OwnVessel1->trigger();
+    InMain().OwnVessel1->trigger();
     EXPECT_EQ(InOwn().Ecog->text(), "045");
     EXPECT_EQ(InOwn().Esog->text(), "12.50");
     Own().hide();
-    QTest::mouseClick(Main().BOwn, Qt::LeftButton);
+    QTest::mouseClick(InMain().BOwn, Qt::LeftButton);
     EXPECT_EQ(InOwn().Ecog->text(), "45");
     EXPECT_EQ(InOwn().Esog->text(), "12.5");
 }

@@ -63,16 +63,16 @@ protected:
 
 TEST_F(PaletteTest, DayIsPixelForPixelThePictureAndTheWindowsOfBefore) {
     EnterTwoTargets();
-    EXPECT_TRUE(Main().Palette1->PaletteDay1->isChecked());
+    EXPECT_TRUE(InMain().Palette1->PaletteDay1->isChecked());
     const QImage picture = Picture();
     const QImage window = Main().grab().toImage();
     const QImage own = Own().grab().toImage();
     const QImage target = Target().grab().toImage();
 
-    Main().Palette1->PaletteNight1->trigger();
+    InMain().Palette1->PaletteNight1->trigger();
     ASSERT_NE(Picture(), picture);
-    Main().Palette1->PaletteDusk1->trigger();
-    Main().Palette1->PaletteDay1->trigger();
+    InMain().Palette1->PaletteDusk1->trigger();
+    InMain().Palette1->PaletteDay1->trigger();
     QApplication::processEvents();
     EXPECT_EQ(Picture(), picture);
     EXPECT_EQ(Main().grab().toImage(), window);
@@ -87,7 +87,7 @@ TEST_F(PaletteTest, NoPixelOfTheNightPictureIsBrighterThanTheLimit) {
     EnterTwoTargets();
     // The limit means something: by day the picture is white.
     EXPECT_GT(BrightestPixel(Picture()), 254.9);
-    Main().Palette1->PaletteNight1->trigger();
+    InMain().Palette1->PaletteNight1->trigger();
     EXPECT_EQ(State().Palette, PaletteKind::Night);
     const QImage night = Picture();
     EXPECT_LE(BrightestPixel(night), NightLuminanceLimit);
@@ -119,13 +119,13 @@ TEST_F(PaletteTest, DuskAndNightReachEveryWindowAndDialogAndTheTable) {
         SCOPED_TRACE(std::string(PaletteName(kind)));
         EXPECT_LT(window.lightness(), 64);
         for (QWidget* w : std::initializer_list<QWidget*>{&Main(), &Own(), &Target(), Main().NetworkDialog(),
-                                                          Main().LTargets, windows.AboutBox.get()}) {
+                                                          InMain().LTargets, windows.AboutBox.get()}) {
             EXPECT_EQ(w->palette().color(QPalette::Window), window) << w->objectName().toStdString();
         }
         EXPECT_EQ(InOwn().Ecog->palette().color(QPalette::Base), WindowPalette(kind).color(QPalette::Base));
         // The table's letters in the palette's hues.
         const QColor letterColour =
-            Main().LTargets->model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color();
+            InMain().LTargets->model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color();
         const Color hue = TargetHue('A', kind);
         EXPECT_EQ(letterColour, QColor(hue.R, hue.G, hue.B));
     }
@@ -138,14 +138,14 @@ TEST_F(PaletteTest, TheChoiceIsKeptForTheNextRunWhichStartsFromTheStartValues) {
     ASSERT_TRUE(file.contains(QStringLiteral("qttest"))) << file.toStdString();
     EXPECT_EQ(RememberedPalette(), PaletteKind::Day);
     EnterTwoTargets();
-    Main().Palette1->PaletteNight1->trigger();
+    InMain().Palette1->PaletteNight1->trigger();
     EXPECT_EQ(RememberedPalette(), PaletteKind::Night);
 
     // The next run, as start-up makes it.
     AppWindows next;
     next.CreateMain(messages, FactsFromLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
     next.MainF->SetPalette(RememberedPalette());
-    EXPECT_TRUE(next.MainF->Palette1->PaletteNight1->isChecked());
+    EXPECT_TRUE(test::ControlsOf(*next.MainF).Palette1->PaletteNight1->isChecked());
     PlotState start;
     SetStartValues(start);
     const PlotState& state = next.MainF->State();
@@ -159,7 +159,7 @@ TEST_F(PaletteTest, TheChoiceIsKeptForTheNextRunWhichStartsFromTheStartValues) {
     ASSERT_EQ(state.Targets.size(), 1u);
     EXPECT_EQ(state.Targets[0].PlotCount, 0);
 
-    Main().Palette1->PaletteDusk1->trigger();
+    InMain().Palette1->PaletteDusk1->trigger();
     EXPECT_EQ(RememberedPalette(), PaletteKind::Dusk);
 }
 

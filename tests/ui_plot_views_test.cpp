@@ -51,7 +51,7 @@ protected:
         Main().ClockTime = [] { return At(4, 25); };
     }
 
-    QTableView& Table() { return *Main().LTargets; }
+    QTableView& Table() { return *InMain().LTargets; }
     QString Cell(int row, int column) { return Table().model()->index(row, column).data().toString(); }
 
     void SetOwnShip(const QString& course, const QString& speed) {
@@ -62,7 +62,7 @@ protected:
     }
 
     void SelectRange(const QString& text) {
-        Main().CRange->setCurrentText(text);
+        InMain().CRange->setCurrentText(text);
         Main().CRangeSelect();
     }
 
@@ -80,16 +80,16 @@ protected:
 
     void EnterThreeTargets() {
         EnterCrossingAhead();
-        QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+        QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
         AddObservation("04:16", "0", "6");
         AddObservation("04:22", "0", "4");  // closing from dead ahead: danger
         QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-        QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+        QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
         AddObservation("04:20", "200", "5");  // one observation only
         QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     }
 
-    TFPlotReport& Report() { return *Main().FPlotReport; }
+    TFPlotReport& Report() { return *InMain().FPlotReport; }
     QPlainTextEdit* ReportText() { return Control<QPlainTextEdit>(Report(), "EReport"); }
 };
 
@@ -97,7 +97,7 @@ protected:
 
 TEST_F(PlotViewsTest, TheReportHasABlockPerTargetAndCopiesAsPlainText) {
     EnterThreeTargets();
-    Main().View1->PlotReport1->trigger();
+    InMain().View1->PlotReport1->trigger();
     ASSERT_TRUE(Report().isVisible());
     EXPECT_EQ(Report().windowTitle(), "Plot Report");
     const QString shown = ReportText()->toPlainText();
@@ -130,7 +130,7 @@ TEST_F(PlotViewsTest, TheReportHasABlockPerTargetAndCopiesAsPlainText) {
 }
 
 TEST_F(PlotViewsTest, AnOpenReportFollowsThePlot) {
-    Main().View1->PlotReport1->trigger();
+    InMain().View1->PlotReport1->trigger();
     EXPECT_TRUE(ReportText()->toPlainText().contains("Target A       no solution"));
     EnterCrossingAhead();
     EXPECT_TRUE(ReportText()->toPlainText().contains("Target A       clear"));
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The worked example, solved from the observations, in the table's columns.
 TEST_F(PlotViewsTest, TheColumnsShowTheWorkedAnswer) {
-    Main().View1->SolveExact1->trigger();
+    InMain().View1->SolveExact1->trigger();
     EnterThreeTargets();
     EXPECT_NEAR(LeadingNumber(Cell(0, TargetTableModel::CpaBearingColumn)), 323, 3);
     EXPECT_TRUE(Cell(0, TargetTableModel::CpaBearingColumn).endsWith(QChar(0x00B0)));
@@ -250,22 +250,22 @@ TEST_F(PlotViewsTest, WithTheOwnShipStoppedThereIsNoBowToCross) {
 // --- Vector time and mode -------------------------------------------------------------
 
 TEST_F(PlotViewsTest, TheVectorControlStartsAtSixMinutesBothAndSitsBelowTheTargetButtons) {
-    TVectorControls& v = *Main().VectorControls;
+    TVectorControls& v = *InMain().VectorControls;
     EXPECT_EQ(v.EVectorMin->value(), 6);
     EXPECT_EQ(v.EVectorMin->minimum(), 1);
     EXPECT_EQ(v.EVectorMin->maximum(), 60);
     EXPECT_EQ(v.CVectors->currentText(), "Both");
-    EXPECT_GT(v.y(), Main().BDelTarget->geometry().bottom());
-    EXPECT_LE(v.geometry().bottom(), Main().GEdit->height());
-    EXPECT_TRUE(Main().View1->VectorBoth1->isChecked());
-    EXPECT_TRUE(Main().View1->findChild<QAction*>("VectorMin6")->isChecked());
-    EXPECT_TRUE(Main().View1->SolveMarks1->isChecked());
+    EXPECT_GT(v.y(), InMain().BDelTarget->geometry().bottom());
+    EXPECT_LE(v.geometry().bottom(), InMain().GEdit->height());
+    EXPECT_TRUE(InMain().View1->VectorBoth1->isChecked());
+    EXPECT_TRUE(InMain().View1->findChild<QAction*>("VectorMin6")->isChecked());
+    EXPECT_TRUE(InMain().View1->SolveMarks1->isChecked());
 }
 
 TEST_F(PlotViewsTest, TheVectorControlChangesThePictureAndTheDefaultsGiveItBack) {
     EnterCrossingAhead();
     const QImage usual = Picture();
-    TVectorControls& v = *Main().VectorControls;
+    TVectorControls& v = *InMain().VectorControls;
 
     // Typed: twelve minutes.
     v.EVectorMin->setFocus();
@@ -286,7 +286,7 @@ TEST_F(PlotViewsTest, TheVectorControlChangesThePictureAndTheDefaultsGiveItBack)
     };
     EXPECT_EQ(darkInCorner(usual), 0);
     EXPECT_GT(darkInCorner(twelve), 20);
-    EXPECT_TRUE(Main().View1->findChild<QAction*>("VectorMin12")->isChecked());
+    EXPECT_TRUE(InMain().View1->findChild<QAction*>("VectorMin12")->isChecked());
 
     // Arrow keys step a minute.
     QTest::keyClick(v.EVectorMin, Qt::Key_Down);
@@ -296,11 +296,11 @@ TEST_F(PlotViewsTest, TheVectorControlChangesThePictureAndTheDefaultsGiveItBack)
     v.CVectors->setFocus();
     QTest::keyClick(v.CVectors, Qt::Key_Home);
     EXPECT_EQ(State().Vectors, VectorMode::True);
-    EXPECT_TRUE(Main().View1->VectorTrue1->isChecked());
+    EXPECT_TRUE(InMain().View1->VectorTrue1->isChecked());
 
     // The View menu sets them back, and the side panel follows.
-    Main().View1->VectorBoth1->trigger();
-    Main().View1->findChild<QAction*>("VectorMin6")->trigger();
+    InMain().View1->VectorBoth1->trigger();
+    InMain().View1->findChild<QAction*>("VectorMin6")->trigger();
     EXPECT_EQ(v.CVectors->currentText(), "Both");
     EXPECT_EQ(v.EVectorMin->value(), 6);
     EXPECT_EQ(Picture(), usual);
@@ -318,9 +318,9 @@ class VectorModeMenuTest : public PlotViewsTest, public testing::WithParamInterf
 TEST_P(VectorModeMenuTest, TheMenuSetsTheModeAndThePictureChanges) {
     EnterCrossingAhead();
     const QImage usual = Picture();
-    Main().View1->findChild<QAction*>(GetParam().action)->trigger();
+    InMain().View1->findChild<QAction*>(GetParam().action)->trigger();
     EXPECT_EQ(State().Vectors, GetParam().mode);
-    EXPECT_EQ(Main().VectorControls->CVectors->currentText(), GetParam().listed);
+    EXPECT_EQ(InMain().VectorControls->CVectors->currentText(), GetParam().listed);
     EXPECT_NE(Picture(), usual);
 }
 
@@ -350,16 +350,16 @@ TEST_F(SolveFromTest, ThePlottedMarksDependOnThePictureTheObservationsDoNot) {
     EnterCollisionCourse();
     ShowMainAt(600, 480);
     SelectRange("12 M");
-    const QString marks12 = Main().ECPA->text();
+    const QString marks12 = InMain().ECPA->text();
     SelectRange("48 M");
-    const QString marks48 = Main().ECPA->text();
+    const QString marks48 = InMain().ECPA->text();
     EXPECT_NE(marks12, marks48);
     EXPECT_NE(LeadingNumber(marks12), 0.0);
 
-    Main().View1->SolveExact1->trigger();
+    InMain().View1->SolveExact1->trigger();
     EXPECT_EQ(State().Solve, SolveMode::Observations);
-    EXPECT_TRUE(Main().View1->SolveExact1->isChecked());
-    EXPECT_DOUBLE_EQ(LeadingNumber(Main().ECPA->text()), 0.0);
+    EXPECT_TRUE(InMain().View1->SolveExact1->isChecked());
+    EXPECT_DOUBLE_EQ(LeadingNumber(InMain().ECPA->text()), 0.0);
     const QStringList exact = BoxTexts();
     for (const int height : {480, 768, 1080}) {
         ShowMainAt(900, height);
@@ -369,18 +369,18 @@ TEST_F(SolveFromTest, ThePlottedMarksDependOnThePictureTheObservationsDoNot) {
         }
     }
     // The table follows the mode too.
-    EXPECT_EQ(Cell(0, TargetTableModel::CpaColumn), Main().ECPA->text());
+    EXPECT_EQ(Cell(0, TargetTableModel::CpaColumn), InMain().ECPA->text());
 
-    Main().View1->SolveMarks1->trigger();
+    InMain().View1->SolveMarks1->trigger();
     ShowMainAt(600, 480);
     SelectRange("12 M");
-    EXPECT_EQ(Main().ECPA->text(), marks12);
+    EXPECT_EQ(InMain().ECPA->text(), marks12);
 }
 
 TEST_F(SolveFromTest, TheModeIsWrittenInTheCorner) {
     EnterCollisionCourse();
     const QImage usual = Picture();
-    Main().View1->SolveExact1->trigger();
+    InMain().View1->SolveExact1->trigger();
     const QImage exact = Picture();
     int dark = 0;
     for (int y = 0; y < 30; ++y) {

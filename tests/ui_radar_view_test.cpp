@@ -23,8 +23,8 @@ TEST_F(WindowTest, ThePictureChangesOnlyAtARedraw) {
     // A third observation and another own ship, not yet drawn.
     Main().BTargetClick();
     AddObservation("10:12", "42", "3");
-    State().OwnSOG = 30;
-    Main().Image1->repaint();
+    Main().Document().SetOwnShipFromFeed(State().OwnCOG, 30, false);
+    InMain().Image1->repaint();
     ASSERT_EQ(Main().RedrawCount(), redraws);
     EXPECT_EQ(Picture(), solved);
 
@@ -41,8 +41,8 @@ TEST_F(WindowTest, ThePictureIsTheOneDrawnWhole) {
     AddObservation("10:12", "322", "4");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     PlotState copy = State();
-    const RadarPicture whole = DrawRadarPicture(copy, Main().Locale(), Main().Image1->width(),
-                                                Main().devicePixelRatioF(), Main().BCRings->isChecked());
+    const RadarPicture whole = DrawRadarPicture(copy, Main().Locale(), InMain().Image1->width(),
+                                                Main().devicePixelRatioF(), InMain().BCRings->isChecked());
     EXPECT_EQ(Picture(), whole.Picture.convertToFormat(QImage::Format_RGB32));
 }
 

@@ -4,7 +4,9 @@
 // every action the state must be whole for every target: its table and the list agree,
 // nothing is NaN or infinite, every message is one of the program's own, the target table
 // shows each target's figures, and after every redraw every target's result texts are what a
-// fresh solution of the same state gives.
+// fresh solution of the same state gives. Undo and Redo come between the other actions: after
+// each step the plot is the one that the steps still done made, as it stood when the last of
+// them was made.
 //
 // ORVIK_RANDOM_SEED replays one seed; ORVIK_RANDOM_STEPS sets the length (default 2500).
 #include <QCheckBox>
@@ -17,8 +19,12 @@
 #include <random>
 #include <set>
 
+#include <QUndoStack>
+
 #include "display/radar_face.h"
+#include "exercise/exercise_state.h"
 #include "model/entries.h"
+#include "exercise_printing.h"
 #include "platform/float_error.h"
 #include "window_fixture.h"
 
@@ -120,22 +126,22 @@ protected:
                 Target().close();
                 break;
             case 9:
-                ChooseFrom(Main().CRange);
+                ChooseFrom(InMain().CRange);
                 break;
             case 10:
-                ChooseFrom(Main().CRings);
+                ChooseFrom(InMain().CRings);
                 break;
             case 11:
-                QTest::mouseClick(Main().BCRings, Qt::LeftButton);
+                QTest::mouseClick(InMain().BCRings, Qt::LeftButton);
                 break;
             case 12:
                 ShowMainAt(600 + Pick(800), 480 + Pick(520));
                 break;
             case 13:
                 if (Chance(50)) {
-                    QTest::mouseClick(Main().BOwn, Qt::LeftButton);
+                    QTest::mouseClick(InMain().BOwn, Qt::LeftButton);
                 } else {
-                    Main().OwnVessel1->trigger();
+                    InMain().OwnVessel1->trigger();
                 }
                 Type(InOwn().Ecog, Course());
                 Type(InOwn().Esog, Speed());
@@ -147,16 +153,16 @@ protected:
                 break;
             case 15:
                 if (Chance(50)) {
-                    QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+                    QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
                 } else {
-                    Main().NewTarget1->trigger();
+                    InMain().NewTarget1->trigger();
                 }
                 break;
             case 16:
             case 17: {
                 // Another target becomes current, by the mouse or by the keys; the next actions
                 // then edit it while the others stay as they were.
-                QTableView* table = Main().LTargets;
+                QTableView* table = InMain().LTargets;
                 const int rows = table->model()->rowCount();
                 if (Chance(50)) {
                     const QRect cell = table->visualRect(table->model()->index(Pick(rows), 1));
@@ -169,7 +175,17 @@ protected:
             }
             case 18:
                 messages.Answer = Chance(70);
-                QTest::mouseClick(Main().BDelTarget, Qt::LeftButton);
+                QTest::mouseClick(InMain().BDelTarget, Qt::LeftButton);
+                break;
+            case 20:
+                if (Chance(50)) {
+                    InMain().Undo1->trigger();
+                } else {
+                    QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier);
+                }
+                break;
+            case 21:
+                InMain().Redo1->trigger();
                 break;
             default:
                 QTest::keyClick(InTarget().EDs, Qt::Key_Return);
@@ -178,12 +194,44 @@ protected:
         QApplication::processEvents();
     }
 
+    // What the user has told the plot: everything a file keeps but which target is current, which
+    // is a choice of the moment and no step of the history.
+    static Exercise Told(const PlotState& state) {
+        Exercise told = ExerciseFromState(state);
+        told.Current = 'A';
+        return told;
+    }
+
+    // The plot after each step of the history, the start first: done[k] is the plot that the
+    // first k steps made.
+    std::vector<Exercise> done;
+
+    // After an action that is no Undo or Redo the history either gained one step, which made
+    // the plot as it now stands, or the plot the user told is as the steps left it: nothing
+    // changes it behind the history's back. Undo and Redo give back the plot kept for the
+    // place they go to.
+    void CheckHistory(bool movedInHistory) {
+        const QUndoStack& stack = Main().Document().UndoStack();
+        const int index = stack.index();
+        if (!movedInHistory && index != lastIndex) {
+            ASSERT_EQ(index, lastIndex + 1) << "one step for one action";
+            ASSERT_EQ(stack.count(), index) << "a new step forgets the steps undone before it";
+            done.resize(static_cast<std::size_t>(index) + 1);
+            done.back() = Told(State());
+        }
+        lastIndex = index;
+        ASSERT_LT(static_cast<std::size_t>(index), done.size());
+        ASSERT_EQ(Told(State()), done[static_cast<std::size_t>(index)])
+            << "at step " << index << " of " << stack.count();
+    }
+    int lastIndex = 0;
+
     // What a fresh redraw of the same state writes into every target's result texts.
     std::vector<ResultTexts> FreshBoxes() {
         PlotState copy = State();
         NullCanvas canvas;
         try {
-            Redraw(copy, canvas, Main().Locale(), Main().Image1->height(), Main().BCRings->isChecked());
+            Redraw(copy, canvas, Main().Locale(), InMain().Image1->height(), InMain().BCRings->isChecked());
         } catch (const FloatError&) {
         }
         return AllBoxes(copy);
@@ -198,9 +246,9 @@ protected:
     }
 
     ResultTexts Shown() {
-        return {Main().ERCourse->text().toStdString(),  Main().ERSpeed->text().toStdString(),
-                Main().ETTCourse->text().toStdString(), Main().ETTSpeed->text().toStdString(),
-                Main().ECPA->text().toStdString(),      Main().ETCPA->text().toStdString()};
+        return {InMain().ERCourse->text().toStdString(),  InMain().ERSpeed->text().toStdString(),
+                InMain().ETTCourse->text().toStdString(), InMain().ETTSpeed->text().toStdString(),
+                InMain().ECPA->text().toStdString(),      InMain().ETCPA->text().toStdString()};
     }
 
     void CheckTarget(const PlotState& s, const orvik::Target& target) {
@@ -217,7 +265,7 @@ protected:
                     std::isfinite(r.CpaY));
         // The table's row of the target shows its letter and its own CPA and TCPA.
         const int row = static_cast<int>(&target - s.Targets.data());
-        const QAbstractItemModel* table = Main().LTargets->model();
+        const QAbstractItemModel* table = InMain().LTargets->model();
         ASSERT_EQ(table->index(row, 0).data().toString(), QString(QChar::fromLatin1(target.Letter)));
         ASSERT_EQ(table->index(row, 1).data().toString().toStdString(), r.Boxes.ECPA);
         ASSERT_EQ(table->index(row, 2).data().toString().toStdString(), r.Boxes.ETCPA);
@@ -229,7 +277,7 @@ protected:
         ASSERT_LE(s.Targets.size(), static_cast<std::size_t>(MaxTargets));
         ASSERT_GE(s.CurrentIndex, 0);
         ASSERT_LT(s.CurrentIndex, static_cast<int>(s.Targets.size()));
-        ASSERT_EQ(Main().LTargets->model()->rowCount(), static_cast<int>(s.Targets.size()));
+        ASSERT_EQ(InMain().LTargets->model()->rowCount(), static_cast<int>(s.Targets.size()));
         for (std::size_t k = 1; k < s.Targets.size(); ++k) {
             ASSERT_LT(s.Targets[k - 1].Letter, s.Targets[k].Letter);  // each letter once, in order
         }
@@ -264,8 +312,13 @@ protected:
         static const std::set<std::string> errors{"Floating point division by zero.",
                                                   "Invalid floating point operation.",
                                                   "Floating point overflow."};
+        const orvik::Target& now = s.Current();
         for (const std::string& m : messages.Shown) {
-            ASSERT_TRUE(ownMessages.count(m)) << m;
+            // A second observation at a time held: the current target's letter and that time.
+            const std::string atMidnight = SameTimeRefusal(now.Letter, 0);  // ends "00:00:00"
+            const bool sameTime = now.PlotCount > 0 && m.size() == atMidnight.size() &&
+                                  m.compare(0, m.size() - 8, atMidnight, 0, m.size() - 8) == 0;
+            ASSERT_TRUE(ownMessages.count(m) || sameTime) << m;
         }
         for (const std::string& e : messages.Errors) {
             // With several targets the text names the target: "Target B: ...".
@@ -285,13 +338,19 @@ TEST_P(RandomOperationsTest, TheStateStaysWholeThroughThousandsOfActions) {
     rng.seed(static_cast<std::mt19937::result_type>(seed));
     ShowMainAt(1000, 700);
     Main().BTargetClick();
+    done.assign(1, Told(State()));
     int solved = 0;
     int maxPlots = 0;
     std::size_t maxTargets = 0;
     for (unsigned long step = 0; step < steps; ++step) {
         // The first half works on target A alone, so that its table fills; the second half also
         // adds, chooses and deletes targets and edits whichever is current.
-        const int action = step < steps / 2 ? std::min(Pick(16), 14) : Pick(20);
+        int action = step < steps / 2 ? std::min(Pick(16), 14) : Pick(22);
+        // Adding and removing come about as often, and a second observation at a time held is
+        // refused: in the first half half the removals add instead, so that the table fills.
+        if (step < steps / 2 && action == 6 && Chance(50)) {
+            action = 3;
+        }
         SCOPED_TRACE("replay with ORVIK_RANDOM_SEED=" + std::to_string(seed) + " ORVIK_RANDOM_STEPS=" +
                      std::to_string(step + 1) + " (action " + std::to_string(action) + ")");
         const std::vector<ResultTexts> before = AllBoxes(State());
@@ -302,6 +361,10 @@ TEST_P(RandomOperationsTest, TheStateStaysWholeThroughThousandsOfActions) {
         maxPlots = std::max(maxPlots, State().Current().PlotCount);
         maxTargets = std::max(maxTargets, State().Targets.size());
         CheckWhole(before, redrawn);
+        if (HasFatalFailure()) {
+            return;
+        }
+        CheckHistory(action == 20 || action == 21);
         if (HasFatalFailure()) {
             return;
         }

@@ -1,8 +1,10 @@
 // The target dialog on the offscreen platform, driven by typing and clicking.
 #include <QLabel>
 #include <QScrollBar>
+#include <QUndoStack>
 
 #include "solution/relative_motion.h"
+#include "test_support.h"
 #include "window_fixture.h"
 
 namespace orvik {
@@ -14,7 +16,7 @@ class TargetDialogTest : public WindowTest {
 protected:
     void SetUp() override {
         ShowMainAt(1000, 700);
-        QTest::mouseClick(Main().BTarget, Qt::LeftButton);
+        QTest::mouseClick(InMain().BTarget, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Target()));
     }
 };
@@ -190,13 +192,34 @@ TEST_F(TargetDialogTest, TheTableHoldsTen) {
     EXPECT_EQ(InTarget().LData->count(), 10);
 }
 
-TEST_F(TargetDialogTest, EnterInTheDistanceBoxIsDoneNotAdd) {
-    Type(InTarget().ETime, "14:05");
-    Type(InTarget().EAZ, "45");
-    Type(InTarget().EDs, "3");
+// A typed observation is never thrown away: Enter adds it as "Add" does and the dialog stays
+// open; Enter again, with nothing new typed, is "Done".
+TEST_F(TargetDialogTest, EnterInABoxAddsTheTypedObservationThenIsDone) {
+    Type(InTarget().ETime, "10:00");
+    Type(InTarget().EAZ, "90");
+    Type(InTarget().EDs, "5");
+    QTest::keyClick(InTarget().EDs, Qt::Key_Return);
+    EXPECT_TRUE(Target().isVisible());
+    EXPECT_EQ(State().Current().PlotCount, 1);
+    EXPECT_EQ(ListLines().size(), 1);
     QTest::keyClick(InTarget().EDs, Qt::Key_Return);
     EXPECT_FALSE(Target().isVisible());
+    EXPECT_EQ(State().Current().PlotCount, 1);
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+TEST_F(TargetDialogTest, EnterWithEmptyBoxesIsDoneAndWithABadEntrySaysWhy) {
+    Type(InTarget().ETime, "10:00");
+    Type(InTarget().EAZ, "");
+    Type(InTarget().EDs, "5");
+    QTest::keyClick(InTarget().EAZ, Qt::Key_Return);
+    EXPECT_TRUE(Target().isVisible());
+    EXPECT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(State().Current().PlotCount, 0);
+    Type(InTarget().ETime, "");
+    Type(InTarget().EDs, "");
+    QTest::keyClick(InTarget().ETime, Qt::Key_Return);
+    EXPECT_FALSE(Target().isVisible());
 }
 
 TEST_F(TargetDialogTest, EnterOnAFocusedButtonPressesIt) {
@@ -217,26 +240,94 @@ TEST_F(TargetDialogTest, EscapeDoesNothingAndTheCloseBoxHidesWithoutRedraw) {
     QTest::keyClick(InTarget().ETime, Qt::Key_Escape);
     EXPECT_TRUE(Target().isVisible());
     AddObservation("14:05", "45", "3");
-    State().RadiusPx = 0;  // shows whether a redraw ran
+    const int redraws = Main().RedrawCount();
     Target().close();
     EXPECT_FALSE(Target().isVisible());
-    EXPECT_EQ(State().RadiusPx, 0);
+    EXPECT_EQ(Main().RedrawCount(), redraws);
     EXPECT_EQ(State().Current().PlotCount, 1);  // the observation is held all the same
+}
+
+// Two plots at one time give no motion: the second is refused when it is added, naming the
+// time, and nothing is changed, so there is nothing to undo.
+TEST_F(TargetDialogTest, ASecondObservationAtATimeHeldIsRefused) {
+    AddObservation("12:00", "45", "3");
+    const int steps = Main().Document().UndoStack().count();
+    AddObservation("12:00:00", "50", "2.5");
+    EXPECT_EQ(messages.Shown, std::vector<std::string>{"Target A already has an observation at 12:00:00"});
+    EXPECT_EQ(State().Current().PlotCount, 1);
+    EXPECT_EQ(ListLines().size(), 1);
+    EXPECT_EQ(Main().Document().UndoStack().count(), steps);
+    // A second later is another time.
+    AddObservation("12:00:01", "50", "2.5");
+    EXPECT_EQ(State().Current().PlotCount, 2);
+}
+
+// A refused entry sends the user back to the box at fault, its text selected to be typed over.
+TEST_F(TargetDialogTest, ARefusedEntryGoesBackToTheBoxAtFault) {
+    const struct {
+        const char* time;
+        const char* azimuth;
+        const char* distance;
+        const char* box;
+    } cases[] = {{"25:00", "45", "3", "ETime"},
+                 {"10:00", "x45", "3", "EAZ"},
+                 {"10:00", "400", "3", "EAZ"},
+                 {"10:00", "45", "", "EDs"},
+                 {"10:00", "45", "49", "EDs"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        AddObservation(c.time, c.azimuth, c.distance);
+        auto* box = test::Control<QLineEdit>(Target(), c.box);
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->selectedText(), box->text());
+    }
+    EXPECT_EQ(State().Current().PlotCount, 0);
+    AddObservation("10:00", "45", "3");
+    AddObservation("10:00", "50", "3");
+    EXPECT_TRUE(InTarget().ETime->hasFocus());
+    EXPECT_EQ(InTarget().ETime->selectedText(), "10:00");
+}
+
+// Observations typed out of order stand in time order in the list and in the plot, and the
+// figures are those of the run in its true order.
+TEST_F(TargetDialogTest, AnEarlierObservationGoesToItsPlaceInTime) {
+    AddObservation("14:30", "0", "4");
+    AddObservation("14:36", "0", "3");
+    AddObservation("14:24", "0", "5");
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    ASSERT_EQ(State().Current().PlotCount, 3);
+    EXPECT_LT(State().Current().Plots[0].Time, State().Current().Plots[1].Time);
+    EXPECT_LT(State().Current().Plots[1].Time, State().Current().Plots[2].Time);
+    // Closing from dead ahead 1 M in 6 min: 10 kn straight at the own ship, 3 M away at 14:36,
+    // so CPA 0 in 18 min (within the plotted marks' whole pixels).
+    const Solution& s = State().Current().Result;
+    EXPECT_NEAR(s.RelSpeed, 10.0, 0.2);
+    EXPECT_NEAR(s.RelCourse, 180.0, 0.5);
+    EXPECT_NEAR(s.CpaNm, 0.0, 0.05);
+    EXPECT_NEAR(s.TcpaHours * 60, 18.0, 0.5);
+    EXPECT_FALSE(InMain().ERSpeed->text().startsWith('-'));
 }
 
 TEST_F(TargetDialogTest, ReopeningShowsTheSameListAndTexts) {
     AddObservation("14:05", "45.5", "3.2");
     Type(InTarget().EAZ, "50");
     Target().close();
-    Main().arget1->trigger();
+    InMain().arget1->trigger();
     EXPECT_TRUE(Target().isVisible());
     EXPECT_EQ(ListLines(), QStringList{Line1405});
     EXPECT_EQ(InTarget().EAZ->text(), "50");
 }
 
 TEST_F(TargetDialogTest, DoneRedrawsWithAMarkAtEveryPlot) {
+    // Two plots on one spot give no direction; with the second taken away, the failure of
+    // that fit goes with it.
     AddObservation("14:05", "45", "3");
-    State().Current().Result.FitFailed = true;
+    AddObservation("14:11", "45", "3");
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    ASSERT_TRUE(State().Current().Result.FitFailed);
+    Main().BTargetClick();
+    InTarget().LData->setCurrentRow(1);
+    QTest::mouseClick(InTarget().BDel, Qt::LeftButton);
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     EXPECT_FALSE(Target().isVisible());
     EXPECT_FALSE(State().Current().Result.FitFailed);
@@ -258,25 +349,26 @@ TEST_F(TargetDialogTest, TwoObservationsFillTheSixResultBoxes) {
     AddObservation("10:06", "35", "4");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     EXPECT_TRUE(messages.Errors.empty());
-    EXPECT_EQ(Main().ECPA->text(), "01.5 M");
-    EXPECT_EQ(Main().ERCourse->text(), QString::fromUtf8("191.7\u00B0"));
-    EXPECT_EQ(Main().ETCPA->text(), "020.7 min");
-    EXPECT_EQ(Main().ERSpeed->text(), "10.7 KN");
-    EXPECT_FALSE(Main().ETTSpeed->text().isEmpty());
-    EXPECT_FALSE(Main().ETTCourse->text().isEmpty());
+    EXPECT_EQ(InMain().ECPA->text(), "01.5 M");
+    EXPECT_EQ(InMain().ERCourse->text(), QString::fromUtf8("191.7\u00B0"));
+    EXPECT_EQ(InMain().ETCPA->text(), "020.7 min");
+    EXPECT_EQ(InMain().ERSpeed->text(), "10.7 KN");
+    EXPECT_FALSE(InMain().ETTSpeed->text().isEmpty());
+    EXPECT_FALSE(InMain().ETTCourse->text().isEmpty());
 }
 
 TEST_F(TargetDialogTest, AFaultOfTheSolutionReachesTheErrorBox) {
-    AddObservation("10:00", "30", "5");
-    AddObservation("10:00", "35", "4");
-    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    // Two observations at one time, which the dialog refuses, as an older file may hold them.
+    Exercise twoAtOnce = Main().CurrentExercise();
+    twoAtOnce.Targets = {ExerciseTarget{'A', {TPlot{test::At(10, 0), 30, 5}, TPlot{test::At(10, 0), 35, 4}}}};
+    ASSERT_TRUE(Main().TakeExercise(twoAtOnce));
     EXPECT_EQ(messages.Errors, std::vector<std::string>{"Floating point division by zero."});
     // The boxes the run reached show their figures; the others stand empty.
-    EXPECT_TRUE(Main().ECPA->text().endsWith(" M"));
-    EXPECT_TRUE(Main().ERSpeed->text().isEmpty());
-    EXPECT_TRUE(Main().ETCPA->text().isEmpty());
+    EXPECT_TRUE(InMain().ECPA->text().endsWith(" M"));
+    EXPECT_TRUE(InMain().ERSpeed->text().isEmpty());
+    EXPECT_TRUE(InMain().ETCPA->text().isEmpty());
     // The picture shows what was drawn before the fault: the plot marks.
-    EXPECT_EQ(Picture().width(), Main().Image1->width());
+    EXPECT_EQ(Picture().width(), InMain().Image1->width());
 }
 
 class GermanTargetDialogTest : public WindowTest {
@@ -288,7 +380,7 @@ struct ListLocaleCase {
     const char* name;
     QLocale::Language language;
     QLocale::Territory territory;
-    const char* time;
+    const char* time;  // %1 the last figure of the minute: one observation a minute
     const char* azimuth;
     const char* distance;
     const char* line;  // the widest line the locale writes
@@ -309,7 +401,7 @@ TEST_P(ObservationListWidthTest, TenOfTheWidestLinesFitWithoutAHorizontalScrollB
     Main().BTargetClick();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Target()));
     for (int k = 0; k < 10; ++k) {
-        AddObservation(c.time, QString::fromUtf8(c.azimuth), c.distance);
+        AddObservation(QString::fromLatin1(c.time).arg(k), QString::fromUtf8(c.azimuth), c.distance);
     }
     ASSERT_TRUE(messages.Shown.empty()) << messages.Shown.front();
     QListWidget* list = InTarget().LData;
@@ -324,11 +416,11 @@ TEST_P(ObservationListWidthTest, TenOfTheWidestLinesFitWithoutAHorizontalScrollB
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, ObservationListWidthTest,
-    testing::Values(ListLocaleCase{"en_US", QLocale::English, QLocale::UnitedStates, "12:59:59 pm", "359.99",
+    testing::Values(ListLocaleCase{"en_US", QLocale::English, QLocale::UnitedStates, "12:5%1:59 pm", "359.99",
                                    "48", "12:59:59 PM - 359.99\u00B0  - 48.00"},
-                    ListLocaleCase{"en_GB", QLocale::English, QLocale::UnitedKingdom, "23:59:59", "359.99",
+                    ListLocaleCase{"en_GB", QLocale::English, QLocale::UnitedKingdom, "23:5%1:59", "359.99",
                                    "48", "23:59:59 - 359.99\u00B0  - 48.00"},
-                    ListLocaleCase{"de_DE", QLocale::German, QLocale::Germany, "23:59:59", "359,99", "48",
+                    ListLocaleCase{"de_DE", QLocale::German, QLocale::Germany, "23:5%1:59", "359,99", "48",
                                    "23:59:59 - 359,99\u00B0  - 48,00"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "display/target_colors.h"
+#include "test_support.h"
 #include "window_fixture.h"
 
 namespace orvik {
@@ -17,7 +18,7 @@ class TargetsTest : public WindowTest {
 protected:
     void SetUp() override { ShowMainAt(1000, 700); }
 
-    QTableView& Table() { return *Main().LTargets; }
+    QTableView& Table() { return *InMain().LTargets; }
     int Rows() { return Table().model()->rowCount(); }
     QString Cell(int row, int column) { return Table().model()->index(row, column).data().toString(); }
     QStringList Row(int row) { return {Cell(row, 0), Cell(row, 1), Cell(row, 2)}; }
@@ -38,12 +39,12 @@ TEST_F(TargetsTest, StartsWithTargetAAloneInTheTable) {
     EXPECT_EQ(Table().model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
               QColor(hue.R, hue.G, hue.B));
     // Below the approach boxes, as wide as the panel allows, down to the two buttons.
-    EXPECT_GT(Table().y(), Main().ETCPA->geometry().bottom());
-    EXPECT_LT(Table().geometry().bottom(), Main().BNewTarget->y());
-    EXPECT_LT(Main().BNewTarget->geometry().bottom(), Main().BDelTarget->y());
-    EXPECT_LE(Main().BDelTarget->geometry().bottom(), Main().GEdit->height());
-    EXPECT_EQ(Main().BNewTarget->text(), "New target");
-    EXPECT_EQ(Main().BDelTarget->text(), "Delete target");
+    EXPECT_GT(Table().y(), InMain().ETCPA->geometry().bottom());
+    EXPECT_LT(Table().geometry().bottom(), InMain().BNewTarget->y());
+    EXPECT_LT(InMain().BNewTarget->geometry().bottom(), InMain().BDelTarget->y());
+    EXPECT_LE(InMain().BDelTarget->geometry().bottom(), InMain().GEdit->height());
+    EXPECT_EQ(InMain().BNewTarget->text(), "New target");
+    EXPECT_EQ(InMain().BDelTarget->text(), "Delete target");
     EXPECT_EQ(Target().windowTitle(), "Define Target");
     // The TCPA column ends inside the table: nothing to scroll sideways.
     EXPECT_LE(Table().horizontalHeader()->length(), Table().viewport()->width());
@@ -53,7 +54,7 @@ TEST_F(TargetsTest, NewTargetTakesTheNextLetterAndOpensTheDialogForIt) {
     Main().BTargetClick();
     AddObservation("10:00", "30", "5");
     Target().close();
-    QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+    QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
     ASSERT_EQ(Rows(), 2);
     EXPECT_EQ(Cell(1, 0), "B");
     EXPECT_EQ(State().Current().Letter, 'B');
@@ -66,16 +67,16 @@ TEST_F(TargetsTest, NewTargetTakesTheNextLetterAndOpensTheDialogForIt) {
     EXPECT_EQ(State().Targets[0].PlotCount, 1);
 
     // The menu item and its shortcut do the same.
-    EXPECT_EQ(Main().NewTarget1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    Main().NewTarget1->trigger();
+    EXPECT_EQ(InMain().NewTarget1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    InMain().NewTarget1->trigger();
     EXPECT_EQ(Rows(), 3);
     EXPECT_EQ(Target().windowTitle(), "Define Target C");
     for (int i = 3; i < MaxTargets; ++i) {
-        QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+        QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
     }
     EXPECT_EQ(Rows(), MaxTargets);
-    EXPECT_FALSE(Main().BNewTarget->isEnabled());
-    EXPECT_FALSE(Main().NewTarget1->isEnabled());
+    EXPECT_FALSE(InMain().BNewTarget->isEnabled());
+    EXPECT_FALSE(InMain().NewTarget1->isEnabled());
     EXPECT_TRUE(messages.Shown.empty());
 }
 
@@ -128,15 +129,18 @@ TEST_F(TargetsTest, AFaultOfOneTargetIsNamedAndTheOtherIsStillSolvedAndDrawn) {
     AddObservation("10:06", "35", "4");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     const QStringList rowA = Row(0);
-    QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
-    AddObservation("10:00", "200", "3");
-    AddObservation("10:00", "210", "2");  // the same time: nothing to divide by
-    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    // B with two observations at one time, which the dialog refuses, as an older file may hold
+    // them: nothing to divide by.
+    Exercise withB = Main().CurrentExercise();
+    withB.Targets.push_back(
+        ExerciseTarget{'B', {TPlot{test::At(10, 0), 200, 3}, TPlot{test::At(10, 0), 210, 2}}});
+    withB.Current = 'B';
+    ASSERT_TRUE(Main().TakeExercise(withB));
     EXPECT_EQ(messages.Errors, std::vector<std::string>{"Target B: Floating point division by zero."});
     // B shows what its run reached; the boxes after the fault are cleared.
-    EXPECT_FALSE(Main().ECPA->text().isEmpty());
-    EXPECT_TRUE(Main().ERSpeed->text().isEmpty());
-    EXPECT_TRUE(Main().ETCPA->text().isEmpty());
+    EXPECT_FALSE(InMain().ECPA->text().isEmpty());
+    EXPECT_TRUE(InMain().ERSpeed->text().isEmpty());
+    EXPECT_TRUE(InMain().ETCPA->text().isEmpty());
     EXPECT_EQ(Row(0), rowA);
     // A, drawn in its hue, has its relative-motion line across the picture.
     const Color hue = TargetHue('A');
@@ -159,24 +163,24 @@ TEST_F(TargetsTest, DeleteTargetAsksFirstAndTargetAAloneIsOnlyEmptied) {
     AddObservation("10:00", "30", "5");
     AddObservation("10:06", "35", "4");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-    QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+    QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
     AddObservation("10:00", "200", "3");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
 
     messages.Answer = false;
-    QTest::mouseClick(Main().BDelTarget, Qt::LeftButton);
+    QTest::mouseClick(InMain().BDelTarget, Qt::LeftButton);
     EXPECT_EQ(messages.Questions, std::vector<std::string>{"Delete target B and its observations?"});
     EXPECT_EQ(Rows(), 2);
 
     messages.Answer = true;
-    QTest::mouseClick(Main().BDelTarget, Qt::LeftButton);
+    QTest::mouseClick(InMain().BDelTarget, Qt::LeftButton);
     ASSERT_EQ(Rows(), 1);
     EXPECT_EQ(State().Current().Letter, 'A');
     EXPECT_EQ(Target().windowTitle(), "Define Target");
     EXPECT_EQ(ListLines().size(), 2);
-    EXPECT_FALSE(Main().ECPA->text().isEmpty());
+    EXPECT_FALSE(InMain().ECPA->text().isEmpty());
 
-    QTest::mouseClick(Main().BDelTarget, Qt::LeftButton);
+    QTest::mouseClick(InMain().BDelTarget, Qt::LeftButton);
     EXPECT_EQ(messages.Questions.back(), "Remove every observation of target A?");
     ASSERT_EQ(Rows(), 1);
     EXPECT_EQ(Cell(0, 0), "A");
@@ -186,14 +190,14 @@ TEST_F(TargetsTest, DeleteTargetAsksFirstAndTargetAAloneIsOnlyEmptied) {
 }
 
 TEST_F(TargetsTest, TheTableAndItsButtonsFollowTheResultBoxesInTheFocusOrder) {
-    ExpectFocusOrder({Main().ERCourse, Main().LTargets, Main().BNewTarget, Main().BDelTarget});
+    ExpectFocusOrder({InMain().ERCourse, InMain().LTargets, InMain().BNewTarget, InMain().BDelTarget});
     EXPECT_EQ(Table().accessibleName(), "Targets");
     EXPECT_FALSE(Table().model()->index(0, 0).data(Qt::AccessibleTextRole).toString().isEmpty());
     // Keys alone: from the table, Tab reaches New target, and Space presses it.
     Table().setFocus();
     QTest::keyClick(&Table(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), Main().BNewTarget);
-    QTest::keyClick(Main().BNewTarget, Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), InMain().BNewTarget);
+    QTest::keyClick(InMain().BNewTarget, Qt::Key_Space);
     EXPECT_EQ(Rows(), 2);
 }
 

@@ -49,7 +49,7 @@ protected:
 
     // Opens the dialog as the menu does, with the manoeuvre when A comes within 6.5 miles.
     void OpenAtRange(const QString& range) {
-        Main().TrialManoeuvre1->trigger();
+        InMain().TrialManoeuvre1->trigger();
         QTest::mouseClick(In<QRadioButton>("RRange"), Qt::LeftButton);
         Type(Edit("ERange"), range);
     }
@@ -82,10 +82,10 @@ protected:
 
     QStringList TableTexts() {
         QStringList texts;
-        const QAbstractItemModel& model = *Main().LTargets->model();
+        const QAbstractItemModel& model = *InMain().LTargets->model();
         for (int r = 0; r < model.rowCount(); ++r) {
             for (int c = 0; c < model.columnCount(); ++c) {
-                if (!Main().LTargets->isColumnHidden(c)) {
+                if (!InMain().LTargets->isColumnHidden(c)) {
                     texts << model.index(r, c).data().toString();
                 }
             }
@@ -96,9 +96,9 @@ protected:
 
 TEST_F(TrialTest, CtrlTOpensTheDialogOnThePresentCourseAndSpeed) {
     EnterCollisionCourse();
-    EXPECT_EQ(Main().TrialManoeuvre1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
-    EXPECT_EQ(Main().TrialManoeuvre1->text(), "Trial Manoeuvre");
-    Main().TrialManoeuvre1->trigger();
+    EXPECT_EQ(InMain().TrialManoeuvre1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    EXPECT_EQ(InMain().TrialManoeuvre1->text(), "Trial Manoeuvre");
+    InMain().TrialManoeuvre1->trigger();
     EXPECT_TRUE(Trial().isVisible());
     EXPECT_EQ(Trial().windowTitle(), "Trial Manoeuvre");
     EXPECT_EQ(Edit("ECourse")->text(), "190");
@@ -172,7 +172,7 @@ TEST_F(TrialTest, ARequiredCpaBeyondTheRangeSaysThereIsNoSolution) {
 
 TEST_F(TrialTest, AStoppedOwnShipHasNoSpeedSolution) {
     EnterCollisionCourse("0");
-    Main().TrialManoeuvre1->trigger();
+    InMain().TrialManoeuvre1->trigger();
     Type(Edit("ERequired"), "1.5");
     Click("BFind");
     EXPECT_TRUE(Label("LSpeedAnswer").startsWith("No solution")) << Label("LSpeedAnswer").toStdString();
@@ -184,15 +184,15 @@ TEST_F(TrialTest, ACourseThatClearsATargetCanEndangerAnother) {
     EnterCollisionCourse();
     // B lies still in the water 4 miles off on 224° at 17:36: the present course passes it
     // 2.2 miles off, outside the 2-mile limit.
-    QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+    QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
     AddObservation("17:30", "216.35", "5.04");
     AddObservation("17:36", "224", "4");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-    Main().LTargets->setCurrentIndex(Main().LTargets->model()->index(0, 0));
+    InMain().LTargets->setCurrentIndex(InMain().LTargets->model()->index(0, 0));
     ASSERT_EQ(State().CurrentIndex, 0);
     const QStringList tableBefore = TableTexts();
 
-    Main().TrialManoeuvre1->trigger();
+    InMain().TrialManoeuvre1->trigger();
     ASSERT_EQ(TrialTable().rowCount(), 2);
     EXPECT_EQ(TrialCell(1, 5), "clear");
     // Clearing A by 2.5 miles at once turns the own ship about 29° to starboard, toward B.
@@ -213,7 +213,7 @@ TEST_F(TrialTest, ACourseThatClearsATargetCanEndangerAnother) {
 
 TEST_F(TrialTest, RefusedEntriesGiveAMessageAndKeepTheTrial) {
     EnterCollisionCourse();
-    Main().TrialManoeuvre1->trigger();
+    InMain().TrialManoeuvre1->trigger();
     const std::optional<TrialRequest> shown = State().Trial;
     Try("400", "12");
     ASSERT_EQ(messages.Shown.size(), 1u);
@@ -229,7 +229,7 @@ class TrialLeavesThePlotTest : public TrialTest, public testing::WithParamInterf
 
 TEST_P(TrialLeavesThePlotTest, BoxesTableAndPictureAreAsBeforePixelByPixel) {
     EnterCollisionCourse();
-    QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+    QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
     AddObservation("17:30", "216.35", "5.04");
     AddObservation("17:36", "224", "4");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
@@ -238,7 +238,7 @@ TEST_P(TrialLeavesThePlotTest, BoxesTableAndPictureAreAsBeforePixelByPixel) {
     const QStringList table = TableTexts();
     const std::vector<Solution> solutions{State().Targets[0].Result, State().Targets[1].Result};
 
-    Main().TrialManoeuvre1->trigger();
+    InMain().TrialManoeuvre1->trigger();
     Try("230", "8");
     EXPECT_NE(Picture(), before);
     EXPECT_EQ(BoxTexts(), boxes);
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, TrialLeavesThePlotTest, testing::Values("cancel",
 
 TEST_F(TrialTest, EditingATargetWhileTheDialogIsOpenUpdatesTheTrial) {
     EnterCollisionCourse();
-    Main().TrialManoeuvre1->trigger();
+    InMain().TrialManoeuvre1->trigger();
     EXPECT_EQ(TrialCell(0, 1), "0.0 M");
     Main().BTargetClick();
     AddObservation("17:42", "150", "6.8");

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "dialog_controls.h"
+#include "main_controls.h"
 #include "platform/messages.h"
 #include "ui/about_box.h"
 #include "ui/app_windows.h"
@@ -83,8 +84,9 @@ protected:
     TFOwn& Own() { return *windows.FOwn; }
     TFTarget& Target() { return *windows.FTarget; }
     test::OwnControls InOwn() { return test::ControlsOf(Own()); }
+    test::MainControls InMain() { return test::ControlsOf(Main()); }
     test::TargetControls InTarget() { return test::ControlsOf(Target()); }
-    PlotState& State() { return Main().State(); }
+    const PlotState& State() { return Main().State(); }
 
     // Shows the main window at an outer size, as the user would leave it.
     void ShowMainAt(int outerWidth, int outerHeight) {
@@ -119,8 +121,8 @@ protected:
     // The six result boxes' texts, in the panel's order.
     QStringList BoxTexts() {
         QStringList texts;
-        for (QLineEdit* box : {Main().ERCourse, Main().ERSpeed, Main().ETTCourse, Main().ETTSpeed,
-                               Main().ECPA, Main().ETCPA}) {
+        for (QLineEdit* box : {InMain().ERCourse, InMain().ERSpeed, InMain().ETTCourse, InMain().ETTSpeed,
+                               InMain().ECPA, InMain().ETCPA}) {
             texts << box->text();
         }
         return texts;
@@ -138,7 +140,7 @@ protected:
         AddObservation("11:54", "0", aFirstNm);
         AddObservation("12:00", "0", aSecondNm);
         QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-        QTest::mouseClick(Main().BNewTarget, Qt::LeftButton);
+        QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
         AddObservation("11:54", "315", "1.414");
         AddObservation("12:00", "0", "1");
         QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
@@ -153,7 +155,7 @@ protected:
     }
 
     // The radar picture as the main window paints it, in device pixels.
-    QImage Picture() { return Main().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Picture() { return InMain().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // The widgets that take the keyboard focus follow one another in this order.
     static void ExpectFocusOrder(std::initializer_list<const QWidget*> order) {

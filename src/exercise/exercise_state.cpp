@@ -7,14 +7,14 @@
 
 namespace orvik {
 
-Exercise ExerciseFromState(const PlotState& state, bool ringsShown) {
+Exercise ExerciseFromState(const PlotState& state) {
     Exercise exercise;
     ExerciseSettings& s = exercise.Settings;
     s.OwnCourseDeg = state.OwnCOG;
     s.OwnSpeedKn = state.OwnSOG;
     s.RangeNm = state.RangeNM;
     s.RingsNm = state.RingsNM;
-    s.RingsShown = ringsShown;
+    s.RingsShown = state.RingsShown;
     s.VectorMin = state.VectorMin;
     s.Vectors = state.Vectors;
     s.CpaLimitNm = state.CpaLimitNm;
@@ -45,8 +45,11 @@ bool ApplyExercise(const Exercise& exercise, PlotState& state) {
     for (const ExerciseTarget& saved : exercise.Targets) {
         Target target;
         target.Letter = saved.Letter;
-        std::copy(saved.Observations.begin(), saved.Observations.end(), target.Plots.begin());
-        target.PlotCount = static_cast<int>(saved.Observations.size());
+        // In time order, whatever order the file gives them in.
+        target.PlotCount = 0;
+        for (const TPlot& plot : saved.Observations) {
+            PlacePlot(target, plot);
+        }
         targets.push_back(target);
     }
     std::stable_sort(targets.begin(), targets.end(),
@@ -59,6 +62,7 @@ bool ApplyExercise(const Exercise& exercise, PlotState& state) {
     state.OwnSOG = s.OwnSpeedKn;
     state.RangeNM = s.RangeNm;
     state.RingsNM = s.RingsNm;
+    state.RingsShown = s.RingsShown;
     state.VectorMin = s.VectorMin;
     state.Vectors = s.Vectors;
     state.CpaLimitNm = s.CpaLimitNm;

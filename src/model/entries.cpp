@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/change_names.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
 
@@ -52,6 +53,7 @@ OwnShipEntry CheckOwnShip(std::string_view courseText, std::string_view speedTex
     if (!speed || !course) {
         entry.Messages.emplace_back(OwnNotANumber);
     }
+    entry.Refused = (!course && speed) || (course && courseOut) ? OwnBox::Course : OwnBox::Speed;
     if (speedOut || courseOut) {
         entry.Messages.emplace_back(OwnRollingBack);
         entry.RolledBack = true;
@@ -66,10 +68,16 @@ ObservationEntry ReadObservation(std::string_view timeText, std::string_view azi
     const std::optional<double> azimuth = time ? TextToFloat(azimuthText, locale) : std::nullopt;
     const std::optional<double> distance = azimuth ? TextToFloat(distanceText, locale) : std::nullopt;
     if (!distance) {
-        return {std::nullopt, TargetNoMatch};
+        return {std::nullopt, TargetNoMatch,
+                !time      ? ObservationBox::Time
+                : !azimuth ? ObservationBox::Azimuth
+                           : ObservationBox::Distance};
     }
-    if (*azimuth < 0.0 || *azimuth >= 360.0 || *distance < 0.0 || *distance > MaxPlotDistanceNm) {
-        return {std::nullopt, TargetOutOfRange};
+    if (*azimuth < 0.0 || *azimuth >= 360.0) {
+        return {std::nullopt, TargetOutOfRange, ObservationBox::Azimuth};
+    }
+    if (*distance < 0.0 || *distance > MaxPlotDistanceNm) {
+        return {std::nullopt, TargetOutOfRange, ObservationBox::Distance};
     }
     return {TPlot{*time, *azimuth, *distance}, {}};
 }
@@ -97,6 +105,10 @@ std::optional<int> RangeFromText(std::string_view text) {
 
 std::optional<int> RingsFromText(std::string_view text) {
     return Lookup(RingChoices, text);
+}
+
+std::string SameTimeRefusal(char letter, double time) {
+    return std::string("Target ") + letter + " already has an observation at " + ClockToTheSecond(time);
 }
 
 }  // namespace orvik

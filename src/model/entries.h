@@ -23,8 +23,13 @@ inline constexpr const char* TargetsFull = "Ten targets are held; delete one to 
 inline constexpr double MaxOwnSpeedKn = 50.0;
 inline constexpr double MaxPlotDistanceNm = 48.0;
 
+// The box of an entry that the user is sent back to when it is refused.
+enum class OwnBox { Course, Speed };
+enum class ObservationBox { Time, Azimuth, Distance };
+
 struct OwnShipEntry {
     std::vector<std::string> Messages;  // shown in this order
+    OwnBox Refused = OwnBox::Course;    // the first box at fault, when refused
     bool Accepted = false;              // both values converted and in range: store them
     bool RolledBack = false;            // a value was out of range: show the held values again
     double Course = 0.0;                // degrees, as read; stored only when accepted
@@ -36,8 +41,9 @@ struct OwnShipEntry {
 OwnShipEntry CheckOwnShip(std::string_view courseText, std::string_view speedText, const LocaleFacts& locale);
 
 struct ObservationEntry {
-    std::optional<TPlot> Plot;  // the observation, when accepted
-    std::string Message;        // why not, otherwise
+    std::optional<TPlot> Plot;                      // the observation, when accepted
+    std::string Message;                            // why not, otherwise
+    ObservationBox Refused = ObservationBox::Time;  // the first box at fault, when refused
 };
 
 // Reads a typed observation: time, azimuth and distance all converted before any range test.
@@ -46,6 +52,10 @@ ObservationEntry ReadObservation(std::string_view timeText, std::string_view azi
 
 // The line of the observation list, e.g. "14:05:00 - 045.50°  - 03.20".
 std::string ObservationLine(const TPlot& plot, const LocaleFacts& locale);
+
+// Why a second observation at a time the target holds is refused: two plots at one time give
+// no motion. "Target A already has an observation at 12:00:00".
+std::string SameTimeRefusal(char letter, double time);
 
 // The texts of the range and ring-interval lists, in list order: "1 M", "3 M", ...
 std::vector<std::string> RangeChoiceTexts();

@@ -21,6 +21,6 @@ struct PlotInputs {
 };
 
 // The inputs of one target's solution.
-PlotInputs InputsOf(const PlotState& state, const Target& target, bool ringsShown);
+PlotInputs InputsOf(const PlotState& state, const Target& target);
 
 }  // namespace orvik

@@ -1,6 +1,7 @@
 #include "model/plot_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvik {
 
@@ -15,6 +16,7 @@ void SetStartValues(PlotState& state) {
     state.OwnCOG = 0.0;
     state.OwnSOG = 15.0;
     state.ShowPlotTimes = false;
+    state.RingsShown = true;
     state.OwnVectorColor = Navy;
     state.TrueVectorColor = Black;
     state.RelVectorColor = Green;
@@ -29,11 +31,66 @@ void SetStartValues(PlotState& state) {
     state.Vectors = VectorMode::Both;
 }
 
+namespace {
+
+// Days from `from` to `time`, taken within half a day either way.
+double DaysAfter(double from, double time) {
+    double days = std::fmod(time - from, 1.0);
+    if (days >= 0.5) {
+        days -= 1.0;
+    } else if (days < -0.5) {
+        days += 1.0;
+    }
+    return days;
+}
+
+constexpr double HalfSecondDays = 0.5 / 86400.0;
+
+}  // namespace
+
+int PlotIndexFor(const Target& target, double time) {
+    const int count = std::clamp(target.PlotCount, 0, MaxPlots);
+    if (count == 0) {
+        return 0;
+    }
+    const double first = target.Plots[0].Time;
+    const double after = DaysAfter(first, time);
+    int index = count;
+    while (index > 0 && DaysAfter(first, target.Plots[static_cast<std::size_t>(index) - 1].Time) > after) {
+        --index;
+    }
+    return index;
+}
+
+bool HoldsPlotAt(const Target& target, double time) {
+    const int count = std::clamp(target.PlotCount, 0, MaxPlots);
+    return std::any_of(target.Plots.begin(), target.Plots.begin() + count, [time](const TPlot& held) {
+        return std::abs(DaysAfter(held.Time, time)) < HalfSecondDays;
+    });
+}
+
 bool AddPlot(Target& target, const TPlot& plot) {
     if (target.PlotCount < 0 || target.PlotCount >= MaxPlots) {
         return false;
     }
     target.Plots[static_cast<std::size_t>(target.PlotCount)] = plot;
+    ++target.PlotCount;
+    return true;
+}
+
+bool PlacePlot(PlotState& state, const TPlot& plot) {
+    return PlacePlot(state.Current(), plot);
+}
+
+bool PlacePlot(Target& target, const TPlot& plot) {
+    if (target.PlotCount < 0 || target.PlotCount >= MaxPlots) {
+        return false;
+    }
+    const int index = PlotIndexFor(target, plot.Time);
+    for (int k = target.PlotCount; k > index; --k) {
+        target.Plots[static_cast<std::size_t>(k)] = target.Plots[static_cast<std::size_t>(k) - 1];
+    }
+    target.Plots[static_cast<std::size_t>(index)] = plot;
     ++target.PlotCount;
     return true;
 }

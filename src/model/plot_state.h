@@ -1,7 +1,7 @@
 // The whole working state of Orvik: own ship, display settings, the targets with their
 // observations and the results of their last solution runs, the geometry of the current
-// picture and the drawing colours. One record, owned by the main window and handed by reference to every
-// routine; nothing keeps a copy of it between events.
+// picture and the drawing colours. One record, owned by the plot document and handed by reference to
+// every routine; only the document's changes write it.
 #pragma once
 
 #include <array>
@@ -102,11 +102,12 @@ inline constexpr int MaxTargets = 10;
 // One contact: its letter, its observations and its last solution.
 struct Target {
     char Letter = 'A';
-    // Entries 0 .. PlotCount - 1 in order of entry; entry k is line k of the target dialog's
+    // Entries 0 .. PlotCount - 1 in time order; entry k is line k of the target dialog's
     // list. Entries at and above PlotCount are stale and never read.
     std::array<TPlot, MaxPlots> Plots{};
     int PlotCount = 0;
     Solution Result;
+    friend bool operator==(const Target&, const Target&) = default;
 };
 
 // What the solution works from: the plot marks as drawn (whole pixels of the current picture)
@@ -128,6 +129,7 @@ struct PlotState {
     double OwnCOG = 0.0;  // own course over ground, degrees, 0 <= value < 360
     double OwnSOG = 0.0;  // own speed over ground, knots, 0 <= value <= 50
     bool ShowPlotTimes = false;
+    bool RingsShown = true;  // the range rings are drawn
 
     // Geometry of the current picture, set by every redraw before anything is drawn.
     int CenterX = 0;
@@ -162,15 +164,31 @@ struct PlotState {
     // The user's choice for the screen, kept between runs by the window, not a value a plot
     // starts from: SetStartValues leaves it alone.
     PaletteKind Palette = PaletteKind::Day;
+    friend bool operator==(const PlotState&, const PlotState&) = default;
 };
 
 // The start values of a run, in the order the main window's creation sets them (the
 // picture geometry follows with the first redraw): one empty target A, current.
 void SetStartValues(PlotState& state);
 
-// Appends an observation to the current target; false, and nothing changed, when its table is full.
+// Appends an observation to the current target's table as it comes; false, and nothing
+// changed, when the table is full.
 bool AddPlot(PlotState& state, const TPlot& plot);
 bool AddPlot(Target& target, const TPlot& plot);
+
+// Puts an observation into the current target in its place in time, after any held at the same
+// time; false, and nothing changed, when its table is full. A run may cross midnight: times
+// are ordered by the time since the target's first observation, taken within 12 hours either
+// way, so 23:54, 00:00, 00:06 stay in that order. Every observation the user types or opens
+// goes in so: a run out of order would give a speed against the motion.
+bool PlacePlot(PlotState& state, const TPlot& plot);
+bool PlacePlot(Target& target, const TPlot& plot);
+
+// The place PlacePlot gives an observation at this time of day.
+int PlotIndexFor(const Target& target, double time);
+
+// Whether the target holds an observation at this time of day, to the second.
+bool HoldsPlotAt(const Target& target, double time);
 
 // Removes entry index (0-based) of the current target and moves the later ones down one
 // place; false, and nothing changed, for an index outside the held entries.

@@ -21,4 +21,9 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& accessible
     return edit;
 }
 
+void SendBackTo(QLineEdit* box) {
+    box->setFocus();
+    box->selectAll();
+}
+
 }  // namespace orvik

@@ -16,4 +16,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 // A single-line edit box with a name that a screen reader speaks.
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& accessibleName, QRect geometry);
 
+// Sends the user back to a box whose entry was refused: the focus in it, its text selected,
+// ready to be typed over.
+void SendBackTo(QLineEdit* box);
+
 }  // namespace orvik

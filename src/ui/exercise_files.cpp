@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUndoStack>
 
 #include "exercise/exercise_file.h"
 #include "exercise/exercise_state.h"
@@ -35,13 +36,6 @@ std::string Shown(const QString& path) {
     return QDir::toNativeSeparators(path).toStdString();
 }
 
-// The exercise without the choice of current target: picking another row is no change
-// worth a question before quitting.
-Exercise WithoutCurrent(Exercise exercise) {
-    exercise.Current = 'A';
-    return exercise;
-}
-
 }  // namespace
 
 ExerciseFiles::ExerciseFiles(TMainF& window, Messages& messages, QMenu* fileMenu, QAction* before)
@@ -51,6 +45,9 @@ ExerciseFiles::ExerciseFiles(TMainF& window, Messages& messages, QMenu* fileMenu
     };
     AskPrinter = [this](QPrinter& printer) { return DefaultAskPrinter(printer); };
     Now = [] { return QDateTime::currentDateTime(); };
+    // The title follows the plot: its name, and the unsaved mark from the undo history.
+    connect(&window.Document(), &PlotDocument::Changed, this, &ExerciseFiles::ShowTitle);
+    connect(&window.Document().UndoStack(), &QUndoStack::cleanChanged, this, &ExerciseFiles::ShowTitle);
 
     auto add = [&](const QString& text, const char* name, auto slot, QKeySequence key = {}) {
         auto* action = new QAction(text, fileMenu);
@@ -98,23 +95,16 @@ ExerciseFiles::ExerciseFiles(TMainF& window, Messages& messages, QMenu* fileMenu
 }
 
 Exercise ExerciseFiles::CurrentExercise() const {
-    Exercise exercise = window_.CurrentExercise();
-    exercise.Title = title_;
-    exercise.Note = note_;
-    return exercise;
+    return window_.CurrentExercise();
 }
 
 bool ExerciseFiles::IsModified() const {
-    return WithoutCurrent(CurrentExercise()) != WithoutCurrent(saved_);
-}
-
-void ExerciseFiles::PlotChanged() {
-    ShowTitle();
+    return window_.Document().IsModified();
 }
 
 void ExerciseFiles::ShowTitle() {
     // The platform's way: the file's name and the unsaved mark; with no file, as before, the
-    // program's name alone. Every redraw comes here, so the plot is compared once.
+    // program's name alone.
     const bool modified = IsModified();
     if (path_.isEmpty()) {
         window_.setWindowFilePath(QString());
@@ -127,9 +117,15 @@ void ExerciseFiles::ShowTitle() {
 }
 
 void ExerciseFiles::SetTitleAndNote(const std::string& title, const std::string& note) {
-    title_ = title;
-    note_ = note;
-    ShowTitle();
+    window_.Document().SetTitleAndNote(title, note);
+}
+
+const std::string& ExerciseFiles::Title() const {
+    return window_.Document().Title();
+}
+
+const std::string& ExerciseFiles::Note() const {
+    return window_.Document().Note();
 }
 
 bool ExerciseFiles::MayDiscardChanges() {
@@ -155,9 +151,6 @@ bool ExerciseFiles::NewExercise() {
     // The start values of a run, as at start-up.
     window_.TakeExercise(Exercise{});
     path_.clear();
-    title_.clear();
-    note_.clear();
-    saved_ = CurrentExercise();
     ShowTitle();
     return true;
 }
@@ -189,9 +182,6 @@ bool ExerciseFiles::OpenFile(const QString& path) {
         return false;
     }
     path_ = QFileInfo(path).absoluteFilePath();
-    title_ = reading.Value->Title;
-    note_ = reading.Value->Note;
-    saved_ = CurrentExercise();
     RememberFile(path_);
     ShowTitle();
     return true;
@@ -213,17 +203,21 @@ bool ExerciseFiles::SaveTo(const QString& path) {
     // A new file is written whole beside the old one and takes its place in one step: a full
     // disk or a folder that cannot be written leaves the old file as it was.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        const QString reason = file.errorString();
+    QString reason;
+    const bool written =
+        file.open(QIODevice::WriteOnly) &&
+        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    if (!written) {
+        reason = file.errorString();
         file.cancelWriting();
+    }
+    if (!written || !CommitWhole(file, reason)) {
         messages_.ShowMessage("Cannot save " + Shown(path) + ":\n" + reason.toStdString() +
                               "\nThe plot is not saved; any file of that name is as it was.");
         return false;
     }
     path_ = QFileInfo(path).absoluteFilePath();
-    saved_ = exercise;
+    window_.Document().MarkSaved();
     RememberFile(path_);
     ShowTitle();
     return true;
@@ -233,10 +227,10 @@ SheetContent ExerciseFiles::Sheet() const {
     SheetContent content;
     content.State = window_.State();
     content.Locale = window_.Locale();
-    content.RingsShown = window_.RingsShown();
+    content.RingsShown = window_.State().RingsShown;
     content.PictureSide = window_.PictureSideShown();
-    content.Title = title_;
-    content.Note = note_;
+    content.Title = Title();
+    content.Note = Note();
     content.FileName = path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
     content.ExportTime = Now();
     content.ProblemSheet = ProblemSheet1->isChecked();
@@ -267,8 +261,8 @@ bool ExerciseFiles::Export(FileKind kind) {
 void ExerciseFiles::Print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(title_.empty() ? QStringLiteral("Radar plotting sheet")
-                                      : QString::fromStdString(title_));
+    printer.setDocName(Title().empty() ? QStringLiteral("Radar plotting sheet")
+                                       : QString::fromStdString(Title()));
     if (AskPrinter(printer)) {
         PrintSheet(Sheet(), printer);
     }
@@ -327,9 +321,9 @@ void ExerciseFiles::EditTitleAndNote() {
     QDialog dialog(&window_);
     dialog.setWindowTitle(QStringLiteral("Title and Note"));
     auto* layout = new QFormLayout(&dialog);
-    auto* title = new QLineEdit(QString::fromStdString(title_), &dialog);
+    auto* title = new QLineEdit(QString::fromStdString(Title()), &dialog);
     title->setObjectName(QStringLiteral("ETitle"));
-    auto* note = new QPlainTextEdit(QString::fromStdString(note_), &dialog);
+    auto* note = new QPlainTextEdit(QString::fromStdString(Note()), &dialog);
     note->setObjectName(QStringLiteral("ENote"));
     note->setTabChangesFocus(true);
     layout->addRow(QStringLiteral("&Title:"), title);

@@ -59,12 +59,11 @@ public:
     // Unsaved changes: offers to save them. True when the caller may go on and lose them.
     bool MayDiscardChanges();
 
-    // The window calls this after every redraw: the unsaved mark follows the plot.
-    void PlotChanged();
+    // Whether the plot has changed since it was last saved, opened or started.
     bool IsModified() const;
     QString FilePath() const { return path_; }
-    const std::string& Title() const { return title_; }
-    const std::string& Note() const { return note_; }
+    const std::string& Title() const;
+    const std::string& Note() const;
     // Sets the title and note that the file and the sheets carry.
     void SetTitleAndNote(const std::string& title, const std::string& note);
     // The whole exercise as the window holds it, with the title and note.
@@ -100,9 +99,6 @@ private:
     TMainF& window_;
     Messages& messages_;
     QString path_;
-    std::string title_;
-    std::string note_;
-    Exercise saved_;  // as last saved, opened or started: the plot is unsaved when it differs
 };
 
 }  // namespace orvik

@@ -51,8 +51,8 @@ void TFLimits::FillFromState() {
 }
 
 void TFLimits::BOKClick() {
-    const LimitsEntry entry = EnterLimits(host_.State(), ECpaLimit->text().toStdString(),
-                                          ETcpaLimit->text().toStdString(), host_.Locale());
+    const LimitsEntry entry =
+        CheckLimits(ECpaLimit->text().toStdString(), ETcpaLimit->text().toStdString(), host_.Locale());
     for (const std::string& message : entry.Messages) {
         host_.Msg().ShowMessage(message);
     }
@@ -60,7 +60,7 @@ void TFLimits::BOKClick() {
         return;
     }
     hide();
-    host_.RedrawPlot();
+    host_.Document().SetLimits(entry.CpaNm, entry.TcpaMin);
 }
 
 }  // namespace orvik

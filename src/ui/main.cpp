@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QLocale>
-#include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include "ui/about_box.h"
@@ -57,13 +57,15 @@ int main(int argc, char* argv[]) {
     }
     PaintNow(*windows.AboutBox);
 
-    // The splash stands for three seconds; nothing else happens meanwhile.
-    QThread::msleep(SplashMilliseconds);
-    windows.AboutBox->hide();
-    windows.MainF->showMaximized();
-    // `orvik exercise.orvik`, as a file manager starts it for a double-clicked file.
-    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
-        windows.MainF->Files->OpenFile(arguments.at(1));
-    }
+    // The splash stands for three seconds while the event loop runs, so the splash is painted
+    // whenever the window system asks; then the main window comes up.
+    QTimer::singleShot(SplashMilliseconds, &app, [&windows] {
+        windows.AboutBox->hide();
+        windows.MainF->showMaximized();
+        // `orvik exercise.orvik`, as a file manager starts it for a double-clicked file.
+        if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
+            windows.MainF->Files()->OpenFile(arguments.at(1));
+        }
+    });
     return app.exec();
 }

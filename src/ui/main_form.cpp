@@ -1,36 +1,28 @@
 #include "ui/main_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QHeaderView>
-#include <QTableView>
 #include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStatusBar>
-#include <cstdlib>
+#include <QTableView>
+#include <QUndoStack>
 
 #include "display/radar_face.h"
 #include "exercise/exercise_state.h"
 #include "model/entries.h"
-#include "model/plot_inputs.h"
-#include "platform/float_error.h"
 #include "platform/messages.h"
 #include "solution/relative_motion.h"
-#include "solution/trial_table.h"
 #include "ui/about_box.h"
 #include "ui/alarm_line.h"
 #include "ui/app_palette.h"
-#include "ui/controls.h"
 #include "ui/exercise_files.h"
 #include "ui/limits_dialog.h"
 #include "ui/network_dialog.h"
+#include "ui/network_links.h"
 #include "ui/outer_size.h"
 #include "ui/own_dialog.h"
 #include "ui/palette_menu.h"
@@ -38,56 +30,21 @@
 #include "ui/qt_locale.h"
 #include "ui/radar_picture.h"
 #include "ui/radar_view.h"
+#include "ui/side_panel.h"
 #include "ui/target_dialog.h"
-#include "ui/target_sender.h"
 #include "ui/target_table.h"
+#include "ui/trial_dialog.h"
 #include "ui/vector_controls.h"
 #include "ui/view_menu.h"
-#include "ui/trial_dialog.h"
 
 namespace orvik {
 
-namespace {
-
-QLineEdit* MakeResultBox(QWidget* parent, const char* name, const QString& accessibleName, int left,
-                         int top) {
-    QLineEdit* box = MakeEdit(parent, name, accessibleName, QRect(left, top, 58, 21));
-    box->setReadOnly(true);
-    // Read-only, yet its text can be selected and copied: the I-beam says so.
-    box->setCursor(Qt::IBeamCursor);
-    return box;
-}
-
-QFrame* MakeBevel(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    // A separator drawn along the bottom of its box.
-    auto* bevel = new QFrame(parent);
-    bevel->setObjectName(QString::fromLatin1(name));
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setGeometry(left, top + height - 2, width, 2);
-    return bevel;
-}
-
-QComboBox* MakeChoiceList(QWidget* parent, const char* name, const std::vector<std::string>& items,
-                          int current, int left, int top) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setEditable(false);
-    for (const std::string& item : items) {
-        list->addItem(QString::fromStdString(item));
-    }
-    list->setCurrentText(QString::fromStdString(MilesText(current)));
-    list->setGeometry(left, top, 58, 21);
-    return list;
-}
-
-}  // namespace
-
 TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
-    : ExitProgram([](int code) { std::_Exit(code); }),
+    : ExitProgram([](int code) { QApplication::exit(code); }),
       ClockTime(LocalTimeOfDay),
       messages_(messages),
-      locale_(locale),
+      document_(new PlotDocument(locale, this)),
+      host_(*document_, messages),
       about_(about) {
     setObjectName(QStringLiteral("MainF"));
     setWindowTitle(QStringLiteral("Orvik"));
@@ -111,196 +68,122 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     StatusBar1->setFixedHeight(20);
     setStatusBar(StatusBar1);
 
+    links_ = new NetworkLinks(host_, this);
     BuildMenu();
-    BuildSidePanel();
-    BOwn->setFocus();
+    targetModel_ = new TargetTableModel(
+        document_->State(), document_->Locale(), [this] { return ClockTime(); }, this);
+    GEdit = new TSidePanel(host_, targetModel_, client);
+    connect(GEdit->BOwn, &QPushButton::clicked, this, &TMainF::BOwnClick);
+    connect(GEdit->BTarget, &QPushButton::clicked, this, &TMainF::BTargetClick);
+    connect(GEdit->CRange, &QComboBox::activated, this, &TMainF::CRangeSelect);
+    connect(GEdit->CRings, &QComboBox::activated, this, &TMainF::CRingsSelect);
+    connect(GEdit->BCRings, &QCheckBox::clicked, this, &TMainF::BCRingsClick);
+    connect(GEdit->LTargets->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TMainF::LTargetsSelect);
+    connect(GEdit->BNewTarget, &QPushButton::clicked, this, &TMainF::BNewTargetClick);
+    connect(GEdit->BDelTarget, &QPushButton::clicked, this, &TMainF::BDelTargetClick);
+    GEdit->BOwn->setFocus();
 
     move(267, 139);
     resize(MainDesignOuterSize);
     new OuterSizeKeeper(this, MainDesignOuterSize, OuterSizeKeeper::Mode::Minimum);
+    FollowDocument();
     FormCreate();
     // The dialogs, children of this window, come after its first picture, the own-ship
-    // dialog first; they reach the plot only through the PlotHost side of this window.
-    own_ = new TFOwn(*this, this);
-    target_ = new TFTarget(*this, this);
+    // dialog first; they reach the plot only through the document.
+    own_ = new TFOwn(host_, this);
+    target_ = new TFTarget(host_, this);
     target_->ShowCurrentTarget();
-    FLimits = new TFLimits(*this, this);
+    FLimits = new TFLimits(host_, this);
     FPlotReport = new TFPlotReport(
-        *this, [this] { return ClockTime(); }, this);
-    trial_ = new TFTrial(*this, this);
-    network_ = new TFNetwork(*this, own_, this);
+        host_, [this] { return ClockTime(); }, this);
+    trial_ = new TFTrial(host_, this);
+    network_ = new TFNetwork(host_, *links_, own_, this);
 }
 
+TMainF::~TMainF() = default;
+
 void TMainF::BuildMenu() {
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    File1 = MainMenu1->addMenu(QStringLiteral("File"));
+    QMenuBar* menuBar1 = menuBar();
+    menuBar1->setObjectName(QStringLiteral("MainMenu1"));
+    File1 = menuBar1->addMenu(QStringLiteral("File"));
+    File1->setObjectName(QStringLiteral("File1"));
     Exit1 = File1->addAction(QStringLiteral("Exit"), this, &TMainF::Exit1Click);
-    Files = new ExerciseFiles(*this, messages_, File1, Exit1);
-    Edit1 = MainMenu1->addMenu(QStringLiteral("Edit"));
-    OwnVessel1 = Edit1->addAction(QStringLiteral("Own Vessel"), this, &TMainF::OwnVessel1Click);
-    arget1 = Edit1->addAction(QStringLiteral("Target"), this, &TMainF::arget1Click);
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    files_ = new ExerciseFiles(*this, messages_, File1, Exit1);
+
+    Edit1 = menuBar1->addMenu(QStringLiteral("Edit"));
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    // Qt's undo actions carry the name of the step: "Undo Add observation 10:06 to A".
+    Undo1 = document_->UndoStack().createUndoAction(this, QStringLiteral("Undo"));
+    Undo1->setObjectName(QStringLiteral("Undo1"));
+    Undo1->setShortcut(QKeySequence::Undo);
+    Redo1 = document_->UndoStack().createRedoAction(this, QStringLiteral("Redo"));
+    Redo1->setObjectName(QStringLiteral("Redo1"));
+    Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    Edit1->addAction(Undo1);
+    Edit1->addAction(Redo1);
+    Edit1->addSeparator();
+    QAction* ownVessel1 = Edit1->addAction(QStringLiteral("Own Vessel"), this, &TMainF::OwnVessel1Click);
+    ownVessel1->setObjectName(QStringLiteral("OwnVessel1"));
+    QAction* arget1 = Edit1->addAction(QStringLiteral("Target"), this, &TMainF::arget1Click);
+    arget1->setObjectName(QStringLiteral("arget1"));
     NewTarget1 = Edit1->addAction(QStringLiteral("New Target"), this, &TMainF::NewTarget1Click);
+    NewTarget1->setObjectName(QStringLiteral("NewTarget1"));
     // Ctrl+N is the File menu's "New", as on every desktop.
     NewTarget1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     Edit1->addSeparator();
-    Limits1 = Edit1->addAction(QStringLiteral("Limits..."), this, &TMainF::Limits1Click);
-    Limits1->setObjectName(QStringLiteral("Limits1"));
+    QAction* limits1 = Edit1->addAction(QStringLiteral("Limits..."), this, &TMainF::Limits1Click);
+    limits1->setObjectName(QStringLiteral("Limits1"));
     Edit1->addAction(AlarmLine->Acknowledge1);
-    View1 = new TViewMenu(*this, this);
-    MainMenu1->addMenu(View1);
+    View1 = new TViewMenu(host_, this);
+    menuBar1->addMenu(View1);
     connect(View1, &TViewMenu::PlotReportRequested, this, &TMainF::PlotReport1Click);
-    TrialManoeuvre1 =
+    QAction* trialManoeuvre1 =
         Edit1->addAction(QStringLiteral("Trial Manoeuvre"), this, &TMainF::TrialManoeuvre1Click);
-    TrialManoeuvre1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    trialManoeuvre1->setObjectName(QStringLiteral("TrialManoeuvre1"));
+    trialManoeuvre1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     Palette1 = new TPaletteMenu(this);
     View1->addMenu(Palette1);
     connect(Palette1, &TPaletteMenu::PaletteChosen, this, &TMainF::PaletteClick);
-    Settings1 = MainMenu1->addMenu(QStringLiteral("Settings"));
-    Network1 = Settings1->addAction(QStringLiteral("Network..."), this, &TMainF::Network1Click);
-    Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
-    About1 = Help1->addAction(QStringLiteral("About"), this, &TMainF::About1Click);
-    File1->setObjectName(QStringLiteral("File1"));
-    Exit1->setObjectName(QStringLiteral("Exit1"));
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    OwnVessel1->setObjectName(QStringLiteral("OwnVessel1"));
-    arget1->setObjectName(QStringLiteral("arget1"));
-    NewTarget1->setObjectName(QStringLiteral("NewTarget1"));
-    TrialManoeuvre1->setObjectName(QStringLiteral("TrialManoeuvre1"));
-    Settings1->setObjectName(QStringLiteral("Settings1"));
-    Network1->setObjectName(QStringLiteral("Network1"));
-    Help1->setObjectName(QStringLiteral("Help1"));
-    About1->setObjectName(QStringLiteral("About1"));
+    QMenu* settings1 = menuBar1->addMenu(QStringLiteral("Settings"));
+    settings1->setObjectName(QStringLiteral("Settings1"));
+    QAction* network1 = settings1->addAction(QStringLiteral("Network..."), this, &TMainF::Network1Click);
+    network1->setObjectName(QStringLiteral("Network1"));
+    QMenu* help1 = menuBar1->addMenu(QStringLiteral("Help"));
+    help1->setObjectName(QStringLiteral("Help1"));
+    QAction* about1 = help1->addAction(QStringLiteral("About"), this, &TMainF::About1Click);
+    about1->setObjectName(QStringLiteral("About1"));
 }
 
-void TMainF::BuildSidePanel() {
-    GEdit = new QGroupBox(centralWidget());
-    GEdit->setObjectName(QStringLiteral("GEdit"));
-    GEdit->setGeometry(0, 0, SidePanelWidth, 320);
-    // In a tall, narrow window the panel lies over the picture; nothing of the picture may
-    // show through between its boxes.
-    GEdit->setAutoFillBackground(true);
-    GEdit->setBackgroundRole(QPalette::Window);
-
-    BOwn = new QPushButton(QStringLiteral("Own Vessel"), GEdit);
-    BOwn->setObjectName(QStringLiteral("BOwn"));
-    BOwn->setGeometry(25, 14, 99, 18);
-    BTarget = new QPushButton(QStringLiteral("Target"), GEdit);
-    BTarget->setObjectName(QStringLiteral("BTarget"));
-    BTarget->setGeometry(25, 37, 99, 18);
-
-    LRange = MakeLabel(GEdit, "LRange", QStringLiteral("Range:"), 25, 66);
-    PlotState start;
-    SetStartValues(start);
-    CRange = MakeChoiceList(GEdit, "CRange", RangeChoiceTexts(), start.RangeNM, 66, 60);
-    LRange->setBuddy(CRange);
-    LRings = MakeLabel(GEdit, "LRings", QStringLiteral("Rings:"), 25, 83);
-    BCRings = new QCheckBox(QStringLiteral("Show"), GEdit);
-    BCRings->setObjectName(QStringLiteral("BCRings"));
-    BCRings->setChecked(true);
-    BCRings->setGeometry(66, 83, 58, 12);
-    BCRings->setAccessibleName(QStringLiteral("Show range rings"));
-    CRings = MakeChoiceList(GEdit, "CRings", RingChoiceTexts(), start.RingsNM, 66, 100);
-    CRings->setAccessibleName(QStringLiteral("Ring interval"));
-    CRange->setAccessibleName(QStringLiteral("Range"));
-
-    Bevel1 = MakeBevel(GEdit, "Bevel1", 14, 124, 116, 6);
-    Label1 = MakeLabel(GEdit, "Label1", QStringLiteral("Relative motion:"), 14, 129);
-    Label2 = MakeLabel(GEdit, "Label2", QStringLiteral("Course:"), 29, 147);
-    ERCourse = MakeResultBox(GEdit, "ERCourse", QStringLiteral("Relative motion course"), 66, 141);
-    Label3 = MakeLabel(GEdit, "Label3", QStringLiteral("Speed:"), 29, 164);
-    ERSpeed = MakeResultBox(GEdit, "ERSpeed", QStringLiteral("Relative motion speed"), 66, 158);
-    Bevel3 = MakeBevel(GEdit, "Bevel3", 11, 181, 116, 7);
-    Label7 = MakeLabel(GEdit, "Label7", QStringLiteral("True motion:"), 14, 187);
-    Label9 = MakeLabel(GEdit, "Label9", QStringLiteral("Course:"), 29, 204);
-    ETTCourse = MakeResultBox(GEdit, "ETTCourse", QStringLiteral("True motion course"), 66, 199);
-    Label8 = MakeLabel(GEdit, "Label8", QStringLiteral("Speed:"), 29, 222);
-    ETTSpeed = MakeResultBox(GEdit, "ETTSpeed", QStringLiteral("True motion speed"), 66, 216);
-    Bevel2 = MakeBevel(GEdit, "Bevel2", 11, 241, 116, 7);
-    Label6 = MakeLabel(GEdit, "Label6", QStringLiteral("Approach:"), 14, 255);
-    Label4 = MakeLabel(GEdit, "Label4", QStringLiteral("CPA:"), 37, 278);
-    ECPA = MakeResultBox(GEdit, "ECPA", QStringLiteral("CPA"), 66, 272);
-    Label5 = MakeLabel(GEdit, "Label5", QStringLiteral("TCPA:"), 37, 296);
-    ETCPA = MakeResultBox(GEdit, "ETCPA", QStringLiteral("TCPA"), 66, 290);
-    resultBoxes_ = {{{&ResultTexts::ERCourse, ERCourse},
-                     {&ResultTexts::ERSpeed, ERSpeed},
-                     {&ResultTexts::ETTCourse, ETTCourse},
-                     {&ResultTexts::ETTSpeed, ETTSpeed},
-                     {&ResultTexts::ECPA, ECPA},
-                     {&ResultTexts::ETCPA, ETCPA}}};
-    Label2->setBuddy(ERCourse);
-    Label3->setBuddy(ERSpeed);
-    Label9->setBuddy(ETTCourse);
-    Label8->setBuddy(ETTSpeed);
-    Label4->setBuddy(ECPA);
-    Label5->setBuddy(ETCPA);
-
-    BuildTargetTable();
-    VectorControls = new TVectorControls(*this, GEdit);
-
-    QWidget* order[] = {BOwn,
-                        BTarget,
-                        CRange,
-                        BCRings,
-                        CRings,
-                        ERSpeed,
-                        ECPA,
-                        ETCPA,
-                        ETTCourse,
-                        ETTSpeed,
-                        ERCourse,
-                        LTargets,
-                        BNewTarget,
-                        BDelTarget,
-                        VectorControls->EVectorMin,
-                        VectorControls->CVectors};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-        setTabOrder(order[i], order[i + 1]);
-    }
-
-    connect(BOwn, &QPushButton::clicked, this, &TMainF::BOwnClick);
-    connect(BTarget, &QPushButton::clicked, this, &TMainF::BTargetClick);
-    connect(CRange, &QComboBox::activated, this, &TMainF::CRangeSelect);
-    connect(CRings, &QComboBox::activated, this, &TMainF::CRingsSelect);
-    connect(BCRings, &QCheckBox::clicked, this, &TMainF::BCRingsClick);
-}
-
-void TMainF::BuildTargetTable() {
-    targetModel_ = new TargetTableModel(
-        state_, locale_, [this] { return ClockTime(); }, this);
-    LTargets = new QTableView(GEdit);
-    LTargets->setObjectName(QStringLiteral("LTargets"));
-    LTargets->setAccessibleName(QStringLiteral("Targets"));
-    LTargets->setAccessibleDescription(QStringLiteral(
-        "One row per target: its letter, CPA and TCPA. The selected row is the current target."));
-    LTargets->setModel(targetModel_);
-    LTargets->setSelectionMode(QAbstractItemView::SingleSelection);
-    LTargets->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LTargets->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LTargets->setTabKeyNavigation(false);
-    LTargets->setWordWrap(false);
-    LTargets->setCornerButtonEnabled(false);
-    LTargets->verticalHeader()->hide();
-    LTargets->verticalHeader()->setDefaultSectionSize(TargetRowHeight);
-    LTargets->horizontalHeader()->setMinimumSectionSize(10);
-    LTargets->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    new TargetColumnMenu(LTargets);
-    connect(LTargets->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TMainF::LTargetsSelect);
-
-    BNewTarget = new QPushButton(QStringLiteral("New target"), GEdit);
-    BNewTarget->setObjectName(QStringLiteral("BNewTarget"));
-    BDelTarget = new QPushButton(QStringLiteral("Delete target"), GEdit);
-    BDelTarget->setObjectName(QStringLiteral("BDelTarget"));
-    connect(BNewTarget, &QPushButton::clicked, this, &TMainF::BNewTargetClick);
-    connect(BDelTarget, &QPushButton::clicked, this, &TMainF::BDelTargetClick);
+void TMainF::FollowDocument() {
+    // The picture first: the alarm's flashing marks letters over what it drew.
+    connect(document_, &PlotDocument::Changed, this, &TMainF::Redraw);
+    connect(document_, &PlotDocument::Changed, GEdit, [this](ChangeCause cause) {
+        if (RedrawsPicture(cause)) {
+            GEdit->ShowResults(document_->State());
+            GEdit->ShowChoices(document_->State());
+            NewTarget1->setEnabled(GEdit->BNewTarget->isEnabled());
+        }
+    });
+    connect(document_, &PlotDocument::Changed, AlarmLine, [this](ChangeCause cause) {
+        // The dangers are judged on the figures just drawn; the flashing starts dark, so the
+        // picture stays as drawn.
+        if (RedrawsPicture(cause)) {
+            AlarmLine->Update(document_->State(), document_->Locale());
+        }
+    });
+    connect(document_, &PlotDocument::Changed, View1, [this] { View1->ShowState(document_->State()); });
+    connect(document_, &PlotDocument::Changed, this, [this](ChangeCause cause) {
+        if (RedrawsPicture(cause)) {
+            ReportFaults();
+        }
+    });
+    connect(document_, &PlotDocument::Replaced, this, [this] { reportedFaults_.clear(); });
 }
 
 void TMainF::FormCreate() {
-    SetStartValues(state_);
-    Redraw();
-    PlaceSidePanel();
-    state_.Current().Result.FitFailed = false;
+    FormResize();
 }
 
 int TMainF::OuterHeight() const {
@@ -311,63 +194,26 @@ int TMainF::OuterWidth() const {
     return isVisible() ? frameGeometry().width() : MainDesignOuterSize.width();
 }
 
-void TMainF::Redraw(RedrawCause cause) {
+void TMainF::Redraw(ChangeCause cause) {
+    if (!RedrawsPicture(cause)) {
+        return;
+    }
     ++redrawCount_;
-    const int outerHeight = OuterHeight();
-    drawnOuterHeight_ = outerHeight;
-    // The picture is never empty, even in a window squeezed below its minimum size.
-    const int side = std::max(PictureSide(outerHeight), 1);
+    const int side = document_->PictureSide();
     // The picture keeps what this redraw drew and paints it when asked, until the next redraw.
-    Image1->Show(RecordRadarDrawing(state_, locale_, side, BCRings->isChecked()));
+    Image1->Show(RecordSolvedDrawing(document_->State(), document_->Locale(), side));
     Image1->resize(side, side);
-    ShowResults();
-    ShowTargets();
-    // The dangers are judged on the figures just drawn; the flashing starts dark, so the
-    // picture stays as drawn.
-    AlarmLine->Update(state_, locale_);
-    View1->ShowState(state_);
-    VectorControls->ShowState(state_);
-    if (FPlotReport != nullptr && FPlotReport->isVisible()) {
-        FPlotReport->Refresh();
-    }
-    ReportFaults(cause);
-    // Other equipment on board hears of every change the picture shows.
-    if (network_ != nullptr) {
-        network_->Sender().SendNow();
-    }
-    if (Files != nullptr) {
-        Files->PlotChanged();
-    }
-}
-
-void TMainF::PlotEdited() {
-    if (Files != nullptr) {
-        Files->PlotChanged();
-    }
 }
 
 Exercise TMainF::CurrentExercise() const {
-    return ExerciseFromState(state_, BCRings->isChecked());
+    Exercise exercise = ExerciseFromState(document_->State());
+    exercise.Title = document_->Title();
+    exercise.Note = document_->Note();
+    return exercise;
 }
 
 bool TMainF::TakeExercise(const Exercise& exercise) {
-    if (!ApplyExercise(exercise, state_)) {
-        return false;
-    }
-    BCRings->setChecked(exercise.Settings.RingsShown);
-    CRings->setEnabled(BCRings->isChecked());
-    CRange->setCurrentText(QString::fromStdString(MilesText(state_.RangeNM)));
-    CRings->setCurrentText(QString::fromStdString(MilesText(state_.RingsNM)));
-    if (own_ != nullptr) {
-        own_->FillFromState();
-    }
-    reportedFaults_.clear();
-    Redraw(RedrawCause::PlotChanged);
-    return true;
-}
-
-bool TMainF::RingsShown() const {
-    return BCRings->isChecked();
+    return document_->TakeExercise(exercise);
 }
 
 int TMainF::PictureSideShown() const {
@@ -378,18 +224,18 @@ void TMainF::ShowPicture() {
     Image1->ShowLetters(AlarmLine->LitLetters());
 }
 
-void TMainF::ReportFaults(RedrawCause cause) {
+void TMainF::ReportFaults() {
+    const PlotState& state = document_->State();
     std::map<char, ReportedFault> reported;
-    for (const FaultReport& fault : FaultReports(state_)) {
-        const Target& target = state_.Targets[static_cast<std::size_t>(fault.TargetIndex)];
-        ReportedFault report{InputsOf(state_, target, BCRings->isChecked()), target.Result.Fault->Kind};
-        // Dragging the window's edge redraws many times over, and so does picking another
-        // target: a fault already reported for these very observations is not reported again.
+    for (const FaultReport& fault : FaultReports(state)) {
+        const Target& target = state.Targets[static_cast<std::size_t>(fault.TargetIndex)];
+        ReportedFault report{{target.Plots.begin(), target.Plots.begin() + target.PlotCount},
+                             target.Result.Fault->Kind};
+        // Dragging the window's edge redraws many times over, a receiver sends its figures
+        // many times a minute, and picking another target redraws too: a fault is told once
+        // for the observations it was found in.
         const auto before = reportedFaults_.find(target.Letter);
-        // A receiver sends its figures many times a minute: each fault is told once.
-        const bool seen = before != reportedFaults_.end() &&
-                          ((cause != RedrawCause::PlotChanged && before->second == report) ||
-                           (cause == RedrawCause::OwnShipFeed && before->second.Kind == report.Kind));
+        const bool seen = before != reportedFaults_.end() && before->second == report;
         reported.emplace(target.Letter, std::move(report));
         if (!seen) {
             messages_.ShowError(fault.Text);
@@ -398,25 +244,10 @@ void TMainF::ReportFaults(RedrawCause cause) {
     reportedFaults_ = std::move(reported);
 }
 
-void TMainF::ShowResults() {
-    for (const auto& [box, edit] : resultBoxes_) {
-        edit->setText(QString::fromStdString(state_.Current().Result.Boxes.*box));
-        edit->setCursorPosition(0);
-        edit->setToolTip(edit->text());
-    }
-}
-
 void TMainF::PlaceSidePanel() {
     GEdit->move(OuterWidth() - SidePanelWidth - SidePanelGap, 0);
     GEdit->resize(SidePanelWidth, Image1->height());
-    // The target table fills what the panel has below the approach boxes, above its buttons.
-    const int height = GEdit->height();
-    // The vector time and mode at the foot of the panel, under the target buttons.
-    VectorControls->move(11, height - 6 - VectorControls->height());
-    BDelTarget->setGeometry(25, VectorControls->y() - 6 - 18, 99, 18);
-    BNewTarget->setGeometry(25, BDelTarget->y() - 4 - 18, 99, 18);
-    const int tableTop = 318;
-    LTargets->setGeometry(11, tableTop, 116, std::max(BNewTarget->y() - 6 - tableTop, 0));
+    GEdit->LayOut();
     // The alarm line lies over the top of the picture, left of the panel.
     AlarmLine->setGeometry(0, 0, std::min(Image1->width(), GEdit->x()), AlarmLineHeight);
     AlarmLine->raise();
@@ -444,69 +275,48 @@ void TMainF::moveEvent(QMoveEvent* event) {
 }
 
 void TMainF::FormResize() {
-    Redraw(RedrawCause::WindowGeometry);
+    const int outerHeight = OuterHeight();
+    drawnOuterHeight_ = outerHeight;
+    // The picture is never empty, even in a window squeezed below its minimum size.
+    document_->SetPictureSide(std::max(orvik::PictureSide(outerHeight), 1));
     PlaceSidePanel();
 }
 
 void TMainF::CRangeSelect() {
-    SelectFromList(CRange, RangeFromText, state_.RangeNM);
+    SelectFromList(GEdit->CRange, RangeFromText, &PlotDocument::SetRange);
 }
 
 void TMainF::CRingsSelect() {
-    SelectFromList(CRings, RingsFromText, state_.RingsNM);
+    SelectFromList(GEdit->CRings, RingsFromText, &PlotDocument::SetRings);
 }
 
-void TMainF::SelectFromList(QComboBox* list, std::optional<int> (*lookup)(std::string_view), int& setting) {
+void TMainF::SelectFromList(QComboBox* list, std::optional<int> (*lookup)(std::string_view),
+                            void (PlotDocument::*set)(int)) {
     if (const std::optional<int> value = lookup(list->currentText().toStdString())) {
-        setting = *value;
+        (document_->*set)(*value);
     } else {
         messages_.ShowMessage(RangeNoMatch);
+        document_->ShowPlot();
     }
-    Redraw();
 }
 
 void TMainF::BCRingsClick() {
-    CRings->setEnabled(BCRings->isChecked());
-    Redraw();
-}
-
-void TMainF::ShowTargets() {
-    const std::optional<TrialResult> trial = TrialOfState(state_);
-    targetModel_->SetTrialRows(trial ? TrialRows(*trial, locale_) : std::vector<TrialRow>{});
-    targetModel_->Refresh();
-    // While a trial is shown its column stands last and the table scrolls sideways to it.
-    LTargets->setColumnHidden(TargetTableModel::TrialColumn, !trial);
-    SizeTargetColumns(LTargets);
-    showingTargets_ = true;
-    LTargets->setCurrentIndex(targetModel_->index(state_.CurrentIndex, TargetTableModel::LetterColumn));
-    LTargets->selectRow(state_.CurrentIndex);
-    showingTargets_ = false;
-    BNewTarget->setEnabled(static_cast<int>(state_.Targets.size()) < MaxTargets);
-    NewTarget1->setEnabled(BNewTarget->isEnabled());
-    if (target_ != nullptr) {
-        target_->ShowCurrentTarget();
-    }
-    if (trial_ != nullptr && trial_->isVisible()) {
-        trial_->ShowTrial();
-    }
+    document_->SetRingsShown(GEdit->BCRings->isChecked());
 }
 
 void TMainF::LTargetsSelect(const QModelIndex& current) {
-    if (showingTargets_ || !current.isValid() || current.row() == state_.CurrentIndex) {
+    if (GEdit->ShowingTargets() || !current.isValid() || current.row() == State().CurrentIndex) {
         return;
     }
-    if (SelectTarget(state_, current.row())) {
-        // The current target is drawn on top in the display's own colours.
-        Redraw(RedrawCause::CurrentTarget);
-    }
+    // The current target is drawn on top in the display's own colours.
+    document_->SelectTarget(current.row());
 }
 
 void TMainF::BNewTargetClick() {
-    if (!AddTarget(state_)) {
+    if (!document_->AddTarget()) {
         messages_.ShowMessage(TargetsFull);
         return;
     }
-    Redraw(RedrawCause::CurrentTarget);
     BTargetClick();
 }
 
@@ -521,15 +331,14 @@ void TMainF::TrialManoeuvre1Click() {
 }
 
 void TMainF::BDelTargetClick() {
-    const Target& target = state_.Current();
+    const Target& target = State().Current();
     const std::string question =
-        state_.Targets.size() > 1 ? std::string("Delete target ") + target.Letter + " and its observations?"
-                                  : std::string("Remove every observation of target ") + target.Letter + "?";
+        State().Targets.size() > 1 ? std::string("Delete target ") + target.Letter + " and its observations?"
+                                   : std::string("Remove every observation of target ") + target.Letter + "?";
     if (!messages_.Confirm(question)) {
         return;
     }
-    DeleteCurrentTarget(state_);
-    Redraw(RedrawCause::CurrentTarget);
+    document_->DeleteCurrentTarget();
 }
 
 void TMainF::Limits1Click() {
@@ -542,14 +351,14 @@ void TMainF::PlotReport1Click() {
 }
 
 void TMainF::Exit1Click() {
-    if (Files != nullptr && !Files->MayDiscardChanges()) {
+    if (files_ != nullptr && !files_->MayDiscardChanges()) {
         return;
     }
     ExitProgram(0);
 }
 
 void TMainF::closeEvent(QCloseEvent* event) {
-    if (Files != nullptr && !Files->MayDiscardChanges()) {
+    if (files_ != nullptr && !files_->MayDiscardChanges()) {
         event->ignore();
         return;
     }
@@ -591,10 +400,9 @@ void TMainF::Network1Click() {
 }
 
 void TMainF::SetPalette(PaletteKind kind) {
-    state_.Palette = kind;
     ApplyWindowPalette(kind);
     Palette1->ShowPalette(kind);
-    Redraw(RedrawCause::WindowGeometry);
+    document_->SetPalette(kind);
 }
 
 void TMainF::PaletteClick(PaletteKind kind) {

@@ -11,6 +11,7 @@
 #include "ui/controls.h"
 #include "ui/dialog_button.h"
 #include "ui/own_dialog.h"
+#include "ui/network_links.h"
 #include "ui/own_ship_listener.h"
 #include "ui/plot_host.h"
 #include "ui/target_sender.h"
@@ -28,12 +29,11 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, 
 
 }  // namespace
 
-TFNetwork::TFNetwork(PlotHost& host, TFOwn* own, QWidget* parent)
+TFNetwork::TFNetwork(PlotHost& host, NetworkLinks& links, TFOwn* own, QWidget* parent)
     : FixedDialog(parent, QStringLiteral("Network"), QPoint(320, 220), QSize(270, 236)),
       host_(host),
       own_(own),
-      sender_(new TargetSender(host, this)),
-      listener_(new OwnShipListener(host, this)) {
+      links_(links) {
     setObjectName(QStringLiteral("FNetwork"));
 
     CSend = MakeCheckBox(this, "CSend", QStringLiteral("Send targets to a chart plotter (UDP)"),
@@ -67,9 +67,21 @@ TFNetwork::TFNetwork(PlotHost& host, TFOwn* own, QWidget* parent)
     setTabOrder(CListen, EListenPort);
     setTabOrder(EListenPort, BOK);
     connect(BOK, &QPushButton::clicked, this, &TFNetwork::BOKClick);
-    connect(listener_, &OwnShipListener::FeedChanged, this, &TFNetwork::ShowFeed);
+    connect(&links_.Listener(), &OwnShipListener::FeedChanged, this, &TFNetwork::ShowFeed);
     FillFromSettings();
     ShowFeed();
+}
+
+const NetworkSettings& TFNetwork::Settings() const {
+    return links_.Settings();
+}
+
+TargetSender& TFNetwork::Sender() {
+    return links_.Sender();
+}
+
+OwnShipListener& TFNetwork::Listener() {
+    return links_.Listener();
 }
 
 void TFNetwork::FirstShow() {
@@ -77,6 +89,7 @@ void TFNetwork::FirstShow() {
 }
 
 void TFNetwork::FillFromSettings() {
+    const NetworkSettings& settings_ = links_.Settings();
     CSend->setChecked(settings_.SendTargets);
     EHost->setText(QString::fromStdString(settings_.Host));
     EPort->setText(QString::number(settings_.TargetPort));
@@ -85,17 +98,17 @@ void TFNetwork::FillFromSettings() {
 }
 
 void TFNetwork::ShowFeed() {
-    const OwnShipFeed& feed = listener_->Feed();
+    const OwnShipFeed& feed = links_.Listener().Feed();
     LRejected->setText(QString::fromStdString(RejectedCountText(feed)));
     LReason->setText(QString::fromStdString(LastReasonText(feed)));
     LReason->setToolTip(LReason->text());
     if (own_ != nullptr) {
-        own_->ShowReceived(feed, listener_->ClockSeconds());
+        own_->ShowReceived(feed, links_.Listener().ClockSeconds());
     }
 }
 
 void TFNetwork::BOKClick() {
-    NetworkEntry entry = CheckNetworkEntry(settings_, CSend->isChecked(), EHost->text().toStdString(),
+    NetworkEntry entry = CheckNetworkEntry(links_.Settings(), CSend->isChecked(), EHost->text().toStdString(),
                                            EPort->text().toStdString(), CListen->isChecked(),
                                            EListenPort->text().toStdString());
     for (const std::string& message : entry.Messages) {
@@ -104,25 +117,10 @@ void TFNetwork::BOKClick() {
     if (!entry.Accepted) {
         return;
     }
-    NetworkSettings& next = entry.Settings;
-    if (next.SendTargets) {
-        sender_->Start(next.Host, next.TargetPort);
-    } else {
-        sender_->Stop();
-    }
-    if (!next.ListenOwnShip) {
-        listener_->Stop();
-    } else if (!listener_->Listening() || listener_->Port() != next.OwnShipPort) {
-        std::string whyNot;
-        if (!listener_->Start(next.OwnShipPort, whyNot)) {
-            host_.Msg().ShowMessage(whyNot);
-            next.ListenOwnShip = false;
-        }
-    }
+    links_.Apply(entry.Settings);
     if (own_ != nullptr) {
-        own_->ShowFeed(next.ListenOwnShip);
+        own_->ShowFeed(links_.Settings().ListenOwnShip);
     }
-    settings_ = next;
     FillFromSettings();
     ShowFeed();
     hide();

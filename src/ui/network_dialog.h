@@ -1,7 +1,7 @@
 // "Network" (Settings > Network): sending the targets to a chart plotter, and the own ship's
-// course and speed from the navigation receiver, both over UDP. The dialog holds the sender
-// and the listener; it shows how many of the receiver's sentences were refused, and why the
-// last one was.
+// course and speed from the navigation receiver, both over UDP. The dialog edits the settings
+// of the program's network links; it shows how many of the receiver's sentences were refused,
+// and why the last one was.
 #pragma once
 
 #include "nmea/network_entry.h"
@@ -13,6 +13,7 @@ class QLineEdit;
 
 namespace orvik {
 
+class NetworkLinks;
 class OwnShipListener;
 class PlotHost;
 class TFOwn;
@@ -22,7 +23,7 @@ class TFNetwork : public FixedDialog {
     Q_OBJECT
 
 public:
-    TFNetwork(PlotHost& host, TFOwn* own, QWidget* parent);
+    TFNetwork(PlotHost& host, NetworkLinks& links, TFOwn* own, QWidget* parent);
 
     // Writes the settings in use into the boxes.
     void FillFromSettings();
@@ -30,9 +31,9 @@ public:
     // named in a message, and nothing changes.
     void BOKClick();
 
-    const NetworkSettings& Settings() const { return settings_; }
-    TargetSender& Sender() { return *sender_; }
-    OwnShipListener& Listener() { return *listener_; }
+    const NetworkSettings& Settings() const;
+    TargetSender& Sender();
+    OwnShipListener& Listener();
 
 protected:
     QPushButton* EnterButton() const override { return BOK; }
@@ -55,9 +56,7 @@ private:
     QPushButton* BOK;
     PlotHost& host_;
     TFOwn* own_;
-    TargetSender* sender_;
-    OwnShipListener* listener_;
-    NetworkSettings settings_;
+    NetworkLinks& links_;
 };
 
 }  // namespace orvik

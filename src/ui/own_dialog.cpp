@@ -56,7 +56,7 @@ TFOwn::TFOwn(PlotHost& host, QWidget* parent)
     LFeed->setGeometry(6, 93, 128, 28);
     LFeed->setWordWrap(true);
     LFeed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LFeed->setAccessibleName(QStringLiteral("Own-ship data from the network"));
+    LFeed->setAccessibleDescription(QStringLiteral("Own-ship data from the network"));
     LFeed->hide();
 
     setTabOrder(Ecog, Esog);
@@ -94,7 +94,10 @@ void TFOwn::ShowReceived(const OwnShipFeed& feed, double clockSeconds) {
         Esog->setText(QString::fromStdString(FloatToText(feed.LastGood->SpeedKn, host_.Locale())));
     }
     const bool stale = IsStale(feed, clockSeconds);
-    LFeed->setText(QString::fromStdString(FeedAgeNote(feed, clockSeconds)));
+    const QString note = QString::fromStdString(FeedAgeNote(feed, clockSeconds));
+    LFeed->setText(note);
+    // A screen reader reads the note itself, the warning included.
+    LFeed->setAccessibleName(note);
     // The warning stands out in every palette: bold, and in a red that is not too bright at night.
     QFont font = LFeed->font();
     font.setBold(stale);
@@ -122,13 +125,11 @@ void TFOwn::BOKClick() {
         FillFromState();
     }
     if (!entry.Accepted) {
+        SendBackTo(entry.Refused == OwnBox::Course ? Ecog : Esog);
         return;
     }
-    PlotState& state = host_.State();
-    state.OwnCOG = entry.Course;
-    state.OwnSOG = entry.Speed;
     hide();
-    host_.RedrawPlot();
+    host_.Document().SetOwnShip(entry.Course, entry.Speed);
 }
 
 }  // namespace orvik

@@ -89,19 +89,21 @@ void OwnShipListener::TakeLine(std::string_view line) {
     const double now = ClockSeconds();
     const OwnShipReading reading = FeedOwnShipSentence(feed_, line, now);
     if (reading.Motion) {
-        PlotState& state = host_.State();
+        const PlotState& state = host_.State();
         const GroundMotion shown{state.OwnCOG, state.OwnSOG};
         if (*reading.Motion != shown) {
-            state.OwnCOG = reading.Motion->CourseDeg;
-            state.OwnSOG = reading.Motion->SpeedKn;
+            // The figures are taken at once; the picture follows at the receiver's pace.
+            bool showNow = false;
             if (!redrawTimer_->isActive()) {
                 const double delay = RedrawDelaySeconds(pace_, now);
-                if (delay <= 0.0) {
-                    RedrawWhenDue();
+                showNow = delay <= 0.0;
+                if (showNow) {
+                    pace_.LastSeconds = now;
                 } else {
                     redrawTimer_->start(static_cast<int>(std::ceil(delay * 1000.0)));
                 }
             }
+            host_.Document().SetOwnShipFromFeed(reading.Motion->CourseDeg, reading.Motion->SpeedKn, showNow);
         }
     }
     emit FeedChanged();
@@ -109,7 +111,7 @@ void OwnShipListener::TakeLine(std::string_view line) {
 
 void OwnShipListener::RedrawWhenDue() {
     pace_.LastSeconds = ClockSeconds();
-    host_.RedrawPlot();
+    host_.Document().ShowOwnShipFeed();
 }
 
 }  // namespace orvik

@@ -47,6 +47,11 @@ TFPlotReport::TFPlotReport(PlotHost& host, std::function<double()> clock, QWidge
 
     connect(BCopy, &QPushButton::clicked, this, &TFPlotReport::BCopyClick);
     connect(BClose, &QPushButton::clicked, this, &QDialog::hide);
+    connect(&host_.Document(), &PlotDocument::Changed, this, [this](ChangeCause cause) {
+        if (isVisible() && RedrawsPicture(cause)) {
+            Refresh();
+        }
+    });
     resize(620, 560);
 }
 

@@ -80,11 +80,7 @@ bool OpenForWriting(QSaveFile& file, QString& error) {
 }
 
 bool Commit(QSaveFile& file, QString& error) {
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return CommitWhole(file, error);
 }
 
 QString OwnShipText(const SheetContent& c) {
@@ -399,6 +395,15 @@ void PrintSheet(const SheetContent& content, QPrinter& printer) {
     printer.setFullPage(true);
     QPainter painter(&printer);
     PaintSheet(content, painter, printer.resolution());
+}
+
+bool CommitWhole(QSaveFile& file, QString& error) {
+    if (!file.flush() || file.error() != QFileDevice::NoError || !file.commit()) {
+        error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace orvik

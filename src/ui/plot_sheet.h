@@ -13,6 +13,7 @@
 #include "platform/locale_facts.h"
 
 class QPainter;
+class QSaveFile;
 class QPrinter;
 
 namespace orvik {
@@ -32,6 +33,12 @@ struct SheetContent {
 // Each writes a whole new file and puts it in place in one step; false, and the reason in
 // `error`, when the file cannot be written (the old file, if any, then stays as it was).
 // The PNG picture has twice the pixels of the window's picture.
+// Puts a file written in one step in the place of the old one, only once all that was
+// written has reached the disk without an error; otherwise throws the new one away, leaves
+// the old file as it was, and gives the reason. (A full disk may show only at the flush, and
+// the commit alone can report success after it.)
+bool CommitWhole(QSaveFile& file, QString& error);
+
 bool WritePicturePng(const SheetContent& content, const QString& path, QString& error);
 bool WritePictureSvg(const SheetContent& content, const QString& path, QString& error);
 bool WriteSheetPdf(const SheetContent& content, const QString& path, QString& error);

@@ -15,6 +15,7 @@
 #include "display/picture_palette.h"
 #include "display/radar_face.h"
 #include "platform/float_error.h"
+#include "solution/relative_motion.h"
 #include "ui/qt_canvas.h"
 
 namespace orvik {
@@ -41,17 +42,43 @@ RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int s
     return result;
 }
 
-RadarDrawing RecordRadarDrawing(PlotState& state, const LocaleFacts& locale, int side, bool ringsShown) {
+namespace {
+
+// The drawing of a plot already solved for a picture of this side.
+RadarDrawing RecordDrawing(const PlotState& state, const LocaleFacts& locale, int side, bool ringsShown) {
     RadarDrawing result;
     result.Side = side;
     result.Background = PaletteOf(state.Palette).Background;
     try {
-        Redraw(state, result.Calls, locale, side, ringsShown);
+        DrawPicture(state, result.Calls, locale, side, ringsShown);
     } catch (const FloatError& error) {
         result.Fault = error.what();
     }
+    // The fault named is that of the first target drawn whose run failed, as a redraw that
+    // solves while it draws meets it.
+    for (int index : DrawingOrder(state)) {
+        if (const std::optional<SolveFault>& fault =
+                state.Targets[static_cast<std::size_t>(index)].Result.Fault) {
+            if (!result.Fault) {
+                result.Fault = FloatError(fault->Kind).what();
+            }
+            break;
+        }
+    }
     result.State = std::make_shared<const PlotState>(state);
     return result;
+}
+
+}  // namespace
+
+RadarDrawing RecordRadarDrawing(PlotState& state, const LocaleFacts& locale, int side, bool ringsShown) {
+    SetPictureGeometry(state, side);
+    SolveAllTargets(state, locale);
+    return RecordDrawing(state, locale, side, ringsShown);
+}
+
+RadarDrawing RecordSolvedDrawing(const PlotState& state, const LocaleFacts& locale, int side) {
+    return RecordDrawing(state, locale, side, state.RingsShown);
 }
 
 namespace {

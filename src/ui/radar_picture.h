@@ -48,6 +48,9 @@ struct RadarDrawing {
 // The whole redraw, solving every target, recorded rather than drawn.
 RadarDrawing RecordRadarDrawing(PlotState& state, const LocaleFacts& locale, int side, bool ringsShown);
 
+// The same of a plot already solved for a picture of this side, with its rings as it holds them.
+RadarDrawing RecordSolvedDrawing(const PlotState& state, const LocaleFacts& locale, int side);
+
 // How many device pixel rows each strip of a painting holds: enough that the calls are
 // played again few times, few enough that the strip stays in the processor's cache.
 inline constexpr int StripRows = 96;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "model/entries.h"
 #include "platform/messages.h"
@@ -57,6 +58,7 @@ TFTarget::TFTarget(PlotHost& host, QWidget* parent)
     connect(BAdd, &QPushButton::clicked, this, &TFTarget::BAddClick);
     connect(BDel, &QPushButton::clicked, this, &TFTarget::BDelClick);
     connect(BOK, &QPushButton::clicked, this, &TFTarget::BOKClick);
+    connect(&host_.Document(), &PlotDocument::Changed, this, &TFTarget::ShowCurrentTarget);
 }
 
 void TFTarget::ShowCurrentTarget() {
@@ -81,12 +83,34 @@ void TFTarget::ShowCurrentTarget() {
     }
 }
 
+QPushButton* TFTarget::EnterButton() const {
+    const QWidget* focused = focusWidget();
+    const bool inABox = focused == ETime || focused == EAZ || focused == EDs;
+    return inABox && HoldsEntryNotAdded() ? BAdd : BOK;
+}
+
+bool TFTarget::HoldsEntryNotAdded() const {
+    if (ETime->text().trimmed().isEmpty() && EAZ->text().trimmed().isEmpty() &&
+        EDs->text().trimmed().isEmpty()) {
+        return false;
+    }
+    // Anything else typed is an entry: "Add" takes it or says what is wrong with it.
+    const ObservationEntry entry = ReadObservation(ETime->text().toStdString(), EAZ->text().toStdString(),
+                                                   EDs->text().toStdString(), host_.Locale());
+    if (!entry.Plot) {
+        return true;
+    }
+    const Target& target = host_.State().Current();
+    return std::find(target.Plots.begin(), target.Plots.begin() + target.PlotCount, *entry.Plot) ==
+           target.Plots.begin() + target.PlotCount;
+}
+
 void TFTarget::FirstShow() {
     BOK->setFocus();
 }
 
 void TFTarget::BAddClick() {
-    Target& target = host_.State().Current();
+    const Target& target = host_.State().Current();
     if (target.PlotCount >= MaxPlots) {
         host_.Msg().ShowMessage(TargetTableFull);
         return;
@@ -95,11 +119,18 @@ void TFTarget::BAddClick() {
                                                    EDs->text().toStdString(), host_.Locale());
     if (!entry.Plot) {
         host_.Msg().ShowMessage(entry.Message);
+        SendBackTo(entry.Refused == ObservationBox::Time      ? ETime
+                   : entry.Refused == ObservationBox::Azimuth ? EAZ
+                                                              : EDs);
         return;
     }
-    AddPlot(target, *entry.Plot);
-    LData->addItem(QString::fromStdString(ObservationLine(*entry.Plot, host_.Locale())));
-    host_.PlotEdited();
+    if (HoldsPlotAt(target, entry.Plot->Time)) {
+        host_.Msg().ShowMessage(SameTimeRefusal(target.Letter, entry.Plot->Time));
+        SendBackTo(ETime);
+        return;
+    }
+    // The list follows the document, the new line in its place in time.
+    host_.Document().AddObservation(*entry.Plot);
 }
 
 void TFTarget::BDelClick() {
@@ -108,17 +139,14 @@ void TFTarget::BDelClick() {
         return;
     }
     const int index = LData->row(selected.first());
-    delete LData->takeItem(index);
     LData->clearSelection();
     LData->setCurrentRow(-1);
-    RemovePlot(host_.State(), index);
-    host_.PlotEdited();
+    host_.Document().RemoveObservation(index);
 }
 
 void TFTarget::BOKClick() {
-    host_.State().Current().Result.FitFailed = false;
     hide();
-    host_.RedrawPlot();
+    host_.Document().ShowPlot();
 }
 
 }  // namespace orvik

@@ -27,10 +27,15 @@ public:
     void BOKClick();
 
 protected:
-    QPushButton* EnterButton() const override { return BOK; }
+    // Enter in a box that holds an observation not yet added adds it, as "Add" does, and the
+    // dialog stays open for the next; with the boxes empty, or what they hold already in the
+    // list, Enter is "Done".
+    QPushButton* EnterButton() const override;
     void FirstShow() override;
 
 private:
+    bool HoldsEntryNotAdded() const;
+
     QLabel* Label1;
     QLabel* Azimuth;
     QLabel* Distance;

@@ -48,6 +48,7 @@ public:
 
     // Reads the targets again after they or their solutions changed.
     void Refresh();
+    const LocaleFacts& Locale() const { return locale_; }
     // The trial's rows, one per target, or none when no trial is shown.
     void SetTrialRows(std::vector<TrialRow> rows) { trialRows_ = std::move(rows); }
     // Works the figures out again at the clock's time, the targets as they were: the time

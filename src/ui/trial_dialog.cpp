@@ -196,6 +196,11 @@ TFTrial::TFTrial(PlotHost& host, QWidget* parent)
     connect(BApplyStarboard, &QPushButton::clicked, this, &TFTrial::BApplyStarboardClick);
     connect(BApplyPort, &QPushButton::clicked, this, &TFTrial::BApplyPortClick);
     connect(BApplySpeed, &QPushButton::clicked, this, &TFTrial::BApplySpeedClick);
+    connect(&host_.Document(), &PlotDocument::Changed, this, [this](ChangeCause cause) {
+        if (isVisible() && RedrawsPicture(cause)) {
+            ShowTrial();
+        }
+    });
     // Typing a moment chooses its trigger.
     connect(EClock, &QLineEdit::textEdited, RClock, [this] { RClock->setChecked(true); });
     connect(EDelay, &QLineEdit::textEdited, RDelay, [this] { RDelay->setChecked(true); });
@@ -253,9 +258,8 @@ void TFTrial::BTryClick() {
         host_.Msg().ShowMessage(entry.Message);
         return;
     }
-    host_.State().Trial = entry.Request;
     // The redraw draws the trial over the picture and brings this dialog's table up to date.
-    host_.RedrawPlot();
+    host_.Document().SetTrial(entry.Request);
     ShowTrial();
 }
 
@@ -343,8 +347,7 @@ void TFTrial::BApplySpeedClick() {
 
 void TFTrial::EndTrial() {
     if (host_.State().Trial) {
-        host_.State().Trial.reset();
-        host_.RedrawPlot();
+        host_.Document().SetTrial(std::nullopt);
     }
     ShowTrial();
 }

@@ -51,16 +51,14 @@ void TVectorControls::ShowState(const PlotState& state) {
 }
 
 void TVectorControls::EVectorMinChange(int minutes) {
-    host_.State().VectorMin = minutes;
-    host_.RedrawPlot();
+    host_.Document().SetVectorMin(minutes);
 }
 
 void TVectorControls::CVectorsSelect(int index) {
     if (index < 0 || index >= static_cast<int>(std::size(ListedModes))) {
         return;
     }
-    host_.State().Vectors = ListedModes[index];
-    host_.RedrawPlot();
+    host_.Document().SetVectors(ListedModes[index]);
 }
 
 }  // namespace orvik

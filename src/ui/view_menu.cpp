@@ -67,18 +67,15 @@ void TViewMenu::ShowState(const PlotState& state) {
 }
 
 void TViewMenu::SetVectorMode(VectorMode mode) {
-    host_.State().Vectors = mode;
-    host_.RedrawPlot();
+    host_.Document().SetVectors(mode);
 }
 
 void TViewMenu::SetVectorMin(int minutes) {
-    host_.State().VectorMin = minutes;
-    host_.RedrawPlot();
+    host_.Document().SetVectorMin(minutes);
 }
 
 void TViewMenu::SetSolveMode(SolveMode mode) {
-    host_.State().Solve = mode;
-    host_.RedrawPlot();
+    host_.Document().SetSolve(mode);
 }
 
 }  // namespace orvik
