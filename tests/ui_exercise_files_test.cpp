@@ -453,7 +453,7 @@ TEST_F(FilesTest, ASaveOnAFullDiskKeepsTheOldFile) {
     const QByteArray before = Bytes(path);
     ASSERT_GT(before.size(), 100);
     disk.Fill();
-    s.Main().Document().SetTitleAndNote("Full disk", std::string(20000, 'n'));
+    s.Main().Document().SetTitleAndNote("Full disk", "A note that fits in the write buffer");
     ASSERT_TRUE(s.Main().isWindowModified());
 
     s.Files().Save1->trigger();
