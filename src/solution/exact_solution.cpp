@@ -6,6 +6,7 @@
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
 #include "platform/number_text.h"
+#include "solution/nav_maths.h"
 #include "solution/relative_motion.h"
 #include "solution/vectors.h"
 
@@ -97,15 +98,6 @@ ExactFit FitObservations(const Target& target) {
     return fit;
 }
 
-// The compass direction, 0 up to 360, of a unit vector east and north.
-double CompassDeg(const Position& dir) {
-    double deg = RadToDeg(std::atan2(dir.East, dir.North));
-    if (deg < 0.0) {
-        deg += 360.0;
-    }
-    return deg >= 360.0 ? 0.0 : deg;
-}
-
 }  // namespace
 
 void RunExactSolution(const PlotState& state, const Target& target, const LocaleFacts& locale, Solution& s,
@@ -147,7 +139,7 @@ void RunExactSolution(const PlotState& state, const Target& target, const Locale
         s.RelCourse = 0.0;
         boxes.Write(&ResultTexts::ERCourse, NoCourseText);
     } else {
-        s.RelCourse = CompassDeg(fit.Direction);
+        s.RelCourse = NormalDeg(RadToDeg(std::atan2(fit.Direction.East, fit.Direction.North)));
         boxes.Write(&ResultTexts::ERCourse, FormatFloat("000.0\u00B0", s.RelCourse, locale));
     }
     s.Done = SolveStep::RelativeCourse;

@@ -90,7 +90,4 @@ struct PlotFigures {
 PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTimeOfDay,
                       const LocaleFacts& locale);
 
-// A time of day moved on by hours, wrapped into 0 <= value < 1.
-double TimeOfDayAfter(double timeOfDay, double hours);
-
 }  // namespace orvik

@@ -5,6 +5,7 @@
 #include "model/entries.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
+#include "solution/nav_maths.h"
 
 namespace orvik {
 
@@ -12,13 +13,9 @@ namespace {
 
 constexpr double MinutesPerDay = 24.0 * 60.0;
 
-// Whole degrees, 000 to 359: a bearing that rounds up to 360 is north.
+// Whole degrees, 000 to 359.
 std::string DegreesText(double deg, const LocaleFacts& locale) {
-    double rounded = std::round(NormalDeg(deg));
-    if (rounded >= 360.0) {
-        rounded -= 360.0;
-    }
-    return FormatFloat("000\u00B0", rounded, locale);
+    return FormatFloat("000\u00B0", WholeDeg(deg), locale);
 }
 
 // A time of day to the whole minute.
