@@ -138,7 +138,7 @@ std::string PlotReport(const PlotState& state, double nowTimeOfDay, const Locale
         AddLine(out, "  Relative", MotionLine(f.RelCourse, f.RelSpeed));
         AddLine(out, "  True", MotionLine(f.TrueCourse, f.TrueSpeed));
         AddLine(out, "  Last obs.", LastObservationLine(f, locale));
-        if (f.Danger == DangerState::Dangerous) {
+        if (IsDangerous(f.Danger)) {
             AddLine(out, "  Alarm", f.DangerText);
         }
     }

@@ -117,13 +117,6 @@ double HoursToManoeuvre(const TargetMotion& motion, const ManoeuvreTime& time) {
     return ElapsedHours(motion.LastTime, time.NowTime) + time.HoursAfterNow;
 }
 
-Danger DangerOf(double cpaNm, double tcpaMin, const DangerLimits& limits) {
-    if (tcpaMin < 0.0) {
-        return Danger::Passed;
-    }
-    return cpaNm <= limits.CpaNm && tcpaMin <= limits.TcpaMin ? Danger::Dangerous : Danger::Clear;
-}
-
 TrialTarget TrialOfTarget(const TargetMotion& motion, const ManoeuvreTime& time, PlaneVector ownVelocityKn,
                           double ownHeadingDeg, const DangerLimits& limits) {
     TrialTarget t;
@@ -189,7 +182,7 @@ TrialTarget TrialOfTarget(const TargetMotion& motion, const ManoeuvreTime& time,
             t.BeforeCpaNm = Length(motion.PositionAfter(closestHours));
             t.BeforeCpaClock = TimeOfDayAfter(time.ClockTime, closestHours - atHours);
             if (t.BeforeCpaNm <= limits.CpaNm) {
-                t.State = Danger::DangerousBeforeManoeuvre;
+                t.State = DangerState::DangerousBeforeManoeuvre;
             }
         }
     }

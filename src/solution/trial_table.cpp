@@ -69,20 +69,6 @@ std::string StartFailureText(StartFailure failure) {
     return "The moment of the manoeuvre cannot be found.";
 }
 
-std::string DangerWord(Danger danger) {
-    switch (danger) {
-        case Danger::Clear:
-            return "clear";
-        case Danger::Dangerous:
-            return "DANGER";
-        case Danger::Passed:
-            return "passed";
-        case Danger::DangerousBeforeManoeuvre:
-            return "DANGER before manoeuvre";
-    }
-    return "clear";
-}
-
 }  // namespace
 
 TrialEntry ReadTrialEntry(std::string_view courseText, std::string_view speedText, ManoeuvreTrigger trigger,
@@ -152,10 +138,6 @@ std::optional<double> ReadRequiredCpa(std::string_view text, const LocaleFacts& 
     return cpa;
 }
 
-DangerLimits LimitsOf(const PlotState& state) {
-    return {state.CpaLimitNm, state.TcpaLimitMin};
-}
-
 std::optional<TrialResult> TrialOfState(const PlotState& state) {
     if (!state.Trial) {
         return std::nullopt;
@@ -170,7 +152,7 @@ std::vector<TrialRow> TrialRows(const TrialResult& trial, const LocaleFacts& loc
         row.Letter = t.Letter;
         if (!t.Solved()) {
             row.Cpa = MotionFailureText(t.Failure);
-            row.State = "no solution";
+            row.State = DangerText(DangerState::NoSolution);
             rows.push_back(row);
             continue;
         }
@@ -183,8 +165,8 @@ std::vector<TrialRow> TrialRows(const TrialResult& trial, const LocaleFacts& loc
             row.Tcpa = FormatFloat("0.0 min", t.TcpaMin, locale);
             row.TcpaClock = MinuteText(t.TcpaClock, locale);
         }
-        row.State = DangerWord(t.State);
-        row.Dangerous = t.State == Danger::Dangerous || t.State == Danger::DangerousBeforeManoeuvre;
+        row.State = DangerText(t.State);
+        row.Dangerous = IsDangerous(t.State);
         rows.push_back(row);
     }
     return rows;
