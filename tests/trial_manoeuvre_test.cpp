@@ -608,5 +608,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, DangerTest,
                                          DangerCase{"passed_far", 3.0, -30.0, DangerState::Passed}),
                          [](const auto& i) { return i.param.name; });
 
+// The trial's own CPA and TCPA are judged by the one rule. With no alteration and no delay,
+// A runs into the own ship 8.35 / 16.5 h = 30.36 min on, B passes 2 M off at the same time,
+// and C opens: its CPA lies behind.
+struct TrialStateCase {
+    std::string name;
+    std::vector<Obs> obs;
+    DangerLimits limits;
+    DangerState expected;
+};
+
+class TrialStateTest : public testing::TestWithParam<TrialStateCase> {};
+
+TEST_P(TrialStateTest, JudgesTheTrialByTheOneRule) {
+    const TrialStateCase& c = GetParam();
+    const TrialResult r = RunTrialManoeuvre(Picture(190, 12, {c.obs}), After(0), {190, 12}, c.limits);
+    ASSERT_TRUE(r.Targets.at(0).Solved());
+    EXPECT_EQ(r.Targets.at(0).State, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrialStateTest,
+    testing::Values(
+        TrialStateCase{"collision_beyond_30_min", ClosingA, {2.0, 30}, DangerState::Closing},
+        TrialStateCase{"collision_beyond_30_min_tight_cpa_limit", ClosingA, {0.1, 30}, DangerState::Closing},
+        TrialStateCase{"collision_within_31_min", ClosingA, {2.0, 31}, DangerState::Dangerous},
+        TrialStateCase{"passing_2_nm_outside_a_1_nm_limit", PassingB, {1.0, 20}, DangerState::Clear},
+        TrialStateCase{"passing_2_nm_within_a_3_nm_limit_late", PassingB, {3.0, 20}, DangerState::Closing},
+        TrialStateCase{"opening", OpeningC, {9.9, 99}, DangerState::Passed}),
+    [](const auto& i) { return i.param.name; });
+
 }  // namespace
 }  // namespace orvik

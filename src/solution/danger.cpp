@@ -1,6 +1,7 @@
 #include "solution/danger.h"
 
 #include "platform/number_text.h"
+#include "solution/nav_maths.h"
 #include "solution/solution_status.h"
 
 namespace orvik {
@@ -19,8 +20,13 @@ DangerState DangerOf(double cpaNm, double tcpaMin, const DangerLimits& limits) {
     if (tcpaMin < 0.0) {
         return DangerState::Passed;
     }
-    if (cpaNm <= limits.CpaNm && tcpaMin <= limits.TcpaMin) {
+    const bool cpaWithin = cpaNm <= limits.CpaNm || cpaNm <= ZeroLengthNm;
+    if (cpaWithin && tcpaMin <= limits.TcpaMin) {
         return DangerState::Dangerous;
+    }
+    // Asked outright, so that a TCPA that is not a number reads clear, as it always did.
+    if (cpaWithin && tcpaMin > limits.TcpaMin) {
+        return DangerState::Closing;
     }
     return DangerState::Clear;
 }
@@ -43,6 +49,8 @@ std::string DangerText(DangerState danger) {
             return "DANGER";
         case DangerState::DangerousBeforeManoeuvre:
             return "DANGER before manoeuvre";
+        case DangerState::Closing:
+            return "closing";
         case DangerState::Clear:
             return "clear";
         case DangerState::Passed:
@@ -51,6 +59,11 @@ std::string DangerText(DangerState danger) {
             break;
     }
     return "no solution";
+}
+
+std::string ClosingText(double cpaNm, double tcpaMin, const LocaleFacts& locale) {
+    return "Closing: CPA " + FormatFloat("0.0 M", cpaNm, locale) + " in " +
+           FormatFloat("0.0 min", tcpaMin, locale) + ", beyond the TCPA limit";
 }
 
 std::optional<std::string> AlarmText(const PlotState& state, const Target& target,

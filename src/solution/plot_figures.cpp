@@ -153,7 +153,11 @@ PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTi
     f.Status = StatusOf(target);
     f.StatusText = StatusText(target);
     f.Danger = DangerOf(state, target);
-    f.DangerText = AlarmText(state, target, locale).value_or(DangerText(f.Danger));
+    if (f.Danger == DangerState::Closing) {
+        f.DangerText = ClosingText(target.Result.CpaNm, target.Result.TcpaHours * 60.0, locale);
+    } else {
+        f.DangerText = AlarmText(state, target, locale).value_or(DangerText(f.Danger));
+    }
 
     if (target.PlotCount >= 1) {
         const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];

@@ -81,7 +81,8 @@ struct PlotFigures {
     Figure LastObservation;  // time of day of the last observation
     Figure SinceLast;        // minutes from the last observation to the given clock time
     DangerState Danger = DangerState::NoSolution;
-    std::string DangerText;  // the alarm text when dangerous, otherwise the state's word
+    std::string DangerText;  // the alarm text when dangerous, the warning when closing,
+                             // otherwise the state's word
 };
 
 // The figures of a target as its record stands after the last redraw, with the own ship and

@@ -130,7 +130,9 @@ std::string PlotReport(const PlotState& state, double nowTimeOfDay, const Locale
     for (const Target& target : state.Targets) {
         const PlotFigures f = FiguresOf(state, target, nowTimeOfDay, locale);
         out += '\n';
-        AddLine(out, std::string("Target ") + target.Letter, DangerText(f.Danger));
+        // A closing target says so in full on its first line: it has no alarm line to say it.
+        AddLine(out, std::string("Target ") + target.Letter,
+                f.Danger == DangerState::Closing ? f.DangerText : DangerText(f.Danger));
         AddLine(out, "  CPA", CpaLine(f));
         AddLine(out, "  TCPA", TcpaLine(f));
         AddLine(out, "  BCR/BCT", BowLine(f));

@@ -165,7 +165,8 @@ std::vector<TrialRow> TrialRows(const TrialResult& trial, const LocaleFacts& loc
             row.Tcpa = FormatFloat("0.0 min", t.TcpaMin, locale);
             row.TcpaClock = MinuteText(t.TcpaClock, locale);
         }
-        row.State = DangerText(t.State);
+        row.Closing = t.State == DangerState::Closing;
+        row.State = row.Closing ? ClosingText(t.CpaNm, t.TcpaMin, locale) : DangerText(t.State);
         row.Dangerous = IsDangerous(t.State);
         rows.push_back(row);
     }
