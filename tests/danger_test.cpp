@@ -2,6 +2,7 @@
 // the watch that raises an alarm once for each new danger.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,75 @@ TEST(AlarmWatchTest, KeepsEachTargetsAlarmApart) {
     EXPECT_TRUE(watch.Unacknowledged().empty());
     EXPECT_EQ(watch.Update({}), std::vector<char>{});
     EXPECT_TRUE(watch.Raised().empty());
+}
+
+// --- Closing: within the CPA limit, later than the TCPA limit -----------------------------------
+
+struct RuleCase {
+    const char* name;
+    double cpaNm, tcpaMin;
+    DangerLimits limits;
+    DangerState expected;
+};
+
+class DangerRuleTest : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(DangerRuleTest, SortsTheApproach) {
+    const RuleCase& c = GetParam();
+    EXPECT_EQ(DangerOf(c.cpaNm, c.tcpaMin, c.limits), c.expected);
+}
+
+// The limits 1 M and 30 min unless a row says otherwise.
+constexpr DangerLimits OneMile30Min{1.0, 30.0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, DangerRuleTest,
+    testing::Values(
+        RuleCase{"inside_both", 0.5, 10.0, OneMile30Min, DangerState::Dangerous},
+        RuleCase{"on_both_limits", 1.0, 30.0, OneMile30Min, DangerState::Dangerous},
+        RuleCase{"at_the_cpa_now", 0.3, 0.0, OneMile30Min, DangerState::Dangerous},
+        // The steady bearing that used to read clear: 0.1 M, 12 seconds past the limit.
+        RuleCase{"steady_bearing_just_beyond_the_tcpa_limit", 0.1, 30.2, OneMile30Min, DangerState::Closing},
+        RuleCase{"on_the_cpa_limit_beyond_the_tcpa_limit", 1.0, 30.2, OneMile30Min, DangerState::Closing},
+        RuleCase{"a_hair_beyond_the_tcpa_limit", 0.5, 30.0 + 1e-9, OneMile30Min, DangerState::Closing},
+        RuleCase{"collision_course_far_beyond_the_tcpa_limit", 0.0, 500.0, OneMile30Min,
+                 DangerState::Closing},
+        RuleCase{"collision_course_within_the_tcpa_limit", 0.0, 12.0, OneMile30Min, DangerState::Dangerous},
+        // A CPA of rounding alone is a hit, whatever the CPA limit.
+        RuleCase{"collision_course_under_a_zero_cpa_limit", 1e-12, 40.0, DangerLimits{0.0, 30.0},
+                 DangerState::Closing},
+        RuleCase{"a_hair_outside_the_cpa_limit", 1.0 + 1e-9, 10.0, OneMile30Min, DangerState::Clear},
+        RuleCase{"outside_the_cpa_limit_and_late", 3.0, 45.0, OneMile30Min, DangerState::Clear},
+        RuleCase{"passed_close", 0.1, -0.1, OneMile30Min, DangerState::Passed},
+        RuleCase{"passed_through_the_own_ship", 0.0, -5.0, OneMile30Min, DangerState::Passed},
+        RuleCase{"tcpa_not_a_number", 0.5, std::numeric_limits<double>::quiet_NaN(), OneMile30Min,
+                 DangerState::Clear}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ClosingTest, TheWarningGivesTheCpaAndWhenItComes) {
+    EXPECT_EQ(ClosingText(0.1, 30.2, LocaleFacts{}), "Closing: CPA 0.1 M in 30.2 min, beyond the TCPA limit");
+    EXPECT_EQ(ClosingText(0.1, 30.2, test::German), "Closing: CPA 0,1 M in 30,2 min, beyond the TCPA limit");
+    EXPECT_EQ(DangerText(DangerState::Closing), "closing");
+}
+
+// A target 0.1 M off its CPA 30.2 minutes on, under the start limits of 2 M and 30 min.
+TEST(ClosingTest, AClosingTargetRaisesNoAlarm) {
+    PlotState state = Approach(0.1, 30.2, 2.0, 30);
+    ASSERT_EQ(DangerOf(state, state.Current()), DangerState::Closing);
+    EXPECT_FALSE(IsDangerous(DangerState::Closing));
+    EXPECT_EQ(AlarmText(state, state.Current(), LocaleFacts{}), std::nullopt);
+    EXPECT_TRUE(DangerousLetters(state).empty());
+    AlarmWatch watch;
+    EXPECT_TRUE(watch.Update(DangerousLetters(state)).empty());  // no bell
+    EXPECT_TRUE(watch.Raised().empty());
+
+    // Widen the TCPA limit past it: now it is dangerous, and the alarm comes.
+    state.TcpaLimitMin = 31;
+    EXPECT_EQ(watch.Update(DangerousLetters(state)), std::vector<char>{'A'});
+    // Narrow it again: closing once more, and the alarm goes by itself.
+    state.TcpaLimitMin = 30;
+    EXPECT_TRUE(watch.Update(DangerousLetters(state)).empty());
+    EXPECT_FALSE(watch.IsRaised('A'));
 }
 
 }  // namespace

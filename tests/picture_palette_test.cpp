@@ -140,5 +140,53 @@ TEST(PicturePaletteTest, ThePaletteIsNotAStartValue) {
     EXPECT_EQ(state.Palette, PaletteKind::Dusk);
 }
 
+// sRGB relative luminance, 0 to 1: each channel linearised, then weighted 0.2126, 0.7152, 0.0722.
+double RelativeLuminance(Color c) {
+    const auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.R) + 0.7152 * linear(c.G) + 0.0722 * linear(c.B);
+}
+
+// The hue in degrees of a colour whose red is its largest channel and blue its smallest.
+double HueRedToGreen(Color c) {
+    return 60.0 * (c.G - c.B) / static_cast<double>(c.R - c.B);
+}
+
+struct AmberCase {
+    const char* name;
+    PaletteKind kind;
+    double lowestLuminance, highestLuminance;
+};
+
+class ClosingAmberTest : public testing::TestWithParam<AmberCase> {};
+
+// Amber lies between orange (30 degrees) and yellow (60), near 45; a dim amber is still that hue.
+TEST_P(ClosingAmberTest, ReadsAsAmberAtTheBrightnessOfItsPalette) {
+    const Color amber = PaletteOf(GetParam().kind).Closing;
+    ASSERT_GT(amber.R, amber.G) << Rgb(amber);
+    ASSERT_GT(amber.G, amber.B) << Rgb(amber);
+    EXPECT_NEAR(HueRedToGreen(amber), 45.0, 3.0) << Rgb(amber);
+    EXPECT_GE(RelativeLuminance(amber), GetParam().lowestLuminance) << Rgb(amber);
+    EXPECT_LE(RelativeLuminance(amber), GetParam().highestLuminance) << Rgb(amber);
+    // Set apart from the alarm's red of the same palette.
+    EXPECT_GT(Apart(amber, PaletteOf(GetParam().kind).Plot), 80.0) << Rgb(amber);
+}
+
+// Day amber (255, 191, 0): 0.2126 + 0.7152 * ((191/255 + 0.055) / 1.055)^2.4 = 0.2126 + 0.7152 *
+// 0.521 = 0.585. Night holds it to 0.45 at most; its own colours stay under a Rec. 709 luma of
+// 112, which for an amber of hue 45 is about 0.18.
+INSTANTIATE_TEST_SUITE_P(Palettes, ClosingAmberTest,
+                         testing::Values(AmberCase{"Day", PaletteKind::Day, 0.55, 0.62},
+                                         AmberCase{"Dusk", PaletteKind::Dusk, 0.3, 0.5},
+                                         AmberCase{"Night", PaletteKind::Night, 0.1, 0.45}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(PicturePaletteTest, TheNightAmberIsNoBrighterThanTheNight) {
+    EXPECT_LE(Luminance(PaletteOf(PaletteKind::Night).Closing), 112.0);
+    EXPECT_EQ(PaletteOf(PaletteKind::Day).Closing, (Color{255, 191, 0}));
+}
+
 }  // namespace
 }  // namespace orvik

@@ -2,6 +2,7 @@
 // a layout that survives a log or an e-mail: one column of labels, blanks only, short lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -162,6 +163,21 @@ TEST(PlotReportTest, AnEmptyTargetStillGetsItsBlock) {
     EXPECT_TRUE(Contains(lines, "Target A       no solution"));
     EXPECT_TRUE(Contains(lines, "  Last obs.    No observations"));
     EXPECT_TRUE(Contains(lines, "  Aspect       Needs two observations"));
+}
+
+// Target B closes to 0.5 M in 15 minutes: under a TCPA limit of 12.5 minutes it is closing, and
+// its first line says so in full; no alarm line follows.
+TEST(PlotReportTest, AClosingTargetSaysSoOnItsFirstLine) {
+    PlotState state = ThreeTargets(SolveMode::Observations);
+    state.TcpaLimitMin = 12.5;
+    const std::vector<std::string> lines = Lines(PlotReport(state, At(4, 25), LocaleFacts{}));
+    EXPECT_TRUE(Contains(lines, "Target B       Closing: CPA 0.5 M in 15.0 min, beyond the TCPA limit"));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with("  Alarm"); }),
+              0);
+    ExpectLayout(PlotReport(state, At(4, 25), LocaleFacts{}));
+    EXPECT_TRUE(Contains(Lines(PlotReport(state, At(4, 25), test::German)),
+                         "Target B       Closing: CPA 0,5 M in 15,0 min, beyond the TCPA limit"));
 }
 
 }  // namespace

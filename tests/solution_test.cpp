@@ -8,6 +8,7 @@
 #include "display/overlay.h"
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
+#include "solution/nav_maths.h"
 #include "solution/relative_motion.h"
 #include "solution/vectors.h"
 #include "test_support.h"

@@ -136,7 +136,7 @@ TEST_P(MotionFailureTest, GivesTheReasonAndNoFigures) {
     ExpectAllFinite(t);
     EXPECT_EQ(t.CpaNm, 0.0);
     EXPECT_EQ(t.TcpaMin, 0.0);
-    EXPECT_EQ(t.State, Danger::Clear);
+    EXPECT_EQ(t.State, DangerState::Clear);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -342,7 +342,7 @@ TEST(TrialExampleTest, AlterTo212WhenTheTargetIsAt6_5Miles) {
     EXPECT_NEAR(a.TcpaMin, 28, 1);
     EXPECT_NEAR(a.TcpaClock, AAt6_5 + a.TcpaMin / MinutesPerDay, 1e-12);
     // Within 2 NM in under 30 minutes: still dangerous under those limits.
-    EXPECT_EQ(a.State, Danger::Dangerous);
+    EXPECT_EQ(a.State, DangerState::Dangerous);
     // The own ship's new vector.
     ExpectNear(Polar(212, 12), r.OwnVelocityKn, 1e-12, "own vector");
     EXPECT_EQ(r.OwnCourseDeg, 212);
@@ -418,10 +418,10 @@ TEST_P(TrialGeometryTest, AgreesWithBothShipsMovedOverTheGround) {
         EXPECT_NEAR(t.BeforeCpaClock, c.obs.back().time + before.tcpaHours / 24, 1e-8);
     }
 
-    const Danger danger = passesBefore && before.cpaNm <= 1.0          ? Danger::DangerousBeforeManoeuvre
-                          : p.tcpaHours < 0                            ? Danger::Passed
-                          : p.cpaNm <= 1.0 && p.tcpaHours * 60 <= 20.0 ? Danger::Dangerous
-                                                                       : Danger::Clear;
+    const DangerState danger = passesBefore && before.cpaNm <= 1.0 ? DangerState::DangerousBeforeManoeuvre
+                               : p.tcpaHours < 0                   ? DangerState::Passed
+                               : p.cpaNm <= 1.0 && p.tcpaHours * 60 <= 20.0 ? DangerState::Dangerous
+                                                                            : DangerState::Clear;
     EXPECT_EQ(t.State, danger);
 }
 
@@ -467,7 +467,7 @@ TEST(TrialTest, OwnShipOnTheTargetsCourseAndSpeedLeavesItWhereItIs) {
     EXPECT_EQ(t.TcpaMin, 0);
     EXPECT_EQ(t.Crossing, TrialCrossing::None);
     // It stays 5 NM off for good: inside a CPA limit of 5.5 NM, so dangerous now.
-    EXPECT_EQ(t.State, Danger::Dangerous);
+    EXPECT_EQ(t.State, DangerState::Dangerous);
 }
 
 // One alteration that clears target A but brings target B, which was clear, into danger.
@@ -483,9 +483,9 @@ TEST(TrialTest, AlterationThatClearsOneTargetCanEndangerAnother) {
 
     const TrialResult before = RunTrialManoeuvre(state, Within(6.5), {190, 12}, limits);
     ASSERT_EQ(before.Targets.size(), 2u);
-    EXPECT_EQ(before.Targets[0].State, Danger::Dangerous);
+    EXPECT_EQ(before.Targets[0].State, DangerState::Dangerous);
     EXPECT_NEAR(before.Targets[1].CpaNm, 5 * std::sin(25 * test::RadPerDeg), 1e-6);
-    EXPECT_EQ(before.Targets[1].State, Danger::Clear);
+    EXPECT_EQ(before.Targets[1].State, DangerState::Clear);
 
     const TrialResult after = RunTrialManoeuvre(state, Within(6.5), {212, 12}, limits);
     ASSERT_EQ(after.Targets.size(), 2u);
@@ -494,12 +494,12 @@ TEST(TrialTest, AlterationThatClearsOneTargetCanEndangerAnother) {
     EXPECT_EQ(a.Letter, 'A');
     EXPECT_EQ(b.Letter, 'B');
     EXPECT_GT(a.CpaNm, 1.0);
-    EXPECT_EQ(a.State, Danger::Clear);
+    EXPECT_EQ(a.State, DangerState::Clear);
     EXPECT_NEAR(b.RangeNm, 5, 1e-6);
     EXPECT_NEAR(b.BearingDeg, 215, 1e-5);
     EXPECT_NEAR(b.CpaNm, 5 * std::sin(3 * test::RadPerDeg), 1e-6);
     EXPECT_NEAR(b.TcpaMin, 5 * std::cos(3 * test::RadPerDeg) / 12 * 60, 1e-4);
-    EXPECT_EQ(b.State, Danger::Dangerous);
+    EXPECT_EQ(b.State, DangerState::Dangerous);
     // A stopped target moves parallel to the own ship's heading: it stays on her starboard side
     // and comes abeam, never crossing her line.
     EXPECT_NEAR(b.CpaRelativeBearingDeg, 90, 1e-6);
@@ -513,7 +513,7 @@ struct BeforeCase {
     double cpaLimitNm;
     bool passesBefore;
     double beforeCpaNm;
-    Danger state;
+    DangerState state;
 };
 
 class PassingBeforeTest : public testing::TestWithParam<BeforeCase> {};
@@ -536,15 +536,15 @@ TEST_P(PassingBeforeTest, ShowsAPassingBeforeTheManoeuvre) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PassingBeforeTest,
                          testing::Values(BeforeCase{"collision_before_a_manoeuvre_in_35_min", ClosingA, 35,
-                                                    1.0, true, 0.0, Danger::DangerousBeforeManoeuvre},
+                                                    1.0, true, 0.0, DangerState::DangerousBeforeManoeuvre},
                                          BeforeCase{"collision_after_a_manoeuvre_in_30_min", ClosingA, 30,
-                                                    1.0, false, 0, Danger::Dangerous},
+                                                    1.0, false, 0, DangerState::Dangerous},
                                          BeforeCase{"passing_2_nm_before_a_manoeuvre_in_40_min", PassingB, 40,
-                                                    1.0, true, 2.0, Danger::Passed},
+                                                    1.0, true, 2.0, DangerState::Passed},
                                          BeforeCase{"passing_2_nm_before_within_a_limit_of_2_5", PassingB, 40,
-                                                    2.5, true, 2.0, Danger::DangerousBeforeManoeuvre},
+                                                    2.5, true, 2.0, DangerState::DangerousBeforeManoeuvre},
                                          BeforeCase{"passing_2_nm_after_a_manoeuvre_now", PassingB, 0, 2.5,
-                                                    false, 0, Danger::Clear}),
+                                                    false, 0, DangerState::Clear}),
                          [](const auto& i) { return i.param.name; });
 
 struct TrialFailureCase {
@@ -589,7 +589,7 @@ TEST(TrialTest, CourseOver360IsTheSameCourse) {
 struct DangerCase {
     std::string name;
     double cpaNm, tcpaMin;
-    Danger expected;
+    DangerState expected;
 };
 
 class DangerTest : public testing::TestWithParam<DangerCase> {};
@@ -599,14 +599,44 @@ TEST_P(DangerTest, UnderLimitsOf1NmAnd12Min) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DangerTest,
-                         testing::Values(DangerCase{"on_both_limits", 1.0, 12.0, Danger::Dangerous},
-                                         DangerCase{"inside_both", 0.2, 5.0, Danger::Dangerous},
-                                         DangerCase{"at_cpa_now", 0.2, 0.0, Danger::Dangerous},
-                                         DangerCase{"cpa_outside", 1.01, 5.0, Danger::Clear},
-                                         DangerCase{"tcpa_beyond", 0.2, 12.01, Danger::Clear},
-                                         DangerCase{"passed_close", 0.2, -0.01, Danger::Passed},
-                                         DangerCase{"passed_far", 3.0, -30.0, Danger::Passed}),
+                         testing::Values(DangerCase{"on_both_limits", 1.0, 12.0, DangerState::Dangerous},
+                                         DangerCase{"inside_both", 0.2, 5.0, DangerState::Dangerous},
+                                         DangerCase{"at_cpa_now", 0.2, 0.0, DangerState::Dangerous},
+                                         DangerCase{"cpa_outside", 1.01, 5.0, DangerState::Clear},
+                                         DangerCase{"tcpa_beyond", 0.2, 12.01, DangerState::Clear},
+                                         DangerCase{"passed_close", 0.2, -0.01, DangerState::Passed},
+                                         DangerCase{"passed_far", 3.0, -30.0, DangerState::Passed}),
                          [](const auto& i) { return i.param.name; });
+
+// The trial's own CPA and TCPA are judged by the one rule. With no alteration and no delay,
+// A runs into the own ship 8.35 / 16.5 h = 30.36 min on, B passes 2 M off at the same time,
+// and C opens: its CPA lies behind.
+struct TrialStateCase {
+    std::string name;
+    std::vector<Obs> obs;
+    DangerLimits limits;
+    DangerState expected;
+};
+
+class TrialStateTest : public testing::TestWithParam<TrialStateCase> {};
+
+TEST_P(TrialStateTest, JudgesTheTrialByTheOneRule) {
+    const TrialStateCase& c = GetParam();
+    const TrialResult r = RunTrialManoeuvre(Picture(190, 12, {c.obs}), After(0), {190, 12}, c.limits);
+    ASSERT_TRUE(r.Targets.at(0).Solved());
+    EXPECT_EQ(r.Targets.at(0).State, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrialStateTest,
+    testing::Values(
+        TrialStateCase{"collision_beyond_30_min", ClosingA, {2.0, 30}, DangerState::Closing},
+        TrialStateCase{"collision_beyond_30_min_tight_cpa_limit", ClosingA, {0.1, 30}, DangerState::Closing},
+        TrialStateCase{"collision_within_31_min", ClosingA, {2.0, 31}, DangerState::Dangerous},
+        TrialStateCase{"passing_2_nm_outside_a_1_nm_limit", PassingB, {1.0, 20}, DangerState::Clear},
+        TrialStateCase{"passing_2_nm_within_a_3_nm_limit_late", PassingB, {3.0, 20}, DangerState::Closing},
+        TrialStateCase{"opening", OpeningC, {9.9, 99}, DangerState::Passed}),
+    [](const auto& i) { return i.param.name; });
 
 }  // namespace
 }  // namespace orvik

@@ -140,5 +140,40 @@ TEST(AvoidingTextTest, EveryReasonReadsAsPlainWords) {
     }
 }
 
+// No alteration at all, the collision course held: 8.35 M off at 16.5 kn (1.65 M in six
+// minutes), the CPA at the own ship 8.35 / 16.5 h = 30.36 min after the manoeuvre, now.
+struct StateCase {
+    const char* name;
+    double tcpaLimitMin;
+    std::string state;
+    bool dangerous;
+    bool closing;
+};
+
+class TrialRowStateTest : public testing::TestWithParam<StateCase> {};
+
+TEST_P(TrialRowStateTest, ClosingIsWrittenOutAndIsNotDanger) {
+    const StateCase& c = GetParam();
+    PlotState state = Picture(190, 12, {ClosingA});
+    state.TcpaLimitMin = c.tcpaLimitMin;
+    state.Trial = TrialRequest{{ManoeuvreTrigger::Delay, 0, 0, 0}, {190, 12}};
+    const std::optional<TrialResult> trial = TrialOfState(state);
+    ASSERT_TRUE(trial);
+    const std::vector<TrialRow> rows = TrialRows(*trial, LocaleFacts{});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Cpa, "0.0 M");
+    EXPECT_EQ(rows[0].Tcpa, "30.4 min");
+    EXPECT_EQ(rows[0].State, c.state);
+    EXPECT_EQ(rows[0].Dangerous, c.dangerous);
+    EXPECT_EQ(rows[0].Closing, c.closing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, TrialRowStateTest,
+                         testing::Values(StateCase{"beyond_a_30_min_limit", 30,
+                                                   "Closing: CPA 0.0 M in 30.4 min, beyond the TCPA limit",
+                                                   false, true},
+                                         StateCase{"within_a_31_min_limit", 31, "DANGER", true, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 }  // namespace
 }  // namespace orvik

@@ -18,8 +18,13 @@ constexpr std::array<Color, MaxTargets> DayHues{{
     {51, 34, 136},    // J indigo
 }};
 
+// Amber by day. Dusk scales it by the hues' rule; Night scales it down to the night's brightest,
+// a luminance of 111, since amber is the lightest of its colours. Scaling keeps R : G, so the
+// hue stays amber's (about 45 degrees) in every palette.
+constexpr Color DayAmber{255, 191, 0};
+
 constexpr PicturePalette Day{
-    White, White, Black, Black, Silver, Red, Green, Black, Green, Navy, DayHues,
+    White, White, Black, Black, Silver, Red, Green, Black, Green, Navy, DayHues, DayAmber,
 };
 
 // The face has the ground's colour, as by day and at night. The day hues scaled so that a hue of relative
@@ -48,6 +53,7 @@ constexpr PicturePalette Dusk{
         {144, 144, 48},
         {87, 58, 233},
     }},
+    {220, 165, 0},
 };
 
 // No colour of the night picture has a relative luminance above about 111 of 255: a nearly
@@ -77,6 +83,7 @@ constexpr PicturePalette Night{
         {103, 103, 34},
         {66, 44, 175},
     }},
+    {148, 111, 0},
 };
 
 }  // namespace

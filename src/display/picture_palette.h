@@ -27,6 +27,9 @@ struct PicturePalette {
     Color RelVector;
     Color OwnVector;
     std::array<Color, MaxTargets> Hues;  // every other target, by letter A to J
+    // Amber, for a target that is closing (within the CPA limit, later than the TCPA limit): a
+    // warning below the alarm's red. At night it is dimmed like the rest, yet still amber.
+    Color Closing;
 };
 
 const PicturePalette& PaletteOf(PaletteKind kind);

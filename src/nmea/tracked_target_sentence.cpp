@@ -10,7 +10,7 @@
 
 #include "model/plot_to_screen.h"
 #include "nmea/sentence.h"
-#include "solution/vectors.h"
+#include "solution/nav_maths.h"
 
 namespace orvik {
 
@@ -146,25 +146,14 @@ std::optional<TrackedTarget> TrackTarget(const Target& target, double nowDay, in
     t.Number = number;
     t.Letter = target.Letter;
     t.DistanceNm = std::hypot(east, north);
-    double bearing = RadToDeg(std::atan2(east, north));
-    if (bearing < 0.0) {
-        bearing += FullCircleDeg;
-    }
-    t.BearingDeg = bearing >= FullCircleDeg ? 0.0 : bearing;
+    t.BearingDeg = NormalDeg(RadToDeg(std::atan2(east, north)));
     t.SpeedKn = s.TrueSpeed;
-    t.CourseDeg = std::fmod(s.TrueCourse, FullCircleDeg);
-    if (t.CourseDeg < 0.0) {
-        t.CourseDeg += FullCircleDeg;
-    }
+    t.CourseDeg = NormalDeg(s.TrueCourse);
     t.CpaNm = s.CpaNm;
     t.TcpaMinutes = (s.TcpaHours - elapsedHours) * MinutesPerHour;
     // A last plot timed well after the clock is no present observation either.
     t.Status = std::fabs(elapsedHours * MinutesPerHour) > LostAfterMinutes ? 'L' : 'T';
-    double utc = std::fmod(nowDay - utcOffsetMinutes / MinutesPerDay, 1.0);
-    if (utc < 0.0) {
-        utc += 1.0;  // may round up to a whole day
-    }
-    t.UtcDay = utc < 1.0 ? utc : 0.0;
+    t.UtcDay = WrapDay(nowDay - utcOffsetMinutes / MinutesPerDay);
 
     if (!IsFinite(t)) {
         return std::nullopt;

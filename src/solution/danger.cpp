@@ -1,28 +1,56 @@
 #include "solution/danger.h"
 
 #include "platform/number_text.h"
+#include "solution/nav_maths.h"
 #include "solution/solution_status.h"
 
 namespace orvik {
+
+namespace {
+
+constexpr double MinutesPerHour = 60.0;
+
+}  // namespace
+
+DangerLimits LimitsOf(const PlotState& state) {
+    return {state.CpaLimitNm, state.TcpaLimitMin};
+}
+
+DangerState DangerOf(double cpaNm, double tcpaMin, const DangerLimits& limits) {
+    if (tcpaMin < 0.0) {
+        return DangerState::Passed;
+    }
+    const bool cpaWithin = cpaNm <= limits.CpaNm || cpaNm <= ZeroLengthNm;
+    if (cpaWithin && tcpaMin <= limits.TcpaMin) {
+        return DangerState::Dangerous;
+    }
+    // Asked outright, so that a TCPA that is not a number reads clear, as it always did.
+    if (cpaWithin && tcpaMin > limits.TcpaMin) {
+        return DangerState::Closing;
+    }
+    return DangerState::Clear;
+}
 
 DangerState DangerOf(const PlotState& state, const Target& target) {
     if (StatusOf(target) != SolutionStatus::Solved) {
         return DangerState::NoSolution;
     }
     const Solution& s = target.Result;
-    if (s.TcpaHours < 0.0) {
-        return DangerState::Passed;
-    }
-    if (s.CpaNm <= state.CpaLimitNm && s.TcpaHours * 60.0 <= state.TcpaLimitMin) {
-        return DangerState::Dangerous;
-    }
-    return DangerState::Clear;
+    return DangerOf(s.CpaNm, s.TcpaHours * MinutesPerHour, LimitsOf(state));
+}
+
+bool IsDangerous(DangerState danger) {
+    return danger == DangerState::Dangerous || danger == DangerState::DangerousBeforeManoeuvre;
 }
 
 std::string DangerText(DangerState danger) {
     switch (danger) {
         case DangerState::Dangerous:
             return "DANGER";
+        case DangerState::DangerousBeforeManoeuvre:
+            return "DANGER before manoeuvre";
+        case DangerState::Closing:
+            return "closing";
         case DangerState::Clear:
             return "clear";
         case DangerState::Passed:
@@ -33,20 +61,25 @@ std::string DangerText(DangerState danger) {
     return "no solution";
 }
 
+std::string ClosingText(double cpaNm, double tcpaMin, const LocaleFacts& locale) {
+    return "Closing: CPA " + FormatFloat("0.0 M", cpaNm, locale) + " in " +
+           FormatFloat("0.0 min", tcpaMin, locale) + ", beyond the TCPA limit";
+}
+
 std::optional<std::string> AlarmText(const PlotState& state, const Target& target,
                                      const LocaleFacts& locale) {
-    if (DangerOf(state, target) != DangerState::Dangerous) {
+    if (!IsDangerous(DangerOf(state, target))) {
         return std::nullopt;
     }
     return std::string("DANGER Target ") + target.Letter + ": CPA " +
            FormatFloat("0.0 M", target.Result.CpaNm, locale) + " in " +
-           FormatFloat("0.0 min", target.Result.TcpaHours * 60.0, locale);
+           FormatFloat("0.0 min", target.Result.TcpaHours * MinutesPerHour, locale);
 }
 
 std::vector<char> DangerousLetters(const PlotState& state) {
     std::vector<char> letters;
     for (const Target& target : state.Targets) {
-        if (DangerOf(state, target) == DangerState::Dangerous) {
+        if (IsDangerous(DangerOf(state, target))) {
             letters.push_back(target.Letter);
         }
     }

@@ -5,9 +5,8 @@
 
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
-#include "platform/number_text.h"
+#include "solution/nav_maths.h"
 #include "solution/relative_motion.h"
-#include "solution/vectors.h"
 
 namespace orvik {
 
@@ -97,15 +96,6 @@ ExactFit FitObservations(const Target& target) {
     return fit;
 }
 
-// The compass direction, 0 up to 360, of a unit vector east and north.
-double CompassDeg(const Position& dir) {
-    double deg = RadToDeg(std::atan2(dir.East, dir.North));
-    if (deg < 0.0) {
-        deg += 360.0;
-    }
-    return deg >= 360.0 ? 0.0 : deg;
-}
-
 }  // namespace
 
 void RunExactSolution(const PlotState& state, const Target& target, const LocaleFacts& locale, Solution& s,
@@ -140,33 +130,20 @@ void RunExactSolution(const PlotState& state, const Target& target, const Locale
     s.CpaNm = std::hypot(fit.Cpa.East, fit.Cpa.North);
     s.CpaX = fit.Cpa.East;
     s.CpaY = -fit.Cpa.North;
-    boxes.Write(&ResultTexts::ECPA, FormatFloat("00.0", s.CpaNm, locale) + " M");
-    s.Done = SolveStep::Cpa;
 
-    if (s.FitFailed) {
-        s.RelCourse = 0.0;
-        boxes.Write(&ResultTexts::ERCourse, NoCourseText);
-    } else {
-        s.RelCourse = CompassDeg(fit.Direction);
-        boxes.Write(&ResultTexts::ERCourse, FormatFloat("000.0\u00B0", s.RelCourse, locale));
-    }
-    s.Done = SolveStep::RelativeCourse;
-
-    SolveVectors(state, target, locale, s, boxes);
-    s.Done = SolveStep::Vectors;
-
-    if (s.FitFailed) {
-        boxes.Write(&ResultTexts::ETCPA, NoDirectionNotice);
-    } else {
-        const Position last = PositionOf(target.Plots[static_cast<std::size_t>(target.PlotCount) - 1]);
-        // Miles along the relative course from the CPA to the last observation's projection:
-        // positive when the last observation lies beyond the CPA, which is then behind.
-        const double beyondNm = Dot(Minus(last, fit.Cpa), fit.Direction);
-        const double hours = CheckedDiv(std::abs(beyondNm), s.RelSpeed);
-        s.TcpaHours = beyondNm > 0.0 ? -hours : hours;
-        boxes.Write(&ResultTexts::ETCPA, FormatFloat("000.0 min", s.TcpaHours * 60, locale));
-    }
-    s.Done = SolveStep::Tcpa;
+    // The fit's direction is the zero vector when it failed; the course is then not taken.
+    const double relCourseDeg = NormalDeg(RadToDeg(std::atan2(fit.Direction.East, fit.Direction.North)));
+    FinishSolutionRun(
+        state, target, locale, relCourseDeg,
+        [&](const Solution& solved) {
+            const Position last = PositionOf(target.Plots[static_cast<std::size_t>(target.PlotCount) - 1]);
+            // Miles along the relative course from the CPA to the last observation's projection:
+            // positive when the last observation lies beyond the CPA, which is then behind.
+            const double beyondNm = Dot(Minus(last, fit.Cpa), fit.Direction);
+            const double hours = CheckedDiv(std::abs(beyondNm), solved.RelSpeed);
+            return beyondNm > 0.0 ? -hours : hours;
+        },
+        s, boxes);
 }
 
 }  // namespace orvik

@@ -1,17 +1,9 @@
 #include "solution/plane_vector.h"
 
 #include "model/plot_to_screen.h"
+#include "solution/nav_maths.h"
 
 namespace orvik {
-
-double NormalDeg(double degrees) {
-    double r = std::fmod(degrees, 360.0);
-    if (r < 0.0) {
-        r += 360.0;
-    }
-    // A tiny negative angle plus 360 rounds to 360 itself, which is north again.
-    return r >= 360.0 ? 0.0 : r;
-}
 
 PlaneVector Toward(double bearingDeg, double length) {
     const double b = DegToRad(bearingDeg);

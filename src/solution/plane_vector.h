@@ -36,9 +36,6 @@ inline double Length(PlaneVector a) {
     return std::hypot(a.East, a.North);
 }
 
-// An angle in degrees brought to 0 <= value < 360.
-double NormalDeg(double degrees);
-
 // The vector of the given length toward a compass direction (degrees clockwise from north).
 PlaneVector Toward(double bearingDeg, double length);
 

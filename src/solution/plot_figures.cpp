@@ -5,15 +5,13 @@
 #include "model/plot_to_screen.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
-#include "solution/vectors.h"
+#include "solution/nav_maths.h"
 
 namespace orvik {
 
 namespace {
 
 constexpr double MinutesPerDay = 24.0 * 60.0;
-// Below this a distance shows as 0.0 M: the point is the own ship's own place.
-constexpr double AtOwnShipNm = 0.05;
 
 Figure Given(double value, std::string text) {
     return {value, std::move(text)};
@@ -23,28 +21,14 @@ Figure Missing(std::string why) {
     return {std::nullopt, std::move(why)};
 }
 
-// An angle in degrees brought into 0 <= value < 360.
-double Wrap360(double deg) {
-    double wrapped = std::fmod(deg, 360.0);
-    if (wrapped < 0.0) {
-        wrapped += 360.0;
-    }
-    // A tiny negative angle comes back from the addition as 360 itself.
-    return wrapped >= 360.0 ? 0.0 : wrapped;
-}
-
-// Whole degrees, 000 to 359: a bearing that rounds up to 360 is north.
+// Whole degrees, 000 to 359.
 std::string WholeDegreesText(double deg, const LocaleFacts& locale) {
-    double rounded = std::round(Wrap360(deg));
-    if (rounded >= 360.0) {
-        rounded -= 360.0;
-    }
-    return FormatFloat("000\u00B0", rounded, locale);
+    return FormatFloat("000\u00B0", WholeDeg(deg), locale);
 }
 
 // A time of day to the whole minute, in the locale's long time format.
 std::string ClockText(double timeOfDay, const LocaleFacts& locale) {
-    double minutes = std::round(TimeOfDayAfter(timeOfDay, 0.0) * MinutesPerDay);
+    double minutes = std::round(WrapDay(timeOfDay) * MinutesPerDay);
     if (minutes >= MinutesPerDay) {
         minutes -= MinutesPerDay;
     }
@@ -93,7 +77,7 @@ BowCrossing BowCrossingOf(const PlotState& state, const Target& target, const Lo
     const double offsetNm = cpaEast * starboardEast + cpaNorth * starboardNorth;
     if (std::abs(closing) < std::sin(DegToRad(ParallelTrackDeg))) {
         // Parallel: the CPA point is then the track's distance off the course line.
-        if (s.CpaNm < AtOwnShipNm) {
+        if (s.CpaNm < ShownAtOwnShipNm) {
             return NoCrossing(BowCrossingKind::AlongCourseLine, "Along own course line");
         }
         return NoCrossing(BowCrossingKind::DoesNotCross, "Does not cross");
@@ -114,7 +98,7 @@ BowCrossing BowCrossingOf(const PlotState& state, const Target& target, const Lo
         return bow;
     }
     bow.Kind = BowCrossingKind::Crosses;
-    if (std::abs(bow.RangeAheadNm) < AtOwnShipNm) {
+    if (std::abs(bow.RangeAheadNm) < ShownAtOwnShipNm) {
         bow.RangeText = "at own ship";
     } else if (bow.RangeAheadNm > 0.0) {
         bow.RangeText = FormatFloat("0.0 M ahead", bow.RangeAheadNm, locale);
@@ -142,7 +126,7 @@ Aspect AspectOf(const Target& target, const LocaleFacts& locale) {
     }
     Aspect aspect;
     // The own ship bears the reciprocal of the target's bearing, seen from the target.
-    aspect.RelBearingDeg = Wrap360(last.Azimuth + 180.0 - s.TrueCourse);
+    aspect.RelBearingDeg = NormalDeg(last.Azimuth + 180.0 - s.TrueCourse);
     const double rb = aspect.RelBearingDeg;
     if (rb <= AspectEndOnDeg || rb >= 360.0 - AspectEndOnDeg) {
         aspect.Kind = AspectKind::HeadOn;
@@ -162,12 +146,6 @@ Aspect AspectOf(const Target& target, const LocaleFacts& locale) {
 
 }  // namespace
 
-double TimeOfDayAfter(double timeOfDay, double hours) {
-    double t = timeOfDay + hours / 24.0;
-    t -= std::floor(t);
-    return t >= 1.0 ? 0.0 : t;
-}
-
 PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTimeOfDay,
                       const LocaleFacts& locale) {
     PlotFigures f;
@@ -175,7 +153,11 @@ PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTi
     f.Status = StatusOf(target);
     f.StatusText = StatusText(target);
     f.Danger = DangerOf(state, target);
-    f.DangerText = AlarmText(state, target, locale).value_or(DangerText(f.Danger));
+    if (f.Danger == DangerState::Closing) {
+        f.DangerText = ClosingText(target.Result.CpaNm, target.Result.TcpaHours * 60.0, locale);
+    } else {
+        f.DangerText = AlarmText(state, target, locale).value_or(DangerText(f.Danger));
+    }
 
     if (target.PlotCount >= 1) {
         const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
@@ -206,10 +188,10 @@ PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTi
 
     f.RelCourse = Given(s.RelCourse, s.Boxes.ERCourse);
     f.Cpa = Given(s.CpaNm, FormatFloat("0.0 M", s.CpaNm, locale));
-    if (s.CpaNm < AtOwnShipNm) {
+    if (s.CpaNm < ShownAtOwnShipNm) {
         f.CpaBearing = Missing("CPA at own ship");
     } else {
-        const double bearing = Wrap360(RadToDeg(std::atan2(s.CpaX, -s.CpaY)));
+        const double bearing = NormalDeg(RadToDeg(std::atan2(s.CpaX, -s.CpaY)));
         f.CpaBearing = Given(bearing, WholeDegreesText(bearing, locale));
     }
     f.Tcpa = Given(s.TcpaHours * 60.0, FormatFloat("0.0 min", s.TcpaHours * 60.0, locale));

@@ -81,7 +81,8 @@ struct PlotFigures {
     Figure LastObservation;  // time of day of the last observation
     Figure SinceLast;        // minutes from the last observation to the given clock time
     DangerState Danger = DangerState::NoSolution;
-    std::string DangerText;  // the alarm text when dangerous, otherwise the state's word
+    std::string DangerText;  // the alarm text when dangerous, the warning when closing,
+                             // otherwise the state's word
 };
 
 // The figures of a target as its record stands after the last redraw, with the own ship and
@@ -89,8 +90,5 @@ struct PlotFigures {
 // Clock times are rounded to the whole minute and wrap across midnight.
 PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTimeOfDay,
                       const LocaleFacts& locale);
-
-// A time of day moved on by hours, wrapped into 0 <= value < 1.
-double TimeOfDayAfter(double timeOfDay, double hours);
 
 }  // namespace orvik

@@ -6,6 +6,7 @@
 #include "model/settings_text.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
+#include "solution/nav_maths.h"
 #include "solution/plot_figures.h"
 
 namespace orvik {
@@ -118,7 +119,7 @@ std::string LastObservationLine(const PlotFigures& f, const LocaleFacts& locale)
 
 std::string PlotReport(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale) {
     std::string out;
-    AddLine(out, "Plot report", TimeToText(TimeOfDayAfter(nowTimeOfDay, 0.0), locale));
+    AddLine(out, "Plot report", TimeToText(WrapDay(nowTimeOfDay), locale));
     AddLine(out, "Own ship",
             FormatFloat("000.0\u00B0", state.OwnCOG, locale) + "  " +
                 FormatFloat("00.0 KN", state.OwnSOG, locale));
@@ -129,7 +130,9 @@ std::string PlotReport(const PlotState& state, double nowTimeOfDay, const Locale
     for (const Target& target : state.Targets) {
         const PlotFigures f = FiguresOf(state, target, nowTimeOfDay, locale);
         out += '\n';
-        AddLine(out, std::string("Target ") + target.Letter, DangerText(f.Danger));
+        // A closing target says so in full on its first line: it has no alarm line to say it.
+        AddLine(out, std::string("Target ") + target.Letter,
+                f.Danger == DangerState::Closing ? f.DangerText : DangerText(f.Danger));
         AddLine(out, "  CPA", CpaLine(f));
         AddLine(out, "  TCPA", TcpaLine(f));
         AddLine(out, "  BCR/BCT", BowLine(f));
@@ -137,7 +140,7 @@ std::string PlotReport(const PlotState& state, double nowTimeOfDay, const Locale
         AddLine(out, "  Relative", MotionLine(f.RelCourse, f.RelSpeed));
         AddLine(out, "  True", MotionLine(f.TrueCourse, f.TrueSpeed));
         AddLine(out, "  Last obs.", LastObservationLine(f, locale));
-        if (f.Danger == DangerState::Dangerous) {
+        if (IsDangerous(f.Danger)) {
             AddLine(out, "  Alarm", f.DangerText);
         }
     }

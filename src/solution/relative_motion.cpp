@@ -156,6 +156,25 @@ void RunSolution(const PlotState& state, const Target& target, const LocaleFacts
     s.CpaNm = CheckedDiv(std::sqrt(cpaPxX * cpaPxX + cpaPxY * cpaPxY) * state.RangeNM, state.RadiusPx);
     s.CpaX = CheckedDiv(cpaPxX * state.RangeNM, state.RadiusPx);
     s.CpaY = CheckedDiv(cpaPxY * state.RangeNM, state.RadiusPx);
+
+    const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
+    FinishSolutionRun(
+        state, target, locale, RelativeCourseDeg(fit),
+        [&](const Solution& solved) {
+            return TimeToCpaHours(state, last, solved.CpaX, solved.CpaY, solved.RelCourse, solved.RelSpeed);
+        },
+        s, boxes);
+}
+
+SolveStep StepAfter(SolveStep step) {
+    return static_cast<SolveStep>(static_cast<int>(step) + 1);
+}
+
+}  // namespace
+
+void FinishSolutionRun(const PlotState& state, const Target& target, const LocaleFacts& locale,
+                       double relCourseDeg, const std::function<double(const Solution&)>& tcpaHours,
+                       Solution& s, RunBoxes& boxes) {
     boxes.Write(&ResultTexts::ECPA, FormatFloat("00.0", s.CpaNm, locale) + " M");
     s.Done = SolveStep::Cpa;
 
@@ -163,7 +182,7 @@ void RunSolution(const PlotState& state, const Target& target, const LocaleFacts
         s.RelCourse = 0.0;
         boxes.Write(&ResultTexts::ERCourse, NoCourseText);
     } else {
-        s.RelCourse = RelativeCourseDeg(fit);
+        s.RelCourse = relCourseDeg;
         boxes.Write(&ResultTexts::ERCourse, FormatFloat("000.0\u00B0", s.RelCourse, locale));
     }
     s.Done = SolveStep::RelativeCourse;
@@ -174,18 +193,11 @@ void RunSolution(const PlotState& state, const Target& target, const LocaleFacts
     if (s.FitFailed) {
         boxes.Write(&ResultTexts::ETCPA, NoDirectionNotice);
     } else {
-        const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
-        s.TcpaHours = TimeToCpaHours(state, last, s.CpaX, s.CpaY, s.RelCourse, s.RelSpeed);
+        s.TcpaHours = tcpaHours(s);
         boxes.Write(&ResultTexts::ETCPA, FormatFloat("000.0 min", s.TcpaHours * 60, locale));
     }
     s.Done = SolveStep::Tcpa;
 }
-
-SolveStep StepAfter(SolveStep step) {
-    return static_cast<SolveStep>(static_cast<int>(step) + 1);
-}
-
-}  // namespace
 
 Solution SolveTarget(const PlotState& state, const Target& target, const LocaleFacts& locale) {
     Solution s = target.Result;

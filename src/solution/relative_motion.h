@@ -3,6 +3,7 @@
 // nothing: the record it gives is what the picture, the boxes and the table show.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/locale_facts.h"
 
 namespace orvik {
+
+class RunBoxes;
 
 // The notice that stands in the TCPA box when the plots give no direction of relative motion.
 inline constexpr const char* NoDirectionNotice = "Exception handling not implemented -> Just a beta";
@@ -26,6 +29,16 @@ inline constexpr const char* NoCourseText = "---.-\u00B0";
 // cleared. When the state's solve mode is Observations the run works from the observations
 // in nautical miles instead (RunExactSolution), giving the same record at any picture size.
 Solution SolveTarget(const PlotState& state, const Target& target, const LocaleFacts& locale);
+
+// The end of a solution run, alike whichever way its line was fitted. With the fit's outcome
+// (FitFailed) and the CPA figures already in the record, it writes the CPA box, takes the
+// relative course, solves the vectors and takes the TCPA, marking each step done as it is
+// reached. relCourseDeg is the fitted line's course; tcpaHours is asked for the TCPA only once
+// the vectors stand in the record, since it needs the relative speed. When the fit failed
+// neither is used: the boxes say there is no course and no direction.
+void FinishSolutionRun(const PlotState& state, const Target& target, const LocaleFacts& locale,
+                       double relCourseDeg, const std::function<double(const Solution&)>& tcpaHours,
+                       Solution& s, RunBoxes& boxes);
 
 // Solves every target and keeps each record in its target.
 void SolveAllTargets(PlotState& state, const LocaleFacts& locale);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "solution/vectors.h"
+#include "solution/nav_maths.h"
 
 namespace orvik {
 

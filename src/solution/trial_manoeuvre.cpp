@@ -3,28 +3,19 @@
 #include <cmath>
 
 #include "model/entries.h"
-#include "solution/vectors.h"
+#include "solution/nav_maths.h"
 
 namespace orvik {
 
 namespace {
 
-constexpr double HoursPerDay = 24.0;
 constexpr double MinutesPerHour = 60.0;
 // Below this relative speed, in knots, a target is taken to keep its bearing and range: its
 // TCPA would run past any figure the program could show.
 constexpr double StillKn = 1e-9;
-// A CPA or crossing this close to the own ship, in nautical miles, is at the own ship: the
-// bearing of a point that close is only rounding.
-constexpr double AtOwnShipNm = 1e-9;
 // A relative course whose sine against the own heading is below this runs parallel to the
 // fore-and-aft line: rounding alone would have it cross some astronomical distance off.
 constexpr double ParallelSine = 1e-9;
-
-double WrapDay(double dayFraction) {
-    const double wrapped = dayFraction - std::floor(dayFraction);
-    return wrapped >= 1.0 ? 0.0 : wrapped;
-}
 
 bool Finite(PlaneVector a) {
     return std::isfinite(a.East) && std::isfinite(a.North);
@@ -118,19 +109,12 @@ ManoeuvreTime ResolveManoeuvreTime(const PlotState& state, const ManoeuvreStart&
         return time;
     }
     time.HoursAfterNow = hours;
-    time.ClockTime = WrapDay(time.NowTime + hours / HoursPerDay);
+    time.ClockTime = TimeOfDayAfter(time.NowTime, hours);
     return time;
 }
 
 double HoursToManoeuvre(const TargetMotion& motion, const ManoeuvreTime& time) {
     return ElapsedHours(motion.LastTime, time.NowTime) + time.HoursAfterNow;
-}
-
-Danger DangerOf(double cpaNm, double tcpaMin, const DangerLimits& limits) {
-    if (tcpaMin < 0.0) {
-        return Danger::Passed;
-    }
-    return cpaNm <= limits.CpaNm && tcpaMin <= limits.TcpaMin ? Danger::Dangerous : Danger::Clear;
 }
 
 TrialTarget TrialOfTarget(const TargetMotion& motion, const ManoeuvreTime& time, PlaneVector ownVelocityKn,
@@ -163,11 +147,11 @@ TrialTarget TrialOfTarget(const TargetMotion& motion, const ManoeuvreTime& time,
     }
     t.CpaNm = Length(t.CpaPointNm);
     // A target that runs into the own ship closes on the reciprocal of its relative course.
-    t.CpaBearingDeg = t.CpaNm > AtOwnShipNm || t.NoRelativeMotion ? BearingOf(t.CpaPointNm)
-                                                                  : NormalDeg(t.RelCourseDeg + 180.0);
+    t.CpaBearingDeg = t.CpaNm > ZeroLengthNm || t.NoRelativeMotion ? BearingOf(t.CpaPointNm)
+                                                                   : NormalDeg(t.RelCourseDeg + 180.0);
     t.CpaRelativeBearingDeg = NormalDeg(t.CpaBearingDeg - ownHeadingDeg);
     t.TcpaMin = tcpaHours * MinutesPerHour;
-    t.TcpaClock = WrapDay(time.ClockTime + tcpaHours / HoursPerDay);
+    t.TcpaClock = TimeOfDayAfter(time.ClockTime, tcpaHours);
 
     // The fore-and-aft line: the points k * heading. The track meets it where its athwartship
     // offset, Cross(heading, point), comes to 0.
@@ -177,7 +161,7 @@ TrialTarget TrialOfTarget(const TargetMotion& motion, const ManoeuvreTime& time,
         const double hours = -Cross(heading, start) / offsetRate;
         if (hours >= 0.0) {
             const double along = Dot(heading, start + rel * hours);
-            if (std::abs(along) <= AtOwnShipNm) {
+            if (std::abs(along) <= ZeroLengthNm) {
                 t.Crossing = TrialCrossing::ThroughOwnShip;
             } else {
                 t.Crossing = along > 0.0 ? TrialCrossing::Ahead : TrialCrossing::Astern;
@@ -196,9 +180,9 @@ TrialTarget TrialOfTarget(const TargetMotion& motion, const ManoeuvreTime& time,
         t.PassesBeforeManoeuvre = closestHours > nowHours && closestHours < atHours;
         if (t.PassesBeforeManoeuvre) {
             t.BeforeCpaNm = Length(motion.PositionAfter(closestHours));
-            t.BeforeCpaClock = WrapDay(time.ClockTime + (closestHours - atHours) / HoursPerDay);
+            t.BeforeCpaClock = TimeOfDayAfter(time.ClockTime, closestHours - atHours);
             if (t.BeforeCpaNm <= limits.CpaNm) {
-                t.State = Danger::DangerousBeforeManoeuvre;
+                t.State = DangerState::DangerousBeforeManoeuvre;
             }
         }
     }

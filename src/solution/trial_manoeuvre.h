@@ -19,6 +19,7 @@
 
 #include "model/plot_state.h"
 #include "model/trial_request.h"
+#include "solution/danger.h"
 #include "solution/plane_vector.h"
 #include "solution/target_motion.h"
 
@@ -57,25 +58,6 @@ ManoeuvreTime ResolveManoeuvreTime(const PlotState& state, const ManoeuvreStart&
 
 // Hours from a target's last observation to the moment of the manoeuvre.
 double HoursToManoeuvre(const TargetMotion& motion, const ManoeuvreTime& time);
-
-// A target in danger: CPA <= the CPA limit while 0 <= TCPA <= the TCPA limit, the TCPA counted
-// from the manoeuvre. Counting from the manoeuvre rather than from now is the stricter reading
-// when the manoeuvre is delayed: it flags every target that the reading from now flags.
-struct DangerLimits {
-    double CpaNm = 0.0;
-    double TcpaMin = 0.0;
-};
-
-enum class Danger {
-    Clear,      // not closing within both limits
-    Dangerous,  // CPA <= CPA limit and 0 <= TCPA <= TCPA limit
-    Passed,     // TCPA < 0: the closest approach lies behind
-    // On its present track the target passes within the CPA limit after now but before the
-    // manoeuvre: the alteration comes too late for it, whatever the trial shows after it.
-    DangerousBeforeManoeuvre,
-};
-
-Danger DangerOf(double cpaNm, double tcpaMin, const DangerLimits& limits);
 
 // Where the target crosses the own ship's fore-and-aft line, after the manoeuvre.
 enum class TrialCrossing {
@@ -118,7 +100,10 @@ struct TrialTarget {
     bool PassesBeforeManoeuvre = false;
     double BeforeCpaNm = 0.0;
     double BeforeCpaClock = 0.0;
-    Danger State = Danger::Clear;
+    // Judged by DangerOf on the trial's CPA and its TCPA counted from the manoeuvre. Counting
+    // from the manoeuvre rather than from now is the stricter reading when the manoeuvre is
+    // delayed: it flags every target that the reading from now flags.
+    DangerState State = DangerState::Clear;
 };
 
 enum class TrialFailure {

@@ -5,6 +5,7 @@
 #include "model/entries.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
+#include "solution/nav_maths.h"
 
 namespace orvik {
 
@@ -12,13 +13,9 @@ namespace {
 
 constexpr double MinutesPerDay = 24.0 * 60.0;
 
-// Whole degrees, 000 to 359: a bearing that rounds up to 360 is north.
+// Whole degrees, 000 to 359.
 std::string DegreesText(double deg, const LocaleFacts& locale) {
-    double rounded = std::round(NormalDeg(deg));
-    if (rounded >= 360.0) {
-        rounded -= 360.0;
-    }
-    return FormatFloat("000\u00B0", rounded, locale);
+    return FormatFloat("000\u00B0", WholeDeg(deg), locale);
 }
 
 // A time of day to the whole minute.
@@ -70,20 +67,6 @@ std::string StartFailureText(StartFailure failure) {
             return "On its present track the current target never comes within that range.";
     }
     return "The moment of the manoeuvre cannot be found.";
-}
-
-std::string DangerWord(Danger danger) {
-    switch (danger) {
-        case Danger::Clear:
-            return "clear";
-        case Danger::Dangerous:
-            return "DANGER";
-        case Danger::Passed:
-            return "passed";
-        case Danger::DangerousBeforeManoeuvre:
-            return "DANGER before manoeuvre";
-    }
-    return "clear";
 }
 
 }  // namespace
@@ -155,10 +138,6 @@ std::optional<double> ReadRequiredCpa(std::string_view text, const LocaleFacts& 
     return cpa;
 }
 
-DangerLimits LimitsOf(const PlotState& state) {
-    return {state.CpaLimitNm, state.TcpaLimitMin};
-}
-
 std::optional<TrialResult> TrialOfState(const PlotState& state) {
     if (!state.Trial) {
         return std::nullopt;
@@ -173,7 +152,7 @@ std::vector<TrialRow> TrialRows(const TrialResult& trial, const LocaleFacts& loc
         row.Letter = t.Letter;
         if (!t.Solved()) {
             row.Cpa = MotionFailureText(t.Failure);
-            row.State = "no solution";
+            row.State = DangerText(DangerState::NoSolution);
             rows.push_back(row);
             continue;
         }
@@ -186,8 +165,9 @@ std::vector<TrialRow> TrialRows(const TrialResult& trial, const LocaleFacts& loc
             row.Tcpa = FormatFloat("0.0 min", t.TcpaMin, locale);
             row.TcpaClock = MinuteText(t.TcpaClock, locale);
         }
-        row.State = DangerWord(t.State);
-        row.Dangerous = t.State == Danger::Dangerous || t.State == Danger::DangerousBeforeManoeuvre;
+        row.Closing = t.State == DangerState::Closing;
+        row.State = row.Closing ? ClosingText(t.CpaNm, t.TcpaMin, locale) : DangerText(t.State);
+        row.Dangerous = IsDangerous(t.State);
         rows.push_back(row);
     }
     return rows;

@@ -37,9 +37,6 @@ StartEntry ReadManoeuvreStart(ManoeuvreTrigger trigger, std::string_view whenTex
 std::optional<double> ReadRequiredCpa(std::string_view text, const LocaleFacts& locale);
 inline constexpr const char* RequiredCpaMessage = "Required CPA: nautical miles, more than 0 and at most 48.";
 
-// The danger limits of the state, for judging a trial.
-DangerLimits LimitsOf(const PlotState& state);
-
 // The trial that the state asks for, under the state's danger limits; none when it asks for
 // none.
 std::optional<TrialResult> TrialOfState(const PlotState& state);
@@ -50,8 +47,11 @@ struct TrialRow {
     std::string CpaBearing;  // "076°"
     std::string Tcpa;        // minutes from the manoeuvre: "28.0 min"
     std::string TcpaClock;   // "18:11:00"
-    std::string State;       // "DANGER", "clear", "passed", "DANGER before", "no solution"
+    // "DANGER", "DANGER before manoeuvre", "Closing: CPA 0.1 M in 30.2 min, beyond the TCPA
+    // limit", "clear", "passed", "no solution"
+    std::string State;
     bool Dangerous = false;  // dangerous under the trial, or already before the manoeuvre
+    bool Closing = false;    // closing under the trial: within the CPA limit, later than the TCPA limit
 };
 
 // One row per target of the trial, in the order of the targets.

@@ -6,17 +6,9 @@
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
 #include "platform/number_text.h"
+#include "solution/nav_maths.h"
 
 namespace orvik {
-
-namespace {
-
-constexpr double HoursPerDay = 24.0;
-// Observations are times of day without a date: a span of more than half a day either way is
-// taken as the shorter way round across midnight.
-constexpr double HalfDayHours = 12.0;
-
-}  // namespace
 
 double SignOf(double x) {
     return x >= 0.0 ? 1.0 : -1.0;
@@ -32,16 +24,6 @@ double TrueCourseDeg(double east, double north) {
         c = a + (2.0 - SignOf(a) - SignOf(east)) * HalfPi;
     }
     return RadToDeg(c);
-}
-
-double ElapsedHours(double firstTime, double lastTime) {
-    double hours = (lastTime - firstTime) * HoursPerDay;
-    if (hours < -HalfDayHours) {
-        hours += HoursPerDay;
-    } else if (hours > HalfDayHours) {
-        hours -= HoursPerDay;
-    }
-    return hours;
 }
 
 void SolveVectors(const PlotState& state, const Target& target, const LocaleFacts& locale, Solution& result,

@@ -14,11 +14,6 @@ double SignOf(double x);
 // The true course in degrees, 0 up to 360, of a displacement east and north.
 double TrueCourseDeg(double east, double north);
 
-// Elapsed hours from the first to the last plot's time of day, the shorter way round the
-// clock: a span beyond 12 hours either way is taken across midnight, so 23:56 after 00:02
-// is six minutes earlier, and a last plot timed a little before the first stays negative.
-double ElapsedHours(double firstTime, double lastTime);
-
 // Fills the relative speed, true speed and true course of the record and their boxes, and the
 // start of the vectors at the last plot. Equal first and last times divide by zero before any
 // of it is written.

@@ -1,0 +1,51 @@
+#include "solution/nav_maths.h"
+
+#include <cmath>
+
+namespace orvik {
+
+namespace {
+
+constexpr double HoursPerDay = 24.0;
+// Observations are times of day without a date: a span of more than half a day either way is
+// taken as the shorter way round across midnight.
+constexpr double HalfDayHours = 12.0;
+
+}  // namespace
+
+double NormalDeg(double degrees) {
+    double r = std::fmod(degrees, 360.0);
+    if (r < 0.0) {
+        r += 360.0;
+    }
+    return r >= 360.0 ? 0.0 : r;
+}
+
+double WholeDeg(double degrees) {
+    double rounded = std::round(NormalDeg(degrees));
+    if (rounded >= 360.0) {
+        rounded -= 360.0;
+    }
+    return rounded;
+}
+
+double WrapDay(double dayFraction) {
+    const double wrapped = dayFraction - std::floor(dayFraction);
+    return wrapped >= 1.0 ? 0.0 : wrapped;
+}
+
+double TimeOfDayAfter(double timeOfDay, double hours) {
+    return WrapDay(timeOfDay + hours / HoursPerDay);
+}
+
+double ElapsedHours(double firstTime, double lastTime) {
+    double hours = (lastTime - firstTime) * HoursPerDay;
+    if (hours < -HalfDayHours) {
+        hours += HoursPerDay;
+    } else if (hours > HalfDayHours) {
+        hours -= HoursPerDay;
+    }
+    return hours;
+}
+
+}  // namespace orvik
