@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     Approaches, DangerTest,
     testing::Values(DangerCase{"inside_one_mile_and_thirty_minutes", 0.93, 23.5, 1.0, 30,
                                DangerState::Dangerous},
-                    DangerCase{"later_than_twenty_minutes", 0.93, 23.5, 1.0, 20, DangerState::Clear},
+                    DangerCase{"later_than_twenty_minutes", 0.93, 23.5, 1.0, 20, DangerState::Closing},
                     DangerCase{"wider_than_nine_tenths", 0.93, 23.5, 0.9, 30, DangerState::Clear},
                     DangerCase{"passed_close", 0.1, -6, 2.0, 30, DangerState::Passed},
                     DangerCase{"passed_close_with_widest_limits", 0.1, -6, 9.9, 99, DangerState::Passed},
@@ -157,7 +157,7 @@ TEST(DangerTest, TheLimitsThemselvesCountAsDanger) {
     const PlotState justOut = Recorded(1.0 + 1e-9, 30);
     EXPECT_EQ(DangerOf(justOut, justOut.Current()), DangerState::Clear);
     const PlotState justLate = Recorded(1.0, 30 + 1e-9);
-    EXPECT_EQ(DangerOf(justLate, justLate.Current()), DangerState::Clear);
+    EXPECT_EQ(DangerOf(justLate, justLate.Current()), DangerState::Closing);
     const PlotState justPassed = Recorded(0.0, -1e-9);
     EXPECT_EQ(DangerOf(justPassed, justPassed.Current()), DangerState::Passed);
 }

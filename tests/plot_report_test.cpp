@@ -128,8 +128,9 @@ TEST(PlotReportTest, WritesTheLocalesNumbersAndTimes) {
     // Times of day carry no date: as everywhere in the plot, two times more than twelve hours
     // apart are taken the shorter way round the clock, so 04:22 is 717 minutes after 16:25.
     EXPECT_TRUE(Contains(lines, "  Last obs.    04:22:00, 717,0 min after the report's time"));
-    // Target B, 15 minutes to its CPA, is now outside the TCPA limit of 12.5 minutes.
-    EXPECT_TRUE(Contains(lines, "Target B       clear"));
+    // Target B, 15 minutes to a CPA within the CPA limit, is beyond the TCPA limit of 12.5
+    // minutes: closing, not clear.
+    EXPECT_TRUE(Contains(lines, "Target B       Closing: CPA 0,5 M in 15,0 min, beyond the TCPA limit"));
     EXPECT_TRUE(Contains(Lines(PlotReport(ThreeTargets(SolveMode::PlottedMarks), At(4, 25), test::German)),
                          "Solved from    plotted marks"));
     const std::string early = PlotReport(state, At(4, 30), test::German);

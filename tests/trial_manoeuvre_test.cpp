@@ -543,8 +543,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PassingBeforeTest,
                                                     1.0, true, 2.0, DangerState::Passed},
                                          BeforeCase{"passing_2_nm_before_within_a_limit_of_2_5", PassingB, 40,
                                                     2.5, true, 2.0, DangerState::DangerousBeforeManoeuvre},
+                                         // 2 M within the 2.5 M limit, beyond the TCPA limit.
                                          BeforeCase{"passing_2_nm_after_a_manoeuvre_now", PassingB, 0, 2.5,
-                                                    false, 0, DangerState::Clear}),
+                                                    false, 0, DangerState::Closing}),
                          [](const auto& i) { return i.param.name; });
 
 struct TrialFailureCase {
@@ -603,7 +604,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DangerTest,
                                          DangerCase{"inside_both", 0.2, 5.0, DangerState::Dangerous},
                                          DangerCase{"at_cpa_now", 0.2, 0.0, DangerState::Dangerous},
                                          DangerCase{"cpa_outside", 1.01, 5.0, DangerState::Clear},
-                                         DangerCase{"tcpa_beyond", 0.2, 12.01, DangerState::Clear},
+                                         DangerCase{"tcpa_beyond", 0.2, 12.01, DangerState::Closing},
                                          DangerCase{"passed_close", 0.2, -0.01, DangerState::Passed},
                                          DangerCase{"passed_far", 3.0, -30.0, DangerState::Passed}),
                          [](const auto& i) { return i.param.name; });

@@ -107,11 +107,12 @@ TEST_F(TrialTest, CtrlTOpensTheDialogOnThePresentCourseAndSpeed) {
     EXPECT_TRUE(Label("LInstant").contains("instant")) << Label("LInstant").toStdString();
     ASSERT_TRUE(State().Trial);
     // No alteration at all: still the collision course, at the last observation, 8.35 miles
-    // off at 16.5 kn: 30.4 minutes, just beyond the 30-minute limit.
+    // off at 16.5 kn: 30.4 minutes, just beyond the 30-minute limit. A collision course is
+    // never clear: it is closing.
     EXPECT_EQ(TrialCell(0, 0), "A");
     EXPECT_EQ(TrialCell(0, 1), "0.0 M");
     EXPECT_EQ(TrialCell(0, 3), "30.4 min");
-    EXPECT_EQ(TrialCell(0, 5), "clear");
+    EXPECT_EQ(TrialCell(0, 5), "Closing: CPA 0.0 M in 30.4 min, beyond the TCPA limit");
 }
 
 TEST_F(TrialTest, AlteringTo212At6_5MilesShowsTheExampleFigures) {
