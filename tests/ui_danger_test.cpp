@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTextBlock>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "model/limits.h"
@@ -76,6 +78,32 @@ protected:
 
     int bells = 0;
 };
+
+// A target on a collision course beyond the TCPA limit is closing: amber in the table and the
+// report, no bell and no alarm line. Brought inside the limit it is a danger as ever.
+TEST_F(DangerTest, AClosingTargetIsAmberAndRaisesNoAlarm) {
+    SetLimits("2", "20");
+    EnterDanger();  // CPA 0 in 24 minutes
+    EXPECT_FALSE(Alarm().isVisible());
+    EXPECT_EQ(bells, 0);
+    EXPECT_FALSE(RowIsRed(0));
+    const QModelIndex cpa = Table().model()->index(0, TargetTableModel::CpaColumn);
+    EXPECT_EQ(cpa.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 191, 0));
+    EXPECT_TRUE(cpa.data(Qt::AccessibleTextRole).toString().endsWith(", closing"));
+
+    InMain().View1->PlotReport1->trigger();
+    auto* report = Control<QPlainTextEdit>(*InMain().FPlotReport, "EReport");
+    EXPECT_TRUE(report->toPlainText().contains(
+        "Target A       Closing: CPA 0.0 M in 24.0 min, beyond the TCPA limit"))
+        << report->toPlainText().toStdString();
+    ASSERT_EQ(report->extraSelections().size(), 1);
+    EXPECT_EQ(report->extraSelections()[0].cursor.block().text().left(14), "Target A      ");
+
+    SetLimits("2", "30");
+    EXPECT_TRUE(Alarm().isVisible());
+    EXPECT_EQ(bells, 1);
+    EXPECT_TRUE(RowIsRed(0));
+}
 
 TEST_F(DangerTest, NoAlarmWithoutDanger) {
     EXPECT_FALSE(Alarm().isVisible());

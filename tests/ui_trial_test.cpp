@@ -113,6 +113,7 @@ TEST_F(TrialTest, CtrlTOpensTheDialogOnThePresentCourseAndSpeed) {
     EXPECT_EQ(TrialCell(0, 1), "0.0 M");
     EXPECT_EQ(TrialCell(0, 3), "30.4 min");
     EXPECT_EQ(TrialCell(0, 5), "Closing: CPA 0.0 M in 30.4 min, beyond the TCPA limit");
+    EXPECT_EQ(TrialTable().item(0, 5)->background().color(), QColor(255, 191, 0));  // amber
 }
 
 TEST_F(TrialTest, AlteringTo212At6_5MilesShowsTheExampleFigures) {

@@ -6,9 +6,13 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "display/picture_palette.h"
 #include "solution/plot_report.h"
+#include "ui/qt_canvas.h"
 #include "ui/plot_host.h"
 
 namespace orvik {
@@ -68,6 +72,19 @@ void TFPlotReport::ShowReport() {
 void TFPlotReport::Refresh() {
     report_ = QString::fromStdString(PlotReport(host_.State(), clock_(), host_.Locale()));
     EReport->setPlainText(report_);
+    // A closing target's line stands on the palette's amber.
+    QList<QTextEdit::ExtraSelection> closing;
+    for (QTextBlock block = EReport->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text().contains(QStringLiteral("Closing:"))) {
+            QTextEdit::ExtraSelection line;
+            line.cursor = QTextCursor(block);
+            line.format.setBackground(ToQColor(PaletteOf(host_.State().Palette).Closing));
+            line.format.setForeground(Qt::black);
+            line.format.setProperty(QTextFormat::FullWidthSelection, true);
+            closing << line;
+        }
+    }
+    EReport->setExtraSelections(closing);
 }
 
 void TFPlotReport::BCopyClick() {

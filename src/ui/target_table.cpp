@@ -8,8 +8,10 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "display/picture_palette.h"
 #include "display/target_colors.h"
 #include "solution/danger.h"
+#include "ui/qt_canvas.h"
 
 namespace orvik {
 
@@ -18,6 +20,8 @@ namespace {
 const QColor DangerBackground(255, 170, 170);
 // A dangerous row that is also the selected one stays red.
 const QColor DangerHighlight(190, 0, 0);
+// A closing target's row stands on the palette's amber, in black.
+const QColor ClosingInk(0, 0, 0);
 
 struct OptionalColumn {
     int Column;
@@ -129,7 +133,9 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
     if (index.column() == TrialColumn) {
         return TrialData(index.row(), role);
     }
-    const bool dangerous = DangerOf(state_, target) == DangerState::Dangerous;
+    const DangerState danger = DangerOf(state_, target);
+    const bool dangerous = danger == DangerState::Dangerous;
+    const bool closing = danger == DangerState::Closing;
     switch (role) {
         case Qt::DisplayRole:
             switch (index.column()) {
@@ -148,14 +154,22 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
                 .arg(QChar::fromLatin1(target.Letter))
                 .arg(boxes.ECPA.empty() ? QStringLiteral("none") : QString::fromStdString(boxes.ECPA))
                 .arg(boxes.ETCPA.empty() ? QStringLiteral("none") : QString::fromStdString(boxes.ETCPA))
-                .arg(dangerous ? QStringLiteral(", DANGER") : QString());
+                .arg(dangerous ? QStringLiteral(", DANGER")
+                     : closing ? QStringLiteral(", closing")
+                               : QString());
         case Qt::ForegroundRole:
+            if (closing) {
+                return QBrush(ClosingInk);
+            }
             if (index.column() == LetterColumn) {
                 const Color hue = TargetHue(target.Letter, state_.Palette);
                 return QBrush(QColor(hue.R, hue.G, hue.B));
             }
             return {};
         case Qt::BackgroundRole:
+            if (closing) {
+                return QBrush(ToQColor(PaletteOf(state_.Palette).Closing));
+            }
             return dangerous ? QVariant(QBrush(DangerBackground)) : QVariant();
         case DangerRole:
             return dangerous;
@@ -186,7 +200,9 @@ QVariant TargetTableModel::TrialData(int row, int role) const {
                      QString::fromStdString(trial.CpaBearing), QString::fromStdString(trial.Tcpa),
                      QString::fromStdString(trial.TcpaClock), QString::fromStdString(trial.State));
         case Qt::ForegroundRole:
-            return trial.Dangerous ? QBrush(Qt::red) : QVariant();
+            return trial.Dangerous ? QBrush(Qt::red) : trial.Closing ? QBrush(ClosingInk) : QVariant();
+        case Qt::BackgroundRole:
+            return trial.Closing ? QVariant(QBrush(ToQColor(PaletteOf(state_.Palette).Closing))) : QVariant();
         case Qt::FontRole: {
             // Trial figures stand in italics, apart from the real ones.
             QFont italic;

@@ -15,11 +15,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "display/picture_palette.h"
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
 #include "solution/trial_table.h"
 #include "ui/plot_host.h"
+#include "ui/qt_canvas.h"
 
 namespace orvik {
 
@@ -287,6 +289,9 @@ void TFTrial::ShowTrial() {
                 QFont bold = item->font();
                 bold.setBold(true);
                 item->setFont(bold);
+            } else if (row.Closing) {
+                item->setBackground(QBrush(ToQColor(PaletteOf(host_.State().Palette).Closing)));
+                item->setForeground(QBrush(Qt::black));
             }
             TTrial->setItem(r, c, item);
         }
