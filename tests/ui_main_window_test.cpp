@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/network_dialog.h"
 #include "window_fixture.h"
 
 namespace orvik {
@@ -316,6 +317,69 @@ TEST_F(WindowTest, TheSidePanelHidesThePictureBehindIt) {
         }
     }
     EXPECT_EQ(other, 0);
+}
+
+}  // namespace
+}  // namespace orvik
+
+namespace orvik {
+namespace {
+
+// The desktop's keys and Help: Ctrl+Q quits, Escape closes the settings windows and the
+// report but not the plotting dialogs, and the About box shows the version.
+TEST_F(WindowTest, StandardKeysAndTheVersion) {
+    EXPECT_EQ(InMain().Exit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    InMain().Limits1->trigger();
+    ASSERT_TRUE(InMain().FLimits->isVisible());
+    QTest::keyClick(test::Control<QLineEdit>(*InMain().FLimits, "ECpaLimit"), Qt::Key_Escape);
+    EXPECT_FALSE(InMain().FLimits->isVisible());
+
+    Main().Network1Click();
+    ASSERT_TRUE(Main().NetworkDialog()->isVisible());
+    QTest::keyClick(Main().NetworkDialog(), Qt::Key_Escape);
+    EXPECT_FALSE(Main().NetworkDialog()->isVisible());
+
+    InMain().View1->PlotReport1->trigger();
+    ASSERT_TRUE(InMain().FPlotReport->isVisible());
+    QTest::keyClick(test::Control<QWidget>(*InMain().FPlotReport, "EReport"), Qt::Key_Escape);
+    EXPECT_FALSE(InMain().FPlotReport->isVisible());
+
+    Target().ShowDialog();
+    QTest::keyClick(InTarget().ETime, Qt::Key_Escape);
+    EXPECT_TRUE(Target().isVisible());
+
+    InMain().About1->trigger();
+    auto* version = test::Control<QLabel>(*windows.AboutBox, "LVersion");
+    EXPECT_TRUE(version->isVisible());
+    EXPECT_TRUE(version->text().startsWith("Version ")) << version->text().toStdString();
+    EXPECT_TRUE(version->text().at(8).isDigit());
+}
+
+// View > Mark Times labels the plots with their times; it is a way of looking, not a change
+// of the plot, so there is nothing to undo.
+TEST_F(WindowTest, MarkTimesLabelsThePlots) {
+    QAction* mark = InMain().View1->MarkTimes1;
+    EXPECT_FALSE(mark->isChecked());
+    EXPECT_FALSE(State().ShowPlotTimes);
+    const int redraws = Main().RedrawCount();
+    mark->trigger();
+    EXPECT_TRUE(State().ShowPlotTimes);
+    EXPECT_EQ(Main().RedrawCount(), redraws + 1);
+    EXPECT_FALSE(InMain().Undo1->isEnabled());
+    mark->trigger();
+    EXPECT_FALSE(State().ShowPlotTimes);
+}
+
+// A screen reader reads the target dialog's caption as it stands, even while it is hidden.
+TEST_F(WindowTest, TheTargetDialogsNameFollowsItsCaption) {
+    QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
+    QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
+    EXPECT_EQ(Target().accessibleName(), "Define Target C");
+    Target().hide();
+    Main().Document().SelectTarget(0);
+    EXPECT_EQ(Target().windowTitle(), "Define Target A");
+    EXPECT_EQ(Target().accessibleName(), "Define Target A");
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ TAboutBox::TAboutBox() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     Image1->setAccessibleName(QStringLiteral("Orvik"));
     Image1->setAccessibleDescription(QStringLiteral("Orvik, manual radar plotting. Click to close."));
     Image1->installEventFilter(this);
+    LVersion = new QLabel(QStringLiteral("Version " ORVIK_VERSION), this);
+    LVersion->setObjectName(QStringLiteral("LVersion"));
+    LVersion->adjustSize();
+    LVersion->move(AboutClientSize.width() - LVersion->width() - 8,
+                   AboutClientSize.height() - LVersion->height() - 6);
+    LVersion->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TAboutBox::FocusWindowChanged);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->geometry();

@@ -28,6 +28,7 @@ public:
     void FormKeyDown(QKeyEvent* event);
 
     QLabel* Image1;
+    QLabel* LVersion;  // "Version 0.1.0", in the splash's lower right corner
 
 private:
     // It hides when focus moves on after it has had it; a menu closing as the box opens does

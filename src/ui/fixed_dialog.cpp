@@ -64,6 +64,9 @@ bool FixedDialog::HandleKey(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Escape:
             event->accept();
+            if (EscapeCloses()) {
+                close();
+            }
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter: {

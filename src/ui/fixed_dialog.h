@@ -1,6 +1,7 @@
 // What the two dialogs share: a fixed frame with only a close box, always on top, never modal.
 // Enter on a focused button presses that button; Enter anywhere else presses the dialog's
-// Enter button; Escape does nothing. Closing only hides the dialog, which keeps its texts.
+// Enter button; Escape does nothing, or closes a dialog that says so. Closing only hides the
+// dialog, which keeps its texts.
 #pragma once
 
 #include <QDialog>
@@ -28,6 +29,9 @@ protected:
     virtual QPushButton* EnterButton() const = 0;
     // Called before the dialog is shown for the first time.
     virtual void FirstShow() {}
+    // Whether Escape closes the dialog, as in a settings window; the plotting dialogs keep
+    // their texts open on the screen and ignore it.
+    virtual bool EscapeCloses() const { return false; }
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -110,6 +110,7 @@ void TMainF::BuildMenu() {
     File1->setObjectName(QStringLiteral("File1"));
     Exit1 = File1->addAction(QStringLiteral("Exit"), this, &TMainF::Exit1Click);
     Exit1->setObjectName(QStringLiteral("Exit1"));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     files_ = new ExerciseFiles(*this, messages_, File1, Exit1);
 
     Edit1 = menuBar1->addMenu(QStringLiteral("Edit"));

@@ -37,6 +37,7 @@ public:
 
 protected:
     QPushButton* EnterButton() const override { return BOK; }
+    bool EscapeCloses() const override { return true; }
     void FirstShow() override;
 
 private:

@@ -64,9 +64,12 @@ TFTarget::TFTarget(PlotHost& host, QWidget* parent)
 void TFTarget::ShowCurrentTarget() {
     const PlotState& state = host_.State();
     const Target& target = state.Current();
-    setWindowTitle(state.Targets.size() > 1
-                       ? QStringLiteral("Define Target %1").arg(QChar::fromLatin1(target.Letter))
-                       : QStringLiteral("Define Target"));
+    const QString caption = state.Targets.size() > 1
+                                ? QStringLiteral("Define Target %1").arg(QChar::fromLatin1(target.Letter))
+                                : QStringLiteral("Define Target");
+    setWindowTitle(caption);
+    // Set with the caption, so a screen reader never reads an old one of a hidden dialog.
+    setAccessibleName(caption);
     QStringList lines;
     for (int k = 0; k < target.PlotCount; ++k) {
         lines << QString::fromStdString(

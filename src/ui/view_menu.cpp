@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QSignalBlocker>
 
 #include "ui/plot_host.h"
 
@@ -53,6 +54,12 @@ TViewMenu::TViewMenu(PlotHost& host, QWidget* parent) : QMenu(QStringLiteral("Vi
     SolveExact1 = AddChoice(SolveFrom1, solves, QStringLiteral("&Observations (exact)"), "SolveExact1");
     connect(SolveMarks1, &QAction::triggered, this, [this] { SetSolveMode(SolveMode::PlottedMarks); });
     connect(SolveExact1, &QAction::triggered, this, [this] { SetSolveMode(SolveMode::Observations); });
+
+    MarkTimes1 = addAction(QStringLiteral("&Mark Times"));
+    MarkTimes1->setObjectName(QStringLiteral("MarkTimes1"));
+    MarkTimes1->setCheckable(true);
+    connect(MarkTimes1, &QAction::toggled, this,
+            [this](bool shown) { host_.Document().SetPlotTimesShown(shown); });
 }
 
 void TViewMenu::ShowState(const PlotState& state) {
@@ -64,6 +71,8 @@ void TViewMenu::ShowState(const PlotState& state) {
     }
     SolveMarks1->setChecked(state.Solve == SolveMode::PlottedMarks);
     SolveExact1->setChecked(state.Solve == SolveMode::Observations);
+    const QSignalBlocker quiet(MarkTimes1);
+    MarkTimes1->setChecked(state.ShowPlotTimes);
 }
 
 void TViewMenu::SetVectorMode(VectorMode mode) {

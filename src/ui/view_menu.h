@@ -36,6 +36,7 @@ public:
     QMenu* SolveFrom1;
     QAction* SolveMarks1;
     QAction* SolveExact1;
+    QAction* MarkTimes1;  // each plot labelled with its time; off at the start
 
 signals:
     void PlotReportRequested();
