@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/overlay.h"
 #include "display/radar_face.h"
+#include "solution/relative_motion.h"
 #include "test_support.h"
 
 namespace orvik {
@@ -266,6 +268,59 @@ TEST(OverlayTest, PlotTimesAreWrittenAtTheLowerRightWhenShown) {
     DrawOverlay(state, overlay, LocaleFacts{});
     EXPECT_EQ(overlay.All<Text>(), (std::vector<Text>{{204, 204, "14:05:00"}}));
 }
+
+// A target that is not current shows its relative-motion line from its first plot to a little
+// beyond its CPA; the current one, the whole chord of the face.
+struct ShortLineCase {
+    const char* name;
+    double firstEastNm, firstNorthNm, lastEastNm, lastNorthNm;
+    double fromX, toX;  // along the line y = 2 NM north, in pixels
+};
+
+class ShortLineTest : public testing::TestWithParam<ShortLineCase> {};
+
+TEST_P(ShortLineTest, RunsFromTheFirstPlotToALittleBeyondTheCpa) {
+    const ShortLineCase& c = GetParam();
+    PlotState state = test::StateAt(405);  // centre (202, 202), 167 pixels for 6 M
+    state.Solve = SolveMode::Observations;
+    const auto plot = [](double time, double east, double north) {
+        double bearing = std::atan2(east, north) * 180.0 / 3.14159265358979;
+        return TPlot{time, bearing < 0 ? bearing + 360 : bearing, std::hypot(east, north)};
+    };
+    AddPlot(state, plot(test::At(10, 0), c.firstEastNm, c.firstNorthNm));
+    AddPlot(state, plot(test::At(10, 6), c.lastEastNm, c.lastNorthNm));
+    AddTarget(state);  // B is current; A is not
+    AddPlot(state, TPlot{test::At(10, 0), 180, 3});
+    AddPlot(state, TPlot{test::At(10, 6), 180, 2});
+    SolveAllTargets(state, LocaleFacts{});
+    const Target& a = state.Targets[0];
+    const std::optional<ScreenSegment> line = FirstPlotToCpa(state, a);
+    ASSERT_TRUE(line);
+    // The line runs east along 2 M north of the own ship: 202 - 2 * 167 / 6 = 146.3.
+    // The plots and the CPA stand on whole pixels: each end within two pixels of the exact one.
+    EXPECT_NEAR(line->From.Y, 146.3, 2.0);
+    EXPECT_NEAR(line->To.Y, 146.3, 2.0);
+    EXPECT_NEAR(line->From.X, c.fromX, 2.0);
+    EXPECT_NEAR(line->To.X, c.toX, 2.0);
+
+    RecordingCanvas canvas;
+    DrawOverlay(state, canvas, LocaleFacts{});
+    EXPECT_TRUE(canvas.ContainsRun({MoveTo{line->From.X, line->From.Y}, LineTo{line->To.X, line->To.Y}}));
+    const Solution& b = state.Current().Result;
+    EXPECT_TRUE(canvas.ContainsRun({MoveTo{b.LineFrom.X, b.LineFrom.Y}, LineTo{b.LineTo.X, b.LineTo.Y}}));
+}
+
+// At 27.83 pixels a mile: 3 M west is x = 118.5, 2 M west 146.3, 1 M east 229.8, 2 M east 257.7.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortLineTest,
+    testing::Values(
+        // Closing from the west: from 118.5 to the CPA at 202, and 15 % of 83.5 beyond: 214.5.
+        ShortLineCase{"cpa_ahead", -3, 2, -2, 2, 118.5, 214.5},
+        // Past the CPA: from 229.8 to the last plot at 257.7 and 6 pixels on: 263.7.
+        ShortLineCase{"cpa_behind", 1, 2, 2, 2, 229.8, 263.7},
+        // Moving west the line runs the other way: from 285.5 to 202 and 12.5 beyond: 189.5.
+        ShortLineCase{"moving_west", 3, 2, 2, 2, 285.5, 189.5}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orvik

@@ -1,6 +1,7 @@
 #include "display/overlay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
@@ -23,7 +24,8 @@ void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
             DrawPlotMark(state, canvas, timeText, colors.Plot, plot.Azimuth, plot.Distance);
         }
         if (target.Result.Ran) {
-            DrawSolution(state, canvas, target.Result, colors);
+            DrawSolution(state, canvas, target.Result, colors,
+                         index == state.CurrentIndex ? std::nullopt : FirstPlotToCpa(state, target));
         }
     }
     if (state.Targets.size() > 1) {
@@ -57,14 +59,55 @@ void DrawDangerLetters(const PlotState& state, Canvas& canvas, const std::vector
     canvas.SetTextColor(Black);
 }
 
+std::optional<ScreenSegment> FirstPlotToCpa(const PlotState& state, const Target& target) {
+    const Solution& s = target.Result;
+    if (target.PlotCount < 2 || s.FitFailed || !s.LineMeetsCircle || !Reached(s, SolveStep::Cpa)) {
+        return std::nullopt;
+    }
+    const double dx = s.LineTo.X - s.LineFrom.X;
+    const double dy = s.LineTo.Y - s.LineFrom.Y;
+    const double length = std::hypot(dx, dy);
+    if (length == 0.0) {
+        return std::nullopt;
+    }
+    // Distances along the line from the CPA, counted the way the target moves.
+    const double ux = dx / length;
+    const double uy = dy / length;
+    const auto along = [&](double x, double y) { return (x - s.CpaPoint.X) * ux + (y - s.CpaPoint.Y) * uy; };
+    const TPlot& firstPlot = target.Plots[0];
+    const ScreenPoint first = PlotOffset(state, firstPlot.Azimuth, firstPlot.Distance);
+    double from = along(state.CenterX + first.X, state.CenterY + first.Y);
+    double last = along(state.CenterX + s.LastPlotOffset.X, state.CenterY + s.LastPlotOffset.Y);
+    const double way = last >= from ? 1.0 : -1.0;
+    from *= way;
+    last *= way;
+    const double reached = std::max(last, 0.0);
+    double to = reached + std::max(BeyondCpaMinPx, BeyondCpaPart * (reached - from));
+    // Never beyond the chord that the current target's line would show.
+    const double chordA = way * along(s.LineFrom.X, s.LineFrom.Y);
+    const double chordB = way * along(s.LineTo.X, s.LineTo.Y);
+    const double lo = std::min(chordA, chordB);
+    const double hi = std::max(chordA, chordB);
+    from = std::clamp(from, lo, hi);
+    to = std::clamp(to, lo, hi);
+    const auto point = [&](double t) {
+        return ScreenPoint{static_cast<int>(std::lround(s.CpaPoint.X + way * t * ux)),
+                           static_cast<int>(std::lround(s.CpaPoint.Y + way * t * uy))};
+    };
+    return ScreenSegment{point(from), point(to)};
+}
+
 void DrawSolution(const PlotState& state, Canvas& canvas, const Solution& solution,
-                  const TargetColors& colors) {
+                  const TargetColors& colors, const std::optional<ScreenSegment>& shortLine) {
     if (!Reached(solution, SolveStep::Fit)) {
         return;
     }
     canvas.SetPenColor(colors.RelLine);
     if (!solution.FitFailed) {
-        if (Reached(solution, SolveStep::MotionLine) && solution.LineMeetsCircle) {
+        if (shortLine) {
+            canvas.MoveTo(shortLine->From.X, shortLine->From.Y);
+            canvas.LineTo(shortLine->To.X, shortLine->To.Y);
+        } else if (Reached(solution, SolveStep::MotionLine) && solution.LineMeetsCircle) {
             canvas.MoveTo(solution.LineFrom.X, solution.LineFrom.Y);
             canvas.LineTo(solution.LineTo.X, solution.LineTo.Y);
         }

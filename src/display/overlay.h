@@ -3,6 +3,8 @@
 // vectors at its last plot), the current target last so that it lies on top.
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -30,12 +32,29 @@ void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
 // drawn over a finished picture. Targets without observations, or not held, are passed over.
 void DrawDangerLetters(const PlotState& state, Canvas& canvas, const std::vector<char>& letters);
 
+// The part of a relative-motion line that a target other than the current one shows, so that
+// many lines do not cross the whole face: from the foot of its first plot on the line to a
+// little beyond its CPA (beyond its last plot, when the CPA lies behind it), never beyond the
+// line's chord of the face. None when the run did not reach its CPA; the whole chord is drawn
+// then, as for the current target.
+struct ScreenSegment {
+    ScreenPoint From, To;
+    friend bool operator==(const ScreenSegment&, const ScreenSegment&) = default;
+};
+std::optional<ScreenSegment> FirstPlotToCpa(const PlotState& state, const Target& target);
+
+// How far past the CPA the short line goes: a part of its length, and never less than a few
+// pixels, so the CPA end can be told from the start.
+inline constexpr double BeyondCpaPart = 0.15;
+inline constexpr double BeyondCpaMinPx = 6.0;
+
 // The lines and vectors of a solution record, as far as its run came: the pen of the line,
 // the relative-motion line and the CPA line unless the fit failed, then the true, relative
 // (unless the fit failed) and own-ship vectors at the last plot; the vector mode leaves out
-// the relative vector (true) or the true and own-ship vectors (relative).
+// the relative vector (true) or the true and own-ship vectors (relative). With a short line,
+// that part of the relative-motion line stands for the whole chord.
 void DrawSolution(const PlotState& state, Canvas& canvas, const Solution& solution,
-                  const TargetColors& colors);
+                  const TargetColors& colors, const std::optional<ScreenSegment>& shortLine = std::nullopt);
 
 // Solves the current target and draws its solution; a floating-point fault of the run leaves
 // here as FloatError, with what the run reached drawn and written.
