@@ -2,6 +2,7 @@
 // every pixel of the picture below a luminance limit, the palette reaches every window and
 // dialog, and the choice is kept for the next run without touching the plot's start values.
 #include <QActionGroup>
+#include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
@@ -9,9 +10,11 @@
 
 #include "display/picture_palette.h"
 #include "display/target_colors.h"
+#include "ui/alarm_line.h"
 #include "ui/app_palette.h"
 #include "ui/network_dialog.h"
 #include "ui/palette_menu.h"
+#include "ui/trial_dialog.h"
 #include "window_fixture.h"
 
 namespace orvik {
@@ -109,6 +112,81 @@ TEST_F(PaletteTest, NoPixelOfTheNightPictureIsBrighterThanTheLimit) {
     }
     EXPECT_GT(ringPixels, 1000);
     EXPECT_GT(targetAPixels, 20);
+}
+
+// Under Night nothing on the screen is brighter than the night picture's brightest: not the
+// alarm line raised or acknowledged, not a dangerous row plain or selected, not the report or
+// the trial. The brightest is measured over every window the program shows.
+TEST_F(PaletteTest, NoPixelOfAnyNightWindowIsBrighterThanTheLimit) {
+    InMain().Palette1->PaletteNight1->trigger();
+    // Target A closes from dead ahead, 4 M off at 12:06: CPA 0 in 24 minutes, a danger.
+    Main().BTargetClick();
+    AddObservation("12:00", "0", "5");
+    AddObservation("12:06", "0", "4");
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    TAlarmLine& alarm = *InMain().AlarmLine;
+    ASSERT_TRUE(alarm.isVisible());
+    InMain().View1->PlotReport1->trigger();
+    InMain().TrialManoeuvre1->trigger();
+    // Qt draws the text cursor of a box inverting what lies under it, light on the dark ground:
+    // that one-pixel bar is left out of the measure.
+    const auto brightest = [&] {
+        double most = 0.0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible()) {
+                QImage shot = w->grab().toImage();
+                if (auto* box = qobject_cast<QLineEdit*>(w->focusWidget())) {
+                    const QRect bar =
+                        box->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-2, -2, 2, 2);
+                    QPainter(&shot).fillRect(bar.translated(box->mapTo(w, QPoint(0, 0))), Qt::black);
+                }
+                most = std::max(most, BrightestPixel(shot));
+            }
+        }
+        return most;
+    };
+    // The lit phase of the flashing and the dark one, the row chosen and not.
+    for (int phase = 0; phase < 2; ++phase) {
+        alarm.FlashStep();
+        EXPECT_LE(brightest(), NightLuminanceLimit) << "phase " << phase;
+    }
+    InMain().LTargets->selectRow(0);
+    EXPECT_LE(brightest(), NightLuminanceLimit) << "row chosen";
+    QTest::mouseClick(alarm.BAcknowledge, Qt::LeftButton);
+    EXPECT_LE(brightest(), NightLuminanceLimit) << "acknowledged";
+    // Still red and unmistakable: the line's ground is red, not grey.
+    const QColor ground = alarm.grab().toImage().pixelColor(2, 2);
+    EXPECT_GT(ground.red(), 2 * ground.green());
+}
+
+// A letter lit in the flashing goes out with its danger: a redraw that clears the danger in the
+// lit phase leaves no letter on red.
+TEST_F(PaletteTest, ALitLetterGoesOutWithItsDanger) {
+    Main().BTargetClick();
+    AddObservation("12:00", "0", "5");
+    AddObservation("12:06", "0", "4");
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    const QImage dark = Picture();
+    TAlarmLine& alarm = *InMain().AlarmLine;
+    alarm.FlashStep();
+    ASSERT_EQ(alarm.LitLetters(), std::vector<char>{'A'});
+    ASSERT_NE(Picture(), dark);
+    // The second observation moved off the line: the target passes 4 M off, no danger.
+    Main().BTargetClick();
+    InTarget().LData->setCurrentRow(1);
+    QTest::mouseClick(InTarget().BDel, Qt::LeftButton);
+    AddObservation("12:06", "30", "4");
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    EXPECT_FALSE(alarm.isVisible());
+    const QImage after = Picture();
+    int litRed = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            litRed += after.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+        }
+    }
+    // Only the red plot marks, five by five at most each, none of a letter's box.
+    EXPECT_LE(litRed, 2 * 25);
 }
 
 TEST_F(PaletteTest, DuskAndNightReachEveryWindowAndDialogAndTheTable) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/picture_palette.h"
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
 #include "platform/time_text.h"
@@ -43,9 +44,10 @@ void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
 }
 
 void DrawDangerLetters(const PlotState& state, Canvas& canvas, const std::vector<char>& letters) {
-    canvas.SetBrushColor(Red);
+    const PicturePalette& palette = PaletteOf(state.Palette);
+    canvas.SetBrushColor(palette.DangerLetterGround);
     canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.SetTextColor(White);
+    canvas.SetTextColor(palette.DangerLetterText);
     for (const Target& target : state.Targets) {
         if (target.PlotCount == 0 ||
             std::find(letters.begin(), letters.end(), target.Letter) == letters.end()) {

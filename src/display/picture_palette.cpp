@@ -24,7 +24,7 @@ constexpr std::array<Color, MaxTargets> DayHues{{
 constexpr Color DayAmber{255, 191, 0};
 
 constexpr PicturePalette Day{
-    White, White, Black, Black, Silver, Red, Green, Black, Green, Navy, DayHues, DayAmber,
+    White, White, Black, Black, Silver, Red, Green, Black, Green, Navy, DayHues, DayAmber, Red, White,
 };
 
 // The face has the ground's colour, as by day and at night. The day hues scaled so that a hue of relative
@@ -54,6 +54,8 @@ constexpr PicturePalette Dusk{
         {87, 58, 233},
     }},
     {220, 165, 0},
+    {170, 0, 0},
+    {240, 170, 160},
 };
 
 // No colour of the night picture has a relative luminance above about 111 of 255: a nearly
@@ -84,6 +86,8 @@ constexpr PicturePalette Night{
         {66, 44, 175},
     }},
     {148, 111, 0},
+    {150, 0, 0},
+    {255, 70, 50},
 };
 
 }  // namespace

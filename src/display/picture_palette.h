@@ -30,6 +30,10 @@ struct PicturePalette {
     // Amber, for a target that is closing (within the CPA limit, later than the TCPA limit): a
     // warning below the alarm's red. At night it is dimmed like the rest, yet still amber.
     Color Closing;
+    // A danger's letter in the lit phase of the alarm's flashing: white on red by day, deep
+    // red at night with its letter no brighter than the night's brightest.
+    Color DangerLetterGround;
+    Color DangerLetterText;
 };
 
 const PicturePalette& PaletteOf(PaletteKind kind);

@@ -10,17 +10,11 @@
 #include <algorithm>
 
 #include "solution/danger.h"
+#include "ui/app_palette.h"
 
 namespace orvik {
 
 namespace {
-
-// Unacknowledged: white on red, for the eye to catch. Acknowledged: the same words steady in
-// dark red on a pale ground, as long as the danger lasts.
-const QColor RaisedGround(200, 0, 0);
-const QColor RaisedText(Qt::white);
-const QColor AcknowledgedGround(255, 220, 220);
-const QColor AcknowledgedText(160, 0, 0);
 
 void Paint(QWidget* line, QLabel* label, const QColor& ground, const QColor& text) {
     QPalette palette = line->palette();
@@ -70,6 +64,7 @@ TAlarmLine::TAlarmLine(QWidget* window, QWidget* parent)
 }
 
 void TAlarmLine::Update(const PlotState& state, const LocaleFacts& locale) {
+    palette_ = state.Palette;
     const std::vector<char> fresh = watch_.Update(DangerousLetters(state));
     for (std::size_t i = 0; i < fresh.size(); ++i) {
         Bell();
@@ -82,8 +77,14 @@ void TAlarmLine::Update(const PlotState& state, const LocaleFacts& locale) {
             texts_.push_back(AlarmText(state, *target, locale).value_or(std::string()));
         }
     }
+    // The flashing starts again dark: a letter lit a moment ago goes out with it, whether its
+    // danger stands or has cleared.
+    const bool wasLit = lit_;
     lit_ = false;
     ShowAlarms();
+    if (wasLit) {
+        emit FlashChanged();
+    }
 }
 
 void TAlarmLine::BAcknowledgeClick() {
@@ -125,10 +126,13 @@ void TAlarmLine::ShowAlarms() {
         LAlarm->setText(text);
         LAlarm->setToolTip(all.join(QLatin1Char('\n')));
         setAccessibleDescription(all.join(QStringLiteral("; ")));
+        // Unacknowledged: light on red, for the eye to catch. Acknowledged: the same words steady
+        // in red on a dark or pale ground, as long as the danger lasts.
+        const AlarmColours colours = AlarmColoursOf(palette_);
         if (unacknowledged) {
-            Paint(this, LAlarm, RaisedGround, RaisedText);
+            Paint(this, LAlarm, colours.RaisedGround, colours.RaisedText);
         } else {
-            Paint(this, LAlarm, AcknowledgedGround, AcknowledgedText);
+            Paint(this, LAlarm, colours.QuietGround, colours.QuietText);
         }
         show();
         raise();

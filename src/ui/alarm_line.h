@@ -61,6 +61,7 @@ private:
     AlarmWatch watch_;
     std::vector<std::string> texts_;  // the alarm text of each raised target, by raising order
     bool lit_ = false;
+    PaletteKind palette_ = PaletteKind::Day;  // the palette of the last plot shown
 };
 
 }  // namespace orvik

@@ -94,4 +94,18 @@ void RememberPalette(PaletteKind kind) {
         QString::fromLatin1(PaletteName(kind).data(), static_cast<qsizetype>(PaletteName(kind).size())));
 }
 
+AlarmColours AlarmColoursOf(PaletteKind kind) {
+    switch (kind) {
+        case PaletteKind::Dusk:
+            return {{170, 0, 0},   {240, 170, 160}, {80, 20, 20},   {240, 150, 140},
+                    {110, 30, 30}, {170, 0, 0},     {240, 170, 160}};
+        case PaletteKind::Night:
+            return {{150, 0, 0},  {255, 70, 50}, {60, 12, 12}, {220, 60, 50},
+                    {90, 16, 16}, {150, 0, 0},   {255, 70, 50}};
+        case PaletteKind::Day:
+            break;
+    }
+    return {{200, 0, 0}, Qt::white, {255, 220, 220}, {160, 0, 0}, {255, 170, 170}, {190, 0, 0}, Qt::white};
+}
+
 }  // namespace orvik

@@ -12,6 +12,17 @@ namespace orvik {
 // Today's window colours by Day, the style's own; dark ones at Dusk and at Night.
 QPalette WindowPalette(PaletteKind kind);
 
+// The colours of a danger in the windows: the alarm line raised and acknowledged, and the
+// target table's row of a dangerous target, plain and selected. By day the red and white
+// that catch the eye; at night a deep red, no brighter than the night picture's brightest.
+struct AlarmColours {
+    QColor RaisedGround, RaisedText;
+    QColor QuietGround, QuietText;  // acknowledged, steady while the danger lasts
+    QColor RowGround;
+    QColor RowHighlight, RowHighlightText;
+};
+AlarmColours AlarmColoursOf(PaletteKind kind);
+
 // Gives the application the window palette of kind; every window and dialog follows.
 void ApplyWindowPalette(PaletteKind kind);
 

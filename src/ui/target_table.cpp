@@ -11,15 +11,13 @@
 #include "display/picture_palette.h"
 #include "display/target_colors.h"
 #include "solution/danger.h"
+#include "ui/app_palette.h"
 #include "ui/qt_canvas.h"
 
 namespace orvik {
 
 namespace {
 
-const QColor DangerBackground(255, 170, 170);
-// A dangerous row that is also the selected one stays red.
-const QColor DangerHighlight(190, 0, 0);
 // A closing target's row stands on the palette's amber, in black.
 const QColor ClosingInk(0, 0, 0);
 
@@ -56,8 +54,10 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         if (index.data(TargetTableModel::DangerRole).toBool()) {
-            option->palette.setColor(QPalette::Highlight, DangerHighlight);
-            option->palette.setColor(QPalette::HighlightedText, Qt::white);
+            const AlarmColours colours =
+                AlarmColoursOf(index.data(TargetTableModel::PaletteRole).value<PaletteKind>());
+            option->palette.setColor(QPalette::Highlight, colours.RowHighlight);
+            option->palette.setColor(QPalette::HighlightedText, colours.RowHighlightText);
         }
     }
 };
@@ -170,9 +170,11 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
             if (closing) {
                 return QBrush(ToQColor(PaletteOf(state_.Palette).Closing));
             }
-            return dangerous ? QVariant(QBrush(DangerBackground)) : QVariant();
+            return dangerous ? QVariant(QBrush(AlarmColoursOf(state_.Palette).RowGround)) : QVariant();
         case DangerRole:
             return dangerous;
+        case PaletteRole:
+            return QVariant::fromValue(state_.Palette);
         case Qt::FontRole:
             if (index.column() == LetterColumn) {
                 QFont bold;

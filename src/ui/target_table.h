@@ -41,6 +41,7 @@ public:
     };
     // True for the row of a dangerous target.
     static constexpr int DangerRole = Qt::UserRole + 1;
+    static constexpr int PaletteRole = Qt::UserRole + 2;  // the palette the rows are shown in
 
     // clock gives the time of day (a fraction of a day) that the table ages the observations to.
     TargetTableModel(const PlotState& state, const LocaleFacts& locale, std::function<double()> clock,
