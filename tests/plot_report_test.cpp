@@ -79,11 +79,14 @@ TEST(PlotReportTest, GivesTheOwnShipTheLimitsAndABlockPerTarget) {
 
     // Target A, worked by hand from the first and last observation: 3.28 NM west and 2.48 NM
     // south in 12 minutes is 20.6 kn on 233.0; with the own ship's 12 kn north, 16.4 kn on
-    // 268.7 true. From the target the own ship bears 205, 64 degrees to port of 268.7.
+    // 268.7 true. From the target the own ship bears 205, 64 degrees to port of 268.7. The
+    // clock times, worked unrounded from the line fitted through all three (see the figures'
+    // test): the CPA 18.821 min after 04:22:00, 04:40:49.3; the crossing 11.269 min after it,
+    // 04:33:16.1.
     const std::vector<std::string> a{"Target A       clear",
                                      "  CPA          3.4 M, bearing 323\u00B0",
-                                     "  TCPA         18.8 min, at 04:41:00",
-                                     "  BCR/BCT      4.3 M ahead, at 04:33:00",
+                                     "  TCPA         18.8 min, at 04:40:49",
+                                     "  BCR/BCT      4.3 M ahead, at 04:33:16",
                                      "  Aspect       Red 64\u00B0",
                                      "  Relative     233.0\u00B0  20.6 KN",
                                      "  True         268.7\u00B0  16.4 KN",

@@ -22,6 +22,8 @@ using test::German;
 // A locale whose time has no separator: only a bare hour can be typed.
 const LocaleFacts NoTimeSeparator{".", "", "AM", "PM", "HH"};
 
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
 // A time of day as the fraction of the 86 400 000 milliseconds of a day.
 double Day(int hours, int minutes, int seconds = 0, int milliseconds = 0) {
     return (hours * 3600000.0 + minutes * 60000.0 + seconds * 1000.0 + milliseconds) / 86400000.0;
@@ -137,6 +139,46 @@ INSTANTIATE_TEST_SUITE_P(Time, TextToTimeRefuses,
                          [](const auto& i) { return i.param.name; });
 
 // ---------------------------------------------------------------------------------------
+// ClockTimeText: a worked-out clock time to the nearest second
+
+struct ClockCase {
+    std::string name;
+    LocaleFacts locale;
+    double timeOfDay;
+    std::string expected;
+    friend void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ClockTimeTextWrites : public testing::TestWithParam<ClockCase> {};
+
+TEST_P(ClockTimeTextWrites, ToTheNearestSecond) {
+    const ClockCase& c = GetParam();
+    EXPECT_EQ(ClockTimeText(c.timeOfDay, c.locale), c.expected);
+}
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Time, ClockTimeTextWrites,
+    testing::Values(ClockCase{"whole_second", German, Day(10, 27, 27), "10:27:27"},
+                    // 10:00:00 and 35.5167 min: 35 min 31.002 s.
+                    ClockCase{"cpa_after_ten", German, Day(10, 0) + 35.5167 / 1440.0, "10:35:31"},
+                    ClockCase{"just_under_half_rounds_down", German, Day(10, 35, 31, 499), "10:35:31"},
+                    ClockCase{"half_rounds_up", German, Day(10, 35, 31, 500), "10:35:32"},
+                    ClockCase{"up_into_the_next_minute", German, Day(10, 35, 59, 600), "10:36:00"},
+                    ClockCase{"us_clock", EnglishUs, Day(22, 27, 27, 300), "10:27:27 PM"},
+                    ClockCase{"fi_clock", FinnishLike, Day(9, 5, 6, 700), "9.05.07"},
+                    // Round the clock: the last half second of the day is the next midnight, a time past
+                    // midnight or before it is brought into the day.
+                    ClockCase{"up_to_midnight", German, Day(23, 59, 59, 600), "00:00:00"},
+                    ClockCase{"past_midnight", German, 1.0 + Day(0, 5, 45), "00:05:45"},
+                    ClockCase{"before_midnight", German, -Day(0, 5, 45), "23:54:15"},
+                    ClockCase{"us_past_midnight", EnglishUs, 1.0 + Day(0, 5, 45), "12:05:45 AM"},
+                    ClockCase{"nan_is_midnight", German, NaN, "00:00:00"},
+                    ClockCase{"infinity_is_midnight", German, Infinity, "00:00:00"}),
+    [](const auto& i) { return i.param.name; });
+
+// ---------------------------------------------------------------------------------------
 // TimeToText
 
 struct WriteCase {
@@ -158,8 +200,6 @@ LocaleFacts WithFormat(LocaleFacts locale, std::string format) {
     locale.LongTimeFormat = std::move(format);
     return locale;
 }
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Time, TimeToTextWrites,

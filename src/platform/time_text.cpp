@@ -17,6 +17,7 @@ constexpr long long MsPerSecond = 1000;
 constexpr long long MsPerMinute = 60 * MsPerSecond;
 constexpr long long MsPerHour = 60 * MsPerMinute;
 constexpr long long MsPerDay = 24 * MsPerHour;
+constexpr long long SecondsPerDay = MsPerDay / MsPerSecond;
 // Nine digits always fit in an int, so a field can never overflow.
 constexpr std::size_t MaxFieldDigits = 9;
 constexpr std::size_t MaxMsDigits = 3;
@@ -320,6 +321,19 @@ std::string TimeToText(double dayFraction, const LocaleFacts& locale) {
         }
     }
     return out;
+}
+
+std::string ClockTimeText(double timeOfDay, const LocaleFacts& locale) {
+    if (!std::isfinite(timeOfDay)) {
+        return TimeToText(0.0, locale);
+    }
+    // fmod keeps the fraction within one day either side, so llround cannot overflow.
+    long long seconds = std::llround(std::fmod(timeOfDay, 1.0) * static_cast<double>(SecondsPerDay));
+    seconds %= SecondsPerDay;
+    if (seconds < 0) {
+        seconds += SecondsPerDay;
+    }
+    return TimeToText(static_cast<double>(seconds) / static_cast<double>(SecondsPerDay), locale);
 }
 
 }  // namespace orvik

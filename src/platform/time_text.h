@@ -20,4 +20,10 @@ std::optional<double> TextToTime(std::string_view text, const LocaleFacts& local
 // The time in the locale's long time format: hours, minutes and seconds.
 std::string TimeToText(double dayFraction, const LocaleFacts& locale);
 
+// A worked-out clock time (a CPA, a crossing, a manoeuvre) in the locale's long time format,
+// rounded to the nearest whole second: a figure of the plot claims no more than that. Any
+// day fraction is first brought round the clock, so -0.25 is 18:00:00 and 23:59:59.6 is
+// 00:00:00. NaN and the infinities give midnight.
+std::string ClockTimeText(double timeOfDay, const LocaleFacts& locale);
+
 }  // namespace orvik

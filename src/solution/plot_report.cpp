@@ -6,7 +6,6 @@
 #include "model/settings_text.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
-#include "solution/nav_maths.h"
 #include "solution/plot_figures.h"
 
 namespace orvik {
@@ -119,7 +118,7 @@ std::string LastObservationLine(const PlotFigures& f, const LocaleFacts& locale)
 
 std::string PlotReport(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale) {
     std::string out;
-    AddLine(out, "Plot report", TimeToText(WrapDay(nowTimeOfDay), locale));
+    AddLine(out, "Plot report", ClockTimeText(nowTimeOfDay, locale));
     AddLine(out, "Own ship",
             FormatFloat("000.0\u00B0", state.OwnCOG, locale) + "  " +
                 FormatFloat("00.0 KN", state.OwnSOG, locale));
