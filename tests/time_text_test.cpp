@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ using test::German;
 
 // A locale whose time has no separator: only a bare hour can be typed.
 const LocaleFacts NoTimeSeparator{".", "", "AM", "PM", "HH"};
+// English (United Kingdom): the 24-hour clock, with lower-case markers that may still be typed.
+const LocaleFacts EnglishGb{".", ":", "am", "pm", "HH:mm:ss"};
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -137,6 +140,63 @@ INSTANTIATE_TEST_SUITE_P(Time, TextToTimeRefuses,
                                          RefuseCase{"no_separator_minutes", &NoTimeSeparator, "14:05"},
                                          RefuseCase{"no_separator_hour_24", &NoTimeSeparator, "24"}),
                          [](const auto& i) { return i.param.name; });
+
+// ---------------------------------------------------------------------------------------
+// TextToTime: the bridge's four or six digits, under every locale
+
+struct BridgeCase {
+    std::string name;
+    std::string text;
+    std::optional<double> expected;  // nothing when refused
+    friend void PrintTo(const BridgeCase& c, std::ostream* os) { *os << c.name << " '" << c.text << "'"; }
+};
+
+struct BridgeLocale {
+    std::string name;
+    const LocaleFacts* locale;
+};
+
+class TextToTimeBridge : public testing::TestWithParam<std::tuple<BridgeCase, BridgeLocale>> {};
+
+TEST_P(TextToTimeBridge, ReadsFourOrSixDigitsOnTheTwentyFourHourClock) {
+    const auto& [c, l] = GetParam();
+    const std::optional<double> value = TextToTime(c.text, *l.locale);
+    if (!c.expected) {
+        EXPECT_EQ(value, std::nullopt);
+        return;
+    }
+    ASSERT_TRUE(value.has_value());
+    EXPECT_DOUBLE_EQ(*value, *c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Time, TextToTimeBridge,
+    testing::Combine(testing::Values(BridgeCase{"hours_minutes", "1430", Day(14, 30)},
+                                     BridgeCase{"hours_minutes_seconds", "143012", Day(14, 30, 12)},
+                                     BridgeCase{"midnight", "0000", 0.0},
+                                     BridgeCase{"past_midnight", "0014", Day(0, 14)},
+                                     BridgeCase{"morning_with_seconds", "090507", Day(9, 5, 7)},
+                                     BridgeCase{"last_second", "235959", Day(23, 59, 59)},
+                                     BridgeCase{"blanks_around", " 1430 ", Day(14, 30)},
+                                     // One or two digits stay an hour, as before.
+                                     BridgeCase{"bare_hour", "14", Day(14, 0)},
+                                     BridgeCase{"bare_single_digit_hour", "9", Day(9, 0)},
+                                     BridgeCase{"hour_24", "2400", std::nullopt},
+                                     BridgeCase{"minute_60", "1260", std::nullopt},
+                                     BridgeCase{"second_60", "143060", std::nullopt},
+                                     BridgeCase{"hour_24_with_seconds", "240000", std::nullopt},
+                                     BridgeCase{"three_digits", "143", std::nullopt},
+                                     BridgeCase{"five_digits", "14301", std::nullopt},
+                                     BridgeCase{"seven_digits", "1430120", std::nullopt},
+                                     BridgeCase{"eight_digits", "14301200", std::nullopt},
+                                     BridgeCase{"with_a_marker", "0230 PM", std::nullopt},
+                                     BridgeCase{"blank_inside", "14 30", std::nullopt},
+                                     BridgeCase{"with_milliseconds", "143012.5", std::nullopt},
+                                     BridgeCase{"with_a_sign", "+1430", std::nullopt}),
+                     testing::Values(BridgeLocale{"en_US", &EnglishUs}, BridgeLocale{"en_GB", &EnglishGb},
+                                     BridgeLocale{"de_DE", &German}, BridgeLocale{"fi_like", &FinnishLike},
+                                     BridgeLocale{"no_separator", &NoTimeSeparator})),
+    [](const auto& i) { return std::get<0>(i.param).name + "_" + std::get<1>(i.param).name; });
 
 // ---------------------------------------------------------------------------------------
 // ClockTimeText: a worked-out clock time to the nearest second

@@ -65,6 +65,10 @@ TEST(TrialEntryTest, TakesTheTypedFigures) {
     const TrialEntry clock = ReadTrialEntry("0", "0", ManoeuvreTrigger::ClockTime, "17:45", LocaleFacts{});
     ASSERT_TRUE(clock.Request) << clock.Message;
     EXPECT_NEAR(clock.Request->Start.ClockTime, At(17, 45), 1e-12);
+    // The bridge's digits: 17:45:30.
+    const TrialEntry bridge = ReadTrialEntry("0", "0", ManoeuvreTrigger::ClockTime, "174530", LocaleFacts{});
+    ASSERT_TRUE(bridge.Request) << bridge.Message;
+    EXPECT_NEAR(bridge.Request->Start.ClockTime, At(17, 45, 30), 1e-12);
 }
 
 TEST(TrialRowsTest, AlteringTo212WhenTheTargetIsAt6_5) {

@@ -170,9 +170,42 @@ bool HasMarkerField(std::string_view format) {
     return false;
 }
 
+// Two digits at pos as a number; the caller has checked that they are digits.
+int TwoDigitsAt(std::string_view digits, std::size_t pos) {
+    return (digits[pos] - '0') * 10 + (digits[pos + 1] - '0');
+}
+
+// The bridge writes a time as four or six digits on the 24-hour clock, "1430" or "143012",
+// whatever the locale. True when the text (blanks around it aside) is such a run of digits;
+// then `value` is the time, or nothing when the fields are no time of day.
+bool ReadBridgeTime(std::string_view text, std::optional<double>& value) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    if ((text.size() != 4 && text.size() != 6) || !std::all_of(text.begin(), text.end(), IsDigit)) {
+        return false;
+    }
+    const int hour = TwoDigitsAt(text, 0);
+    const int minute = TwoDigitsAt(text, 2);
+    const int second = text.size() == 6 ? TwoDigitsAt(text, 4) : 0;
+    if (hour > 23 || minute > 59 || second > 59) {
+        value = std::nullopt;
+    } else {
+        const long long ms = hour * MsPerHour + minute * MsPerMinute + second * MsPerSecond;
+        value = static_cast<double>(ms) / static_cast<double>(MsPerDay);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<double> TextToTime(std::string_view text, const LocaleFacts& locale) {
+    if (std::optional<double> bridgeTime; ReadBridgeTime(text, bridgeTime)) {
+        return bridgeTime;
+    }
     TimeReader reader(text, locale);
     Marker marker = reader.ReadMarker();
 
