@@ -5,7 +5,8 @@
 // - an accepted time lies in [0, 1) and is a whole number of milliseconds;
 // - it is the time its digits say: an accepted text holds no digits but those of its fields,
 //   so the runs of digits are hour, minutes, seconds and the fraction of the second, and an
-//   AM or PM marker in the text moves the hour to the matching half of the day;
+//   AM or PM marker in the text moves the hour to the matching half of the day; a text of
+//   four or six digits alone is the bridge's hhmm or hhmmss;
 // - the text written for it in the locale's long time format is not empty and reads back as
 //   the same time without its milliseconds (the writer rounds to the nearest millisecond and
 //   then leaves the milliseconds out).
@@ -65,6 +66,15 @@ long long MsFromFields(std::string_view text, const LocaleFacts& facts) {
         const std::size_t end = std::min(text.find_first_not_of("0123456789", begin), text.size());
         runs.emplace_back(text.substr(begin, end - begin));
         pos = end;
+    }
+    // The bridge's digits, when they are all there is: hh mm, or hh mm ss.
+    if (runs.size() == 1 && (runs[0].size() == 4 || runs[0].size() == 6) &&
+        text.find_first_not_of(" \t0123456789") == std::string_view::npos) {
+        const std::string digits = runs[0];
+        runs.clear();
+        for (std::size_t i = 0; i < digits.size(); i += 2) {
+            runs.push_back(digits.substr(i, 2));
+        }
     }
     const auto field = [&](std::size_t i) { return i < runs.size() ? std::stoll(runs[i]) : 0LL; };
     long long hour = field(0);

@@ -639,6 +639,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
+// A file too long to read is refused with its own size; a reader reads at most one byte more
+// than the limit, enough to tell, and passes the file's size along.
+struct FileSizeCase {
+    const char* name;
+    std::size_t readBytes;  // blanks read from the file, or the base file when 0
+    std::uint64_t fileBytes;
+    const char* message;  // empty when the text is read
+};
+
+class FileSizeTest : public testing::TestWithParam<FileSizeCase> {};
+
+TEST_P(FileSizeTest, ARefusedFileGivesItsOwnSize) {
+    const FileSizeCase& c = GetParam();
+    const std::string text = c.readBytes == 0 ? Base : std::string(c.readBytes, ' ');
+    const ExerciseReading reading = ReadExercise(text, c.fileBytes);
+    EXPECT_EQ(reading.Message, c.message);
+    EXPECT_EQ(reading.Value.has_value(), std::string(c.message).empty());
+}
+
+// The limit is 1024 * 1024 = 1048576 bytes; 20 MB are 20 * 1048576 = 20971520 bytes, 5 GB
+// 5 * 1024 * 1048576 = 5368709120.
+INSTANTIATE_TEST_SUITE_P(
+    Exercise, FileSizeTest,
+    testing::Values(FileSizeCase{"twenty_megabytes", 1048577, 20971520,
+                                 "the file is 20971520 bytes; an exercise file is at most 1048576"},
+                    FileSizeCase{"five_gigabytes", 1048577, 5368709120,
+                                 "the file is 5368709120 bytes; an exercise file is at most 1048576"},
+                    FileSizeCase{"one_byte_over", 1048577, 1048577,
+                                 "the file is 1048577 bytes; an exercise file is at most 1048576"},
+                    // A file whose size cannot be told (a pipe gives 0): what was read is the least it is.
+                    FileSizeCase{"size_not_known", 1048577, 0,
+                                 "the file is 1048577 bytes; an exercise file is at most 1048576"},
+                    FileSizeCase{"at_the_limit_is_read_on", 1048576, 1048576, "the file is empty"},
+                    FileSizeCase{"the_base_file", 0, 1000, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Deeply nested texts are read without recursion, and a path in a message is cut to its end.
 TEST(ReadExerciseTest, ReadsDeepTextsAndShortensTheirPaths) {
     constexpr int Depth = 200000;

@@ -5,9 +5,11 @@
 #include "nmea/own_ship_feed.h"
 #include "nmea/own_ship_sentence.h"
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +249,69 @@ INSTANTIATE_TEST_SUITE_P(Nmea, OwnShipStale,
                                          StaleCase{"a_minute", true, 160.0, true},
                                          StaleCase{"clock_set_back", true, 99.0, true}),
                          [](const testing::TestParamInfo<StaleCase>& i) { return i.param.name; });
+
+// ---------------------------------------------------------------------------------------
+// Whole datagrams
+
+constexpr const char* Gga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+constexpr const char* SpeedOutOfRange = "$GPVTG,054.7,T,,M,99,N,183.3,K,A*2C\r\n";
+
+struct DatagramCase {
+    std::string name;
+    std::string datagram;
+    std::size_t readings;
+    std::uint64_t accepted, rejected, otherTypes;
+    std::string lastReason;
+    friend void PrintTo(const DatagramCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OwnShipDatagram : public testing::TestWithParam<DatagramCase> {};
+
+TEST_P(OwnShipDatagram, CountsEverySentenceAndAnEmptyDatagramAsRejected) {
+    const DatagramCase& c = GetParam();
+    OwnShipFeed feed;
+    const std::vector<OwnShipReading> readings = FeedOwnShipDatagram(feed, c.datagram, 5.0);
+    EXPECT_EQ(readings.size(), c.readings);
+    EXPECT_EQ(feed.Accepted, c.accepted);
+    EXPECT_EQ(feed.Rejected, c.rejected);
+    EXPECT_EQ(feed.OtherTypes, c.otherTypes);
+    EXPECT_EQ(feed.LastReason, c.lastReason);
+    EXPECT_EQ(feed.LastGood.has_value(), c.accepted > 0);
+    if (c.accepted > 0) {
+        EXPECT_EQ(*feed.LastGood, FirstGoodMotion);
+        EXPECT_EQ(feed.LastGoodSeconds, 5.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nmea, OwnShipDatagram,
+    testing::Values(
+        DatagramCase{"empty", "", 1, 0, 1, 0, "empty datagram"},
+        DatagramCase{"line_end_only", "\r\n", 1, 0, 1, 0, "empty datagram"},
+        DatagramCase{"line_feeds_only", "\n\n", 1, 0, 1, 0, "empty datagram"},
+        DatagramCase{"one_sentence", FirstGood, 1, 1, 0, 0, ""},
+        DatagramCase{"line_feed_alone", "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K,A*25\n", 1, 1, 0, 0, ""},
+        DatagramCase{"without_line_end", "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K,A*25", 1, 1, 0, 0, ""},
+        DatagramCase{"good_and_other_type", std::string(FirstGood) + Gga, 2, 1, 0, 1, ""},
+        DatagramCase{"good_then_refused", std::string(FirstGood) + SpeedOutOfRange, 2, 1, 1, 0,
+                     "speed 99 out of range"},
+        DatagramCase{"blank_line_between", std::string(FirstGood) + "\r\n" + Gga, 2, 1, 0, 1, ""}),
+    [](const testing::TestParamInfo<DatagramCase>& i) { return i.param.name; });
+
+TEST(OwnShipFeedTest, AnEmptyDatagramKeepsTheGoodFiguresAndGivesItsReason) {
+    OwnShipFeed feed;
+    FeedOwnShipDatagram(feed, FirstGood, FirstGoodSeconds);
+    const std::vector<OwnShipReading> readings = FeedOwnShipDatagram(feed, "", 101.0);
+    ASSERT_EQ(readings.size(), 1u);
+    EXPECT_FALSE(readings[0].Motion.has_value());
+    EXPECT_FALSE(readings[0].OtherType);
+    EXPECT_EQ(readings[0].Reason, "empty datagram");
+    EXPECT_EQ(feed.Accepted, 1u);
+    EXPECT_EQ(feed.Rejected, 1u);
+    EXPECT_EQ(feed.LastReason, "empty datagram");
+    EXPECT_EQ(*feed.LastGood, FirstGoodMotion);
+    EXPECT_EQ(feed.LastGoodSeconds, FirstGoodSeconds);
+}
 
 TEST(OwnShipFeedTest, CountsAndKeepsTheLastReasonOverASequence) {
     OwnShipFeed feed;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "solution/plot_figures.h"
@@ -33,9 +34,28 @@ struct WorkedCase {
 
 class BowCrossingExampleTest : public testing::TestWithParam<WorkedCase> {};
 
+// A time of day as the bridge clock reads it, to the nearest second, worked apart from the
+// program's own formatting.
+std::string ToTheSecond(double timeOfDay) {
+    const long seconds = std::lround(timeOfDay * 86400.0) % 86400;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
 TEST_P(BowCrossingExampleTest, CrossesFourPointThreeMilesAheadAndPassesAtThreePointFour) {
     // Own ship 000 at 12 kn. 04:10 035 11.1 NM, 04:16 031 9.2 NM, 04:22 025 7.3 NM. The
     // plotted answer: crossing 4.3 NM ahead at 04:33; CPA 3.4 NM bearing 323 at 04:41.
+    //
+    // Worked from the observations by hand: east and north (6.3667, 9.0926), (4.7384, 7.8859),
+    // (3.0851, 6.6160); their mean (4.7300, 7.8649); the line of least perpendicular spread
+    // runs along 233.0 (sin -0.7981, cos -0.6025), the first and last observations fall 2.0557
+    // and -2.0557 NM along it from the mean: 20.56 kn. The CPA, the foot of the perpendicular
+    // from the own ship, lies -(4.7300 * -0.7981 + 7.8649 * -0.6025) = 8.5137 NM along from
+    // the mean, 6.4580 NM past the last observation: 18.821 min, 04:40:49.3. The line meets the
+    // course line (east 0) at 4.7300 / 0.7981 = 5.9265 NM along, 3.8708 NM past the last
+    // observation: 11.269 min, 04:33:16.1, at 7.8649 - 5.9265 * 0.6025 = 4.29 NM ahead.
+    // On the plotted marks each position moves by up to half a pixel, a few seconds.
     const WorkedCase& c = GetParam();
     const PlotState state =
         SolvedState(c.mode, c.side, c.range, OwnShip{0, 12},
@@ -47,7 +67,7 @@ TEST_P(BowCrossingExampleTest, CrossesFourPointThreeMilesAheadAndPassesAtThreePo
     EXPECT_NEAR(f.Bow.RangeAheadNm, 4.3, 0.2);
     EXPECT_NEAR(MinutesOf(f.Bow.TimeOfDay), MinutesOf(At(4, 33)), 1.0);
     EXPECT_EQ(f.Bow.RangeText, "4.3 M ahead");
-    EXPECT_EQ(f.Bow.TimeText, "04:33:00");
+    EXPECT_EQ(f.Bow.TimeText, c.mode == SolveMode::Observations ? "04:33:16" : ToTheSecond(f.Bow.TimeOfDay));
 
     ASSERT_TRUE(f.Cpa.Value);
     EXPECT_NEAR(*f.Cpa.Value, 3.4, 0.15);
@@ -56,7 +76,11 @@ TEST_P(BowCrossingExampleTest, CrossesFourPointThreeMilesAheadAndPassesAtThreePo
     EXPECT_NEAR(*f.CpaBearing.Value, 323, 3);
     ASSERT_TRUE(f.CpaTime.Value);
     EXPECT_NEAR(MinutesOf(*f.CpaTime.Value), MinutesOf(At(4, 41)), 1.0);
-    EXPECT_EQ(f.CpaTime.Text, "04:41:00");
+    EXPECT_EQ(f.CpaTime.Text, c.mode == SolveMode::Observations ? "04:40:49" : ToTheSecond(*f.CpaTime.Value));
+    if (c.mode == SolveMode::Observations) {
+        EXPECT_NEAR(MinutesOf(f.Bow.TimeOfDay), MinutesOf(At(4, 33, 16)) + 0.1 / 60, 0.1 / 60);
+        EXPECT_NEAR(MinutesOf(*f.CpaTime.Value), MinutesOf(At(4, 40, 49)) + 0.3 / 60, 0.1 / 60);
+    }
     // Three minutes after the last observation.
     ASSERT_TRUE(f.SinceLast.Value);
     EXPECT_NEAR(*f.SinceLast.Value, 3.0, 1e-6);
@@ -261,6 +285,55 @@ TEST(PlotFiguresTest, ClockTimesWrapAcrossMidnight) {
     EXPECT_EQ(us.CpaTime.Text, "12:08:00 AM");
     EXPECT_EQ(us.LastObservation.Text, "11:56:00 PM");
 }
+
+// Clock times worked out from the unrounded TCPA and written to the second. Every target runs
+// westward at 6 kn (0.6 NM between two observations six minutes apart), 3 NM north of the own
+// ship on 000: it crosses dead ahead at its CPA, lastEast / 0.1 minutes after the last
+// observation.
+const LocaleFacts DefaultLocale{};
+
+struct ClockCase {
+    const char* name;
+    int hour, minute, second;  // the last observation
+    double lastEast;           // NM east of the own ship then
+    const LocaleFacts* locale;
+    const char* cpaTime;  // also the time of the crossing
+    const char* lastObservation;
+};
+
+class ClockTimeTest : public testing::TestWithParam<ClockCase> {};
+
+TEST_P(ClockTimeTest, IsWorkedUnroundedAndWrittenToTheSecond) {
+    const ClockCase& c = GetParam();
+    const double last = At(c.hour, c.minute, c.second);
+    const PlotState state =
+        SolvedState(SolveMode::Observations, 405, 12, OwnShip{0, 12},
+                    {{SightAt(last - At(0, 6), c.lastEast + 0.6, 3), SightAt(last, c.lastEast, 3)}});
+    const PlotFigures f = FiguresOf(state, state.Current(), last, *c.locale);
+    ASSERT_EQ(f.Status, SolutionStatus::Solved) << f.StatusText;
+    EXPECT_NEAR(*f.Tcpa.Value, c.lastEast / 0.1, 1e-6);
+    EXPECT_EQ(f.CpaTime.Text, c.cpaTime);
+    EXPECT_EQ(f.Bow.TimeText, c.cpaTime);
+    EXPECT_EQ(f.LastObservation.Text, c.lastObservation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clock, ClockTimeTest,
+    testing::Values(
+        // 35.5167 min is 35 min 31.002 s.
+        ClockCase{"tcpa_35_5167_after_ten", 10, 0, 0, 3.55167, &DefaultLocale, "10:35:31", "10:00:00"},
+        // 27.45 min is 27 min 27 s.
+        ClockCase{"tcpa_27_45_after_ten", 10, 0, 0, 2.745, &DefaultLocale, "10:27:27", "10:00:00"},
+        ClockCase{"tcpa_27_45_after_ten_us", 10, 0, 0, 2.745, &test::EnglishUs, "10:27:27 AM", "10:00:00 AM"},
+        // 12.4917 min is 12 min 29.502 s: up to the next second.
+        ClockCase{"tcpa_12_4917_rounds_up", 10, 0, 0, 1.24917, &DefaultLocale, "10:12:30", "10:00:00"},
+        // 15.75 min after 23:50:00 is 00:05:45.
+        ClockCase{"across_midnight", 23, 50, 0, 1.575, &test::German, "00:05:45", "23:50:00"},
+        // 3.5 min after 23:59:40 is 00:03:10.
+        ClockCase{"across_midnight_from_seconds", 23, 59, 40, 0.35, &DefaultLocale, "00:03:10", "23:59:40"},
+        ClockCase{"across_midnight_from_seconds_us", 23, 59, 40, 0.35, &test::EnglishUs, "12:03:10 AM",
+                  "11:59:40 PM"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlotFiguresTest, ACpaMoreThanADayOffHasNoClockTime) {
     // 0.1 kn relative, 3 NM to go: 30 hours.

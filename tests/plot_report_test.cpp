@@ -79,11 +79,14 @@ TEST(PlotReportTest, GivesTheOwnShipTheLimitsAndABlockPerTarget) {
 
     // Target A, worked by hand from the first and last observation: 3.28 NM west and 2.48 NM
     // south in 12 minutes is 20.6 kn on 233.0; with the own ship's 12 kn north, 16.4 kn on
-    // 268.7 true. From the target the own ship bears 205, 64 degrees to port of 268.7.
+    // 268.7 true. From the target the own ship bears 205, 64 degrees to port of 268.7. The
+    // clock times, worked unrounded from the line fitted through all three (see the figures'
+    // test): the CPA 18.821 min after 04:22:00, 04:40:49.3; the crossing 11.269 min after it,
+    // 04:33:16.1.
     const std::vector<std::string> a{"Target A       clear",
                                      "  CPA          3.4 M, bearing 323\u00B0",
-                                     "  TCPA         18.8 min, at 04:41:00",
-                                     "  BCR/BCT      4.3 M ahead, at 04:33:00",
+                                     "  TCPA         18.8 min, at 04:40:49",
+                                     "  BCR/BCT      4.3 M ahead, at 04:33:16",
                                      "  Aspect       Red 64\u00B0",
                                      "  Relative     233.0\u00B0  20.6 KN",
                                      "  True         268.7\u00B0  16.4 KN",
@@ -125,9 +128,9 @@ TEST(PlotReportTest, WritesTheLocalesNumbersAndTimes) {
     EXPECT_EQ(lines[3], "Solved from    observations (exact)");
     EXPECT_EQ(lines[1], "Own ship       000,0\u00B0  12,0 KN");
     EXPECT_TRUE(Contains(lines, "  CPA          3,4 M, bearing 323\u00B0"));
-    // Times of day carry no date: as everywhere in the plot, two times more than twelve hours
-    // apart are taken the shorter way round the clock, so 04:22 is 717 minutes after 16:25.
-    EXPECT_TRUE(Contains(lines, "  Last obs.    04:22:00, 717,0 min after the report's time"));
+    // Times of day carry no date: 04:22 lies more than twelve hours before 16:25, so it may be
+    // of another day, and its time stands alone.
+    EXPECT_TRUE(Contains(lines, "  Last obs.    04:22:00"));
     // Target B, 15 minutes to a CPA within the CPA limit, is beyond the TCPA limit of 12.5
     // minutes: closing, not clear.
     EXPECT_TRUE(Contains(lines, "Target B       Closing: CPA 0,5 M in 15,0 min, beyond the TCPA limit"));
@@ -136,6 +139,57 @@ TEST(PlotReportTest, WritesTheLocalesNumbersAndTimes) {
     const std::string early = PlotReport(state, At(4, 30), test::German);
     EXPECT_TRUE(Contains(Lines(early), "  Last obs.    04:22:00, 8,0 min ago"));
 }
+
+// The age of the last observation, given only when it lies within the twelve hours before the
+// report's time (0 <= age < 12 h); otherwise the time alone.
+struct AgeCase {
+    const char* name;
+    double observation;
+    double report;
+    const LocaleFacts* locale;
+    const char* line;
+};
+
+const LocaleFacts DefaultLocale{};
+
+class LastObservationAgeTest : public testing::TestWithParam<AgeCase> {};
+
+TEST_P(LastObservationAgeTest, IsToldOnlyWithinTwelveHoursBefore) {
+    const AgeCase& c = GetParam();
+    PlotState state;
+    SetStartValues(state);
+    AddPlot(state, TPlot{c.observation, 45, 5});
+    const std::vector<std::string> lines = Lines(PlotReport(state, c.report, *c.locale));
+    const auto at = std::find_if(lines.begin(), lines.end(),
+                                 [](const std::string& l) { return l.rfind("  Last obs.", 0) == 0; });
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(*at, c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, LastObservationAgeTest,
+                         testing::Values(AgeCase{"three_minutes", At(4, 22), At(4, 25), &DefaultLocale,
+                                                 "  Last obs.    04:22:00, 3.0 min ago"},
+                                         AgeCase{"at_the_report", At(4, 22), At(4, 22), &DefaultLocale,
+                                                 "  Last obs.    04:22:00, 0.0 min ago"},
+                                         // 10:27:27 to 10:29:57 is 2 min 30 s.
+                                         AgeCase{"to_the_second", At(10, 27, 27), At(10, 29, 57),
+                                                 &DefaultLocale, "  Last obs.    10:27:27, 2.5 min ago"},
+                                         // 23:56 to 00:01 across midnight is 5 minutes.
+                                         AgeCase{"across_midnight", At(23, 56), At(0, 1), &DefaultLocale,
+                                                 "  Last obs.    23:56:00, 5.0 min ago"},
+                                         // 04:22 to 16:21 is 11 h 59 min, 719 minutes.
+                                         AgeCase{"just_under_twelve_hours", At(4, 22), At(16, 21),
+                                                 &test::German, "  Last obs.    04:22:00, 719,0 min ago"},
+                                         AgeCase{"twelve_hours", At(4, 22), At(16, 22), &DefaultLocale,
+                                                 "  Last obs.    04:22:00"},
+                                         AgeCase{"after_the_report", At(4, 22), At(4, 20), &DefaultLocale,
+                                                 "  Last obs.    04:22:00"},
+                                         // An exercise run across midnight, the report taken in the evening.
+                                         AgeCase{"after_midnight_report_in_the_evening", At(0, 6), At(18, 1),
+                                                 &test::EnglishUs, "  Last obs.    12:06:00 AM"},
+                                         AgeCase{"evening_report_after_midnight", At(18, 1), At(0, 6),
+                                                 &DefaultLocale, "  Last obs.    18:01:00, 365.0 min ago"}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(PlotReportTest, BreaksALineTooLongForTheColumnAtABlank) {
     // A locale that writes its times at great length.

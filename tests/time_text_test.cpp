@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,10 @@ using test::German;
 
 // A locale whose time has no separator: only a bare hour can be typed.
 const LocaleFacts NoTimeSeparator{".", "", "AM", "PM", "HH"};
+// English (United Kingdom): the 24-hour clock, with lower-case markers that may still be typed.
+const LocaleFacts EnglishGb{".", ":", "am", "pm", "HH:mm:ss"};
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // A time of day as the fraction of the 86 400 000 milliseconds of a day.
 double Day(int hours, int minutes, int seconds = 0, int milliseconds = 0) {
@@ -137,6 +142,103 @@ INSTANTIATE_TEST_SUITE_P(Time, TextToTimeRefuses,
                          [](const auto& i) { return i.param.name; });
 
 // ---------------------------------------------------------------------------------------
+// TextToTime: the bridge's four or six digits, under every locale
+
+struct BridgeCase {
+    std::string name;
+    std::string text;
+    std::optional<double> expected;  // nothing when refused
+    friend void PrintTo(const BridgeCase& c, std::ostream* os) { *os << c.name << " '" << c.text << "'"; }
+};
+
+struct BridgeLocale {
+    std::string name;
+    const LocaleFacts* locale;
+};
+
+class TextToTimeBridge : public testing::TestWithParam<std::tuple<BridgeCase, BridgeLocale>> {};
+
+TEST_P(TextToTimeBridge, ReadsFourOrSixDigitsOnTheTwentyFourHourClock) {
+    const auto& [c, l] = GetParam();
+    const std::optional<double> value = TextToTime(c.text, *l.locale);
+    if (!c.expected) {
+        EXPECT_EQ(value, std::nullopt);
+        return;
+    }
+    ASSERT_TRUE(value.has_value());
+    EXPECT_DOUBLE_EQ(*value, *c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Time, TextToTimeBridge,
+    testing::Combine(testing::Values(BridgeCase{"hours_minutes", "1430", Day(14, 30)},
+                                     BridgeCase{"hours_minutes_seconds", "143012", Day(14, 30, 12)},
+                                     BridgeCase{"midnight", "0000", 0.0},
+                                     BridgeCase{"past_midnight", "0014", Day(0, 14)},
+                                     BridgeCase{"morning_with_seconds", "090507", Day(9, 5, 7)},
+                                     BridgeCase{"last_second", "235959", Day(23, 59, 59)},
+                                     BridgeCase{"blanks_around", " 1430 ", Day(14, 30)},
+                                     // One or two digits stay an hour, as before.
+                                     BridgeCase{"bare_hour", "14", Day(14, 0)},
+                                     BridgeCase{"bare_single_digit_hour", "9", Day(9, 0)},
+                                     BridgeCase{"hour_24", "2400", std::nullopt},
+                                     BridgeCase{"minute_60", "1260", std::nullopt},
+                                     BridgeCase{"second_60", "143060", std::nullopt},
+                                     BridgeCase{"hour_24_with_seconds", "240000", std::nullopt},
+                                     BridgeCase{"three_digits", "143", std::nullopt},
+                                     BridgeCase{"five_digits", "14301", std::nullopt},
+                                     BridgeCase{"seven_digits", "1430120", std::nullopt},
+                                     BridgeCase{"eight_digits", "14301200", std::nullopt},
+                                     BridgeCase{"with_a_marker", "0230 PM", std::nullopt},
+                                     BridgeCase{"blank_inside", "14 30", std::nullopt},
+                                     BridgeCase{"with_milliseconds", "143012.5", std::nullopt},
+                                     BridgeCase{"with_a_sign", "+1430", std::nullopt}),
+                     testing::Values(BridgeLocale{"en_US", &EnglishUs}, BridgeLocale{"en_GB", &EnglishGb},
+                                     BridgeLocale{"de_DE", &German}, BridgeLocale{"fi_like", &FinnishLike},
+                                     BridgeLocale{"no_separator", &NoTimeSeparator})),
+    [](const auto& i) { return std::get<0>(i.param).name + "_" + std::get<1>(i.param).name; });
+
+// ---------------------------------------------------------------------------------------
+// ClockTimeText: a worked-out clock time to the nearest second
+
+struct ClockCase {
+    std::string name;
+    LocaleFacts locale;
+    double timeOfDay;
+    std::string expected;
+    friend void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ClockTimeTextWrites : public testing::TestWithParam<ClockCase> {};
+
+TEST_P(ClockTimeTextWrites, ToTheNearestSecond) {
+    const ClockCase& c = GetParam();
+    EXPECT_EQ(ClockTimeText(c.timeOfDay, c.locale), c.expected);
+}
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Time, ClockTimeTextWrites,
+    testing::Values(ClockCase{"whole_second", German, Day(10, 27, 27), "10:27:27"},
+                    // 10:00:00 and 35.5167 min: 35 min 31.002 s.
+                    ClockCase{"cpa_after_ten", German, Day(10, 0) + 35.5167 / 1440.0, "10:35:31"},
+                    ClockCase{"just_under_half_rounds_down", German, Day(10, 35, 31, 499), "10:35:31"},
+                    ClockCase{"half_rounds_up", German, Day(10, 35, 31, 500), "10:35:32"},
+                    ClockCase{"up_into_the_next_minute", German, Day(10, 35, 59, 600), "10:36:00"},
+                    ClockCase{"us_clock", EnglishUs, Day(22, 27, 27, 300), "10:27:27 PM"},
+                    ClockCase{"fi_clock", FinnishLike, Day(9, 5, 6, 700), "9.05.07"},
+                    // Round the clock: the last half second of the day is the next midnight, a time past
+                    // midnight or before it is brought into the day.
+                    ClockCase{"up_to_midnight", German, Day(23, 59, 59, 600), "00:00:00"},
+                    ClockCase{"past_midnight", German, 1.0 + Day(0, 5, 45), "00:05:45"},
+                    ClockCase{"before_midnight", German, -Day(0, 5, 45), "23:54:15"},
+                    ClockCase{"us_past_midnight", EnglishUs, 1.0 + Day(0, 5, 45), "12:05:45 AM"},
+                    ClockCase{"nan_is_midnight", German, NaN, "00:00:00"},
+                    ClockCase{"infinity_is_midnight", German, Infinity, "00:00:00"}),
+    [](const auto& i) { return i.param.name; });
+
+// ---------------------------------------------------------------------------------------
 // TimeToText
 
 struct WriteCase {
@@ -158,8 +260,6 @@ LocaleFacts WithFormat(LocaleFacts locale, std::string format) {
     locale.LongTimeFormat = std::move(format);
     return locale;
 }
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Time, TimeToTextWrites,

@@ -65,6 +65,10 @@ TEST(TrialEntryTest, TakesTheTypedFigures) {
     const TrialEntry clock = ReadTrialEntry("0", "0", ManoeuvreTrigger::ClockTime, "17:45", LocaleFacts{});
     ASSERT_TRUE(clock.Request) << clock.Message;
     EXPECT_NEAR(clock.Request->Start.ClockTime, At(17, 45), 1e-12);
+    // The bridge's digits: 17:45:30.
+    const TrialEntry bridge = ReadTrialEntry("0", "0", ManoeuvreTrigger::ClockTime, "174530", LocaleFacts{});
+    ASSERT_TRUE(bridge.Request) << bridge.Message;
+    EXPECT_NEAR(bridge.Request->Start.ClockTime, At(17, 45, 30), 1e-12);
 }
 
 TEST(TrialRowsTest, AlteringTo212WhenTheTargetIsAt6_5) {
@@ -87,6 +91,51 @@ TEST(TrialRowsTest, AlteringTo212WhenTheTargetIsAt6_5) {
     EXPECT_EQ(ManoeuvreText(*trial, LocaleFacts{}).rfind("Alters at 17:42:4", 0), 0u)
         << ManoeuvreText(*trial, LocaleFacts{});
 }
+
+// The course and speed held, the trial alters nothing: the target of ClosingA keeps closing
+// at 16.5 kn (1.65 M in six minutes) and hits the own ship 8.35 / 16.5 h = 30.3636 min, that
+// is 30 min 21.8 s, after the last observation, whenever the manoeuvre falls. The clock times
+// are worked from that unrounded and written to the second.
+struct TrialClockCase {
+    const char* name;
+    int hour, minute;  // the last observation; the first one is six minutes before
+    double delayMin;   // from the last observation to the manoeuvre
+    const char* altersAt;
+    const char* cpaAt;
+};
+
+class TrialClockTest : public testing::TestWithParam<TrialClockCase> {};
+
+TEST_P(TrialClockTest, ClockTimesAreToTheSecond) {
+    const TrialClockCase& c = GetParam();
+    const double last = At(c.hour, c.minute);
+    PlotState state = Picture(190, 12, {{{last - At(0, 6), 153, 10.0}, {last, 153, 8.35}}});
+    state.Solve = SolveMode::Observations;
+    SolveAllTargets(state, LocaleFacts{});
+    state.Trial = TrialRequest{{ManoeuvreTrigger::Delay, 0, c.delayMin, 0}, {190, 12}};
+    const std::optional<TrialResult> trial = TrialOfState(state);
+    ASSERT_TRUE(trial);
+    const std::vector<TrialRow> rows = TrialRows(*trial, LocaleFacts{});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].TcpaClock, c.cpaAt);
+    EXPECT_EQ(ManoeuvreText(*trial, LocaleFacts{}).rfind(std::string("Alters at ") + c.altersAt + ", ", 0),
+              0u)
+        << ManoeuvreText(*trial, LocaleFacts{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Trial, TrialClockTest,
+                         testing::Values(
+                             // 17:36:00 + 30:21.8 is 18:06:21.8.
+                             TrialClockCase{"at_once", 17, 36, 0, "17:36:00", "18:06:22"},
+                             // 2.75 min is 2 min 45 s.
+                             TrialClockCase{"after_2_75_min", 17, 36, 2.75, "17:38:45", "18:06:22"},
+                             // 1.2583 min is 1 min 15.498 s: down to 15 s.
+                             TrialClockCase{"after_1_2583_min", 17, 36, 1.2583, "17:37:15", "18:06:22"},
+                             // 0.995 min is 59.7 s: up to the next minute.
+                             TrialClockCase{"after_0_995_min", 17, 36, 0.995, "17:37:00", "18:06:22"},
+                             // 23:46:00 + 30:21.8 is 00:16:21.8; 17.25 min after 23:46:00 is 00:03:15.
+                             TrialClockCase{"across_midnight", 23, 46, 17.25, "00:03:15", "00:16:22"}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(AvoidingTextTest, ARequiredCpaBeyondTheRangeHasNoSolutionOnAnyLine) {
     const PlotState state = Picture(190, 12, {ClosingA});

@@ -613,9 +613,11 @@ ExerciseReading Refused(std::string message) {
     return {std::nullopt, std::move(message)};
 }
 
-ExerciseReading Read(std::string_view text) {
-    if (text.size() > MaxExerciseTextBytes) {
-        return Refused("the file is " + std::to_string(text.size()) + " bytes; an exercise file is at most " +
+ExerciseReading Read(std::string_view text, std::uint64_t fileBytes) {
+    // What was read is never more than the file, however its size was found.
+    const std::uint64_t sizeBytes = std::max<std::uint64_t>(fileBytes, text.size());
+    if (sizeBytes > MaxExerciseTextBytes) {
+        return Refused("the file is " + std::to_string(sizeBytes) + " bytes; an exercise file is at most " +
                        std::to_string(MaxExerciseTextBytes));
     }
     if (Blank(text)) {
@@ -703,8 +705,12 @@ std::optional<double> ExerciseTimeFromText(std::string_view text) {
 }
 
 ExerciseReading ReadExercise(std::string_view text) noexcept {
+    return ReadExercise(text, text.size());
+}
+
+ExerciseReading ReadExercise(std::string_view text, std::uint64_t fileBytes) noexcept {
     try {
-        return Read(text);
+        return Read(text, fileBytes);
     } catch (const std::exception& e) {
         return Refused(std::string("the file could not be read: ") + e.what());
     } catch (...) {

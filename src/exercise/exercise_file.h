@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,12 @@ struct ExerciseReading {
 // checked in the order that ExerciseText writes them, whatever their order in the text; the
 // targets and their observations keep the order of the text. Never throws.
 ExerciseReading ReadExercise(std::string_view text) noexcept;
+
+// The same for a text read from a file of fileBytes bytes, of which the caller may have read
+// only the first MaxExerciseTextBytes + 1: a longer file is refused with its own size, not
+// the size of what was read. A fileBytes below the text's size (a size not known, 0) counts
+// as the text's size.
+ExerciseReading ReadExercise(std::string_view text, std::uint64_t fileBytes) noexcept;
 
 // A time of day (a fraction of a day) as the file writes it, "HH:MM:SS.mmm": rounded to the
 // nearest whole millisecond of the day, ties away from zero. A time at or past the last half

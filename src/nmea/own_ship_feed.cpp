@@ -1,5 +1,8 @@
 #include "nmea/own_ship_feed.h"
 
+#include <cstddef>
+#include <utility>
+
 namespace orvik {
 
 OwnShipReading FeedOwnShipSentence(OwnShipFeed& feed, std::string_view line, double clockSeconds) {
@@ -15,6 +18,34 @@ OwnShipReading FeedOwnShipSentence(OwnShipFeed& feed, std::string_view line, dou
         feed.LastReason = reading.Reason;
     }
     return reading;
+}
+
+std::vector<OwnShipReading> FeedOwnShipDatagram(OwnShipFeed& feed, std::string_view datagram,
+                                                double clockSeconds) {
+    std::vector<OwnShipReading> readings;
+    std::size_t from = 0;
+    while (from < datagram.size()) {
+        std::size_t end = datagram.find('\n', from);
+        if (end == std::string_view::npos) {
+            end = datagram.size();
+        }
+        std::string_view line = datagram.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (!line.empty()) {
+            readings.push_back(FeedOwnShipSentence(feed, line, clockSeconds));
+        }
+        from = end + 1;
+    }
+    if (readings.empty()) {
+        OwnShipReading reading;
+        reading.Reason = EmptyDatagramReason;
+        ++feed.Rejected;
+        feed.LastReason = reading.Reason;
+        readings.push_back(std::move(reading));
+    }
+    return readings;
 }
 
 bool IsStale(const OwnShipFeed& feed, double clockSeconds) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "nmea/own_ship_sentence.h"
 
@@ -29,6 +30,18 @@ struct OwnShipFeed {
 // sentence replaces the last good figures and their time; a rejected one only counts and
 // leaves its reason; a sentence of another type only counts. Returns what the line gave.
 OwnShipReading FeedOwnShipSentence(OwnShipFeed& feed, std::string_view line, double clockSeconds);
+
+// The reason given for a datagram that carries no sentence.
+inline constexpr char EmptyDatagramReason[] = "empty datagram";
+
+// Reads one datagram as it came off the network at clockSeconds. A datagram may carry several
+// sentences, each ending in CR LF (or LF alone), the last perhaps without; each is read as by
+// FeedOwnShipSentence, blank lines between them skipped, and the readings come back in the
+// order of the sentences. A datagram that carries no sentence at all, empty or nothing but
+// line ends, was still sent to us: it counts as one rejected, with EmptyDatagramReason, and its
+// one reading says so.
+std::vector<OwnShipReading> FeedOwnShipDatagram(OwnShipFeed& feed, std::string_view datagram,
+                                                double clockSeconds);
 
 // True when no figures have come yet, or the last good ones are more than
 // OwnShipStaleSeconds old at clockSeconds. A clock that reads earlier than the figures' time

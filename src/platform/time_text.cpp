@@ -17,6 +17,7 @@ constexpr long long MsPerSecond = 1000;
 constexpr long long MsPerMinute = 60 * MsPerSecond;
 constexpr long long MsPerHour = 60 * MsPerMinute;
 constexpr long long MsPerDay = 24 * MsPerHour;
+constexpr long long SecondsPerDay = MsPerDay / MsPerSecond;
 // Nine digits always fit in an int, so a field can never overflow.
 constexpr std::size_t MaxFieldDigits = 9;
 constexpr std::size_t MaxMsDigits = 3;
@@ -169,9 +170,42 @@ bool HasMarkerField(std::string_view format) {
     return false;
 }
 
+// Two digits at pos as a number; the caller has checked that they are digits.
+int TwoDigitsAt(std::string_view digits, std::size_t pos) {
+    return (digits[pos] - '0') * 10 + (digits[pos + 1] - '0');
+}
+
+// The bridge writes a time as four or six digits on the 24-hour clock, "1430" or "143012",
+// whatever the locale. True when the text (blanks around it aside) is such a run of digits;
+// then `value` is the time, or nothing when the fields are no time of day.
+bool ReadBridgeTime(std::string_view text, std::optional<double>& value) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    if ((text.size() != 4 && text.size() != 6) || !std::all_of(text.begin(), text.end(), IsDigit)) {
+        return false;
+    }
+    const int hour = TwoDigitsAt(text, 0);
+    const int minute = TwoDigitsAt(text, 2);
+    const int second = text.size() == 6 ? TwoDigitsAt(text, 4) : 0;
+    if (hour > 23 || minute > 59 || second > 59) {
+        value = std::nullopt;
+    } else {
+        const long long ms = hour * MsPerHour + minute * MsPerMinute + second * MsPerSecond;
+        value = static_cast<double>(ms) / static_cast<double>(MsPerDay);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<double> TextToTime(std::string_view text, const LocaleFacts& locale) {
+    if (std::optional<double> bridgeTime; ReadBridgeTime(text, bridgeTime)) {
+        return bridgeTime;
+    }
     TimeReader reader(text, locale);
     Marker marker = reader.ReadMarker();
 
@@ -320,6 +354,19 @@ std::string TimeToText(double dayFraction, const LocaleFacts& locale) {
         }
     }
     return out;
+}
+
+std::string ClockTimeText(double timeOfDay, const LocaleFacts& locale) {
+    if (!std::isfinite(timeOfDay)) {
+        return TimeToText(0.0, locale);
+    }
+    // fmod keeps the fraction within one day either side, so llround cannot overflow.
+    long long seconds = std::llround(std::fmod(timeOfDay, 1.0) * static_cast<double>(SecondsPerDay));
+    seconds %= SecondsPerDay;
+    if (seconds < 0) {
+        seconds += SecondsPerDay;
+    }
+    return TimeToText(static_cast<double>(seconds) / static_cast<double>(SecondsPerDay), locale);
 }
 
 }  // namespace orvik

@@ -11,8 +11,6 @@ namespace orvik {
 
 namespace {
 
-constexpr double MinutesPerDay = 24.0 * 60.0;
-
 Figure Given(double value, std::string text) {
     return {value, std::move(text)};
 }
@@ -26,16 +24,8 @@ std::string WholeDegreesText(double deg, const LocaleFacts& locale) {
     return FormatFloat("000\u00B0", WholeDeg(deg), locale);
 }
 
-// A time of day to the whole minute, in the locale's long time format.
-std::string ClockText(double timeOfDay, const LocaleFacts& locale) {
-    double minutes = std::round(WrapDay(timeOfDay) * MinutesPerDay);
-    if (minutes >= MinutesPerDay) {
-        minutes -= MinutesPerDay;
-    }
-    return TimeToText(minutes / MinutesPerDay, locale);
-}
-
-// A clock time some hours from a reference time, or why it cannot be told by the clock.
+// A clock time some hours from a reference time, or why it cannot be told by the clock. The
+// time is worked out unrounded and only its text is rounded, to the second.
 Figure ClockFigure(double referenceTime, double hours, const LocaleFacts& locale) {
     if (hours >= ClockTimeHorizonHours) {
         return Missing("more than a day ahead");
@@ -44,7 +34,7 @@ Figure ClockFigure(double referenceTime, double hours, const LocaleFacts& locale
         return Missing("more than a day ago");
     }
     const double at = TimeOfDayAfter(referenceTime, hours);
-    return Given(at, ClockText(at, locale));
+    return Given(at, ClockTimeText(at, locale));
 }
 
 BowCrossing NoCrossing(BowCrossingKind kind, const std::string& text) {
@@ -161,7 +151,7 @@ PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTi
 
     if (target.PlotCount >= 1) {
         const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
-        f.LastObservation = Given(last.Time, ClockText(last.Time, locale));
+        f.LastObservation = Given(last.Time, ClockTimeText(last.Time, locale));
         const double minutes = ElapsedHours(last.Time, nowTimeOfDay) * 60.0;
         f.SinceLast = Given(minutes, FormatFloat("0.0 min", minutes, locale));
     } else {

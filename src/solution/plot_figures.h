@@ -51,7 +51,7 @@ struct BowCrossing {
     double HoursAfterLast = 0.0;  // Crosses and Crossed: from the last observation; negative when crossed
     double TimeOfDay = 0.0;       // Crosses and Crossed: the clock time of the crossing, 0 <= value < 1
     std::string RangeText;        // "4.3 M ahead", "1.2 M astern", "Crossed", "Does not cross", ...
-    std::string TimeText;         // "04:33:00", or the same words as RangeText
+    std::string TimeText;         // "04:33:07", or the same words as RangeText
 };
 
 enum class AspectKind { Red, Green, HeadOn, Stern, NoAspect };
@@ -71,7 +71,7 @@ struct PlotFigures {
     Figure Cpa;         // nautical miles: "3.4 M"
     Figure CpaBearing;  // true bearing from the own ship to the CPA point, whole degrees: "323°"
     Figure Tcpa;        // minutes from the last observation, negative once passed: "18.8 min"
-    Figure CpaTime;     // time of day of the CPA: "04:41:00"
+    Figure CpaTime;     // time of day of the CPA: "04:40:47"
     BowCrossing Bow;
     Aspect TargetAspect;
     Figure RelCourse;        // degrees, texts as in the result boxes
@@ -87,7 +87,8 @@ struct PlotFigures {
 
 // The figures of a target as its record stands after the last redraw, with the own ship and
 // limits of the state; nowTimeOfDay is the clock time to age the last observation by.
-// Clock times are rounded to the whole minute and wrap across midnight.
+// Clock times are worked out unrounded, wrap across midnight, and are written to the nearest
+// second.
 PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTimeOfDay,
                       const LocaleFacts& locale);
 

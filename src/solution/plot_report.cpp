@@ -6,7 +6,6 @@
 #include "model/settings_text.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
-#include "solution/nav_maths.h"
 #include "solution/plot_figures.h"
 
 namespace orvik {
@@ -14,6 +13,7 @@ namespace orvik {
 namespace {
 
 constexpr std::size_t LabelWidth = 15;  // the figures start in this column, counted from 0
+constexpr double AgeToldWithinMinutes = 12.0 * 60.0;
 
 // Characters of UTF-8 text: every byte but the continuation bytes of a sequence.
 std::size_t Characters(const std::string& text) {
@@ -103,14 +103,17 @@ std::string MotionLine(const Figure& course, const Figure& speed) {
     return course.Text + "  " + speed.Text;
 }
 
-std::string LastObservationLine(const PlotFigures& f, const LocaleFacts& locale) {
+// The age of the last observation is told only when it lies within the twelve hours before
+// the report's time. Times of day carry no date: an observation timed after the report, or
+// more than twelve hours before it, may as well belong to another day (an exercise run across
+// midnight), and any age given would be a guess, so its time stands alone.
+std::string LastObservationLine(const PlotFigures& f) {
     if (!f.SinceLast.Value) {
         return f.LastObservation.Text;
     }
     const double minutes = *f.SinceLast.Value;
-    if (minutes < 0.0) {
-        return f.LastObservation.Text + ", " + FormatFloat("0.0 min", -minutes, locale) +
-               " after the report's time";
+    if (!(minutes >= 0.0 && minutes < AgeToldWithinMinutes)) {
+        return f.LastObservation.Text;
     }
     return f.LastObservation.Text + ", " + f.SinceLast.Text + " ago";
 }
@@ -119,7 +122,7 @@ std::string LastObservationLine(const PlotFigures& f, const LocaleFacts& locale)
 
 std::string PlotReport(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale) {
     std::string out;
-    AddLine(out, "Plot report", TimeToText(WrapDay(nowTimeOfDay), locale));
+    AddLine(out, "Plot report", ClockTimeText(nowTimeOfDay, locale));
     AddLine(out, "Own ship",
             FormatFloat("000.0\u00B0", state.OwnCOG, locale) + "  " +
                 FormatFloat("00.0 KN", state.OwnSOG, locale));
@@ -139,7 +142,7 @@ std::string PlotReport(const PlotState& state, double nowTimeOfDay, const Locale
         AddLine(out, "  Aspect", f.TargetAspect.Text);
         AddLine(out, "  Relative", MotionLine(f.RelCourse, f.RelSpeed));
         AddLine(out, "  True", MotionLine(f.TrueCourse, f.TrueSpeed));
-        AddLine(out, "  Last obs.", LastObservationLine(f, locale));
+        AddLine(out, "  Last obs.", LastObservationLine(f));
         if (IsDangerous(f.Danger)) {
             AddLine(out, "  Alarm", f.DangerText);
         }

@@ -13,7 +13,8 @@ namespace orvik {
 inline constexpr int ReportLineMax = 79;  // characters, not bytes: the degree sign is one
 
 // The report of every target as the records stand after the last redraw, aged to the clock
-// time nowTimeOfDay. Lines end in '\n'.
+// time nowTimeOfDay: a last observation within the twelve hours before it is given with its
+// age, any other with its time alone. Lines end in '\n'.
 std::string PlotReport(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale);
 
 }  // namespace orvik

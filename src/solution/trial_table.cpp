@@ -11,20 +11,9 @@ namespace orvik {
 
 namespace {
 
-constexpr double MinutesPerDay = 24.0 * 60.0;
-
 // Whole degrees, 000 to 359.
 std::string DegreesText(double deg, const LocaleFacts& locale) {
     return FormatFloat("000\u00B0", WholeDeg(deg), locale);
-}
-
-// A time of day to the whole minute.
-std::string MinuteText(double timeOfDay, const LocaleFacts& locale) {
-    double minutes = std::round(timeOfDay * MinutesPerDay);
-    if (minutes >= MinutesPerDay || minutes < 0.0) {
-        minutes = 0.0;
-    }
-    return TimeToText(minutes / MinutesPerDay, locale);
 }
 
 std::string MotionFailureText(MotionFailure failure) {
@@ -163,7 +152,7 @@ std::vector<TrialRow> TrialRows(const TrialResult& trial, const LocaleFacts& loc
             row.Tcpa = "steady";
         } else {
             row.Tcpa = FormatFloat("0.0 min", t.TcpaMin, locale);
-            row.TcpaClock = MinuteText(t.TcpaClock, locale);
+            row.TcpaClock = ClockTimeText(t.TcpaClock, locale);
         }
         row.Closing = t.State == DangerState::Closing;
         row.State = row.Closing ? ClosingText(t.CpaNm, t.TcpaMin, locale) : DangerText(t.State);
@@ -184,7 +173,7 @@ std::string ManoeuvreText(const TrialResult& trial, const LocaleFacts& locale) {
         case TrialFailure::SpeedOutOfRange:
             return "The new speed must be 0 to " + FloatToText(MaxOwnSpeedKn, locale) + " kn.";
     }
-    const std::string at = "Alters at " + TimeToText(trial.Time.ClockTime, locale);
+    const std::string at = "Alters at " + ClockTimeText(trial.Time.ClockTime, locale);
     if (trial.Time.TargetAlreadyInside) {
         return at + ": the current target is already within that range.";
     }

@@ -46,7 +46,7 @@ struct TrialRow {
     std::string Cpa;         // "1.5 M", or why the target has no figures
     std::string CpaBearing;  // "076°"
     std::string Tcpa;        // minutes from the manoeuvre: "28.0 min"
-    std::string TcpaClock;   // "18:11:00"
+    std::string TcpaClock;   // the clock time of the CPA, to the second: "18:11:23"
     // "DANGER", "DANGER before manoeuvre", "Closing: CPA 0.1 M in 30.2 min, beyond the TCPA
     // limit", "clear", "passed", "no solution"
     std::string State;
