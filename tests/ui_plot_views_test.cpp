@@ -107,7 +107,8 @@ TEST_F(PlotViewsTest, TheReportHasABlockPerTargetAndCopiesAsPlainText) {
          {"\n\nTarget A       clear\n", "\n\nTarget B       DANGER\n", "\n\nTarget C       no solution\n"}) {
         EXPECT_TRUE(shown.contains(QString::fromLatin1(block))) << block;
     }
-    EXPECT_TRUE(shown.contains("  BCR/BCT      4.3 M ahead, at 4:33:00"));
+    // Solved from the plotted marks, the crossing's seconds follow the picture's pixels.
+    EXPECT_TRUE(shown.contains("  BCR/BCT      4.3 M ahead, at 4:33:"));
     EXPECT_TRUE(shown.contains("  CPA          Needs two observations"));
     EXPECT_TRUE(shown.contains("  Alarm        DANGER Target B: CPA 0.0 M in "));
 
@@ -210,10 +211,11 @@ TEST_F(PlotViewsTest, TheColumnsShowTheWorkedAnswer) {
     EnterThreeTargets();
     EXPECT_NEAR(LeadingNumber(Cell(0, TargetTableModel::CpaBearingColumn)), 323, 3);
     EXPECT_TRUE(Cell(0, TargetTableModel::CpaBearingColumn).endsWith(QChar(0x00B0)));
-    EXPECT_EQ(Cell(0, TargetTableModel::CpaTimeColumn), "4:41:00 AM");
+    // Clock times from the unrounded TCPA and BCT, to the second.
+    EXPECT_EQ(Cell(0, TargetTableModel::CpaTimeColumn), "4:40:49 AM");
     EXPECT_NEAR(LeadingNumber(Cell(0, TargetTableModel::BcrColumn)), 4.3, 0.2);
     EXPECT_TRUE(Cell(0, TargetTableModel::BcrColumn).endsWith(" M ahead"));
-    EXPECT_EQ(Cell(0, TargetTableModel::BctColumn), "4:33:00 AM");
+    EXPECT_EQ(Cell(0, TargetTableModel::BctColumn), "4:33:16 AM");
     EXPECT_TRUE(Cell(0, TargetTableModel::AspectColumn).startsWith("Red "));
     EXPECT_EQ(Cell(0, TargetTableModel::SinceLastColumn), "3.0 min");
     // B comes straight at the own ship: its CPA has no bearing, and it crosses at the bow.

@@ -128,9 +128,11 @@ TEST_F(TrialTest, AlteringTo212At6_5MilesShowsTheExampleFigures) {
     // The manoeuvre at 17:42:44, 6.7 minutes on (1.85 miles at 16.5 kn), and the CPA 28 minutes
     // after it: 18:11, in the 12-hour clock of English (United States).
     EXPECT_TRUE(Label("LMoment").startsWith("Alters at 5:42:4")) << Label("LMoment").toStdString();
-    EXPECT_TRUE(TrialCell(0, 4) == "6:10:00 PM" || TrialCell(0, 4) == "6:11:00 PM" ||
-                TrialCell(0, 4) == "6:12:00 PM")
-        << TrialCell(0, 4).toStdString();
+    // To the second, worked out from the unrounded TCPA: 18:10:00 to 18:12:59.
+    const QString at = TrialCell(0, 4);
+    EXPECT_TRUE((at.startsWith("6:10:") || at.startsWith("6:11:") || at.startsWith("6:12:")) &&
+                at.endsWith(" PM"))
+        << at.toStdString();
 }
 
 TEST_F(TrialTest, AvoidingActionFor1_5MilesAt6_5) {
