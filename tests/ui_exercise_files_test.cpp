@@ -474,6 +474,21 @@ TEST_F(FilesTest, ASaveOnAFullDiskKeepsTheOldFile) {
               (QStringList{QStringLiteral("exercise.orvik"), QStringLiteral("fill")}));
 }
 
+// A file far too long to be an exercise is refused with its own size, not with the part read.
+TEST_F(FilesTest, AFileTooLongIsRefusedWithItsSize) {
+    Session s(English);
+    const QString path = PathOf("huge.orvik");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(20 * 1024 * 1024));
+    }
+    EXPECT_FALSE(s.Files().OpenFile(path));
+    ASSERT_EQ(s.messages.Shown.size(), 1u);
+    EXPECT_NE(s.messages.Shown[0].find("the file is 20971520 bytes"), std::string::npos)
+        << s.messages.Shown[0];
+}
+
 TEST_F(FilesTest, TheTitleShowsTheFileAndTheUnsavedMark) {
     Session s(English);
     EXPECT_EQ(s.Main().windowTitle(), "Orvik");

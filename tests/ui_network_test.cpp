@@ -442,7 +442,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"nan_speed", Framed("GPVTG,45.0,T,,M,nan,N,16.7,K")},
         BadCase{"speed_99", Framed("GPVTG,45.0,T,,M,99.0,N,183.3,K")},
         BadCase{"line_of_300_characters", Framed("GPVTG,45.0,T,,M,9.0,N,16.7,K," + std::string(265, '0'))},
-        BadCase{"binary_garbage", Bytes("\x00\xff$GPVTG\x01\x02,45.0\x80\xfe*\x7f\x1b")}),
+        BadCase{"binary_garbage", Bytes("\x00\xff$GPVTG\x01\x02,45.0\x80\xfe*\x7f\x1b")},
+        BadCase{"empty_datagram", std::string()}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(BadSentenceTable, TheLongLineHasThreeHundredCharacters) {

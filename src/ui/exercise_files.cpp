@@ -171,7 +171,8 @@ bool ExerciseFiles::OpenFile(const QString& path) {
     }
     // A longer text is refused whole by the reader; one byte more is enough to tell.
     const QByteArray bytes = file.read(static_cast<qint64>(MaxExerciseTextBytes) + 1);
-    const ExerciseReading reading = ReadExercise(std::string_view(bytes.constData(), bytes.size()));
+    const ExerciseReading reading = ReadExercise(std::string_view(bytes.constData(), bytes.size()),
+                                                 static_cast<std::uint64_t>(file.size()));
     if (!reading.Value) {
         messages_.ShowMessage(Shown(path) + " is not an exercise that Orvik can open:\n" + reading.Message);
         return false;

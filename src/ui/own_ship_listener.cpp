@@ -62,51 +62,51 @@ int OwnShipListener::Port() const {
 void OwnShipListener::ReadDatagrams() {
     while (socket_ != nullptr && socket_->hasPendingDatagrams()) {
         const QByteArray data = socket_->receiveDatagram().data();
-        // A datagram may carry several sentences, each ending in CR LF.
-        const std::string_view text(data.constData(), static_cast<std::size_t>(data.size()));
-        std::size_t from = 0;
-        while (from < text.size()) {
-            std::size_t end = text.find('\n', from);
-            if (end == std::string_view::npos) {
-                end = text.size();
-            }
-            std::string_view line = text.substr(from, end - from);
-            if (!line.empty() && line.back() == '\r') {
-                line.remove_suffix(1);
-            }
-            if (!line.empty()) {
-                TakeLine(line);
-            }
-            from = end + 1;
-        }
+        TakeDatagram(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
     }
+}
+
+void OwnShipListener::TakeDatagram(std::string_view datagram) {
+    if (!on_) {
+        return;
+    }
+    // A datagram may carry several sentences, each ending in CR LF; an empty one is refused.
+    for (const OwnShipReading& reading : FeedOwnShipDatagram(feed_, datagram, ClockSeconds())) {
+        TakeReading(reading);
+    }
+    emit FeedChanged();
 }
 
 void OwnShipListener::TakeLine(std::string_view line) {
     if (!on_) {
         return;
     }
+    TakeReading(FeedOwnShipSentence(feed_, line, ClockSeconds()));
+    emit FeedChanged();
+}
+
+void OwnShipListener::TakeReading(const OwnShipReading& reading) {
+    if (!reading.Motion) {
+        return;
+    }
+    const PlotState& state = host_.State();
+    const GroundMotion shown{state.OwnCOG, state.OwnSOG};
+    if (*reading.Motion == shown) {
+        return;
+    }
+    // The figures are taken at once; the picture follows at the receiver's pace.
     const double now = ClockSeconds();
-    const OwnShipReading reading = FeedOwnShipSentence(feed_, line, now);
-    if (reading.Motion) {
-        const PlotState& state = host_.State();
-        const GroundMotion shown{state.OwnCOG, state.OwnSOG};
-        if (*reading.Motion != shown) {
-            // The figures are taken at once; the picture follows at the receiver's pace.
-            bool showNow = false;
-            if (!redrawTimer_->isActive()) {
-                const double delay = RedrawDelaySeconds(pace_, now);
-                showNow = delay <= 0.0;
-                if (showNow) {
-                    pace_.LastSeconds = now;
-                } else {
-                    redrawTimer_->start(static_cast<int>(std::ceil(delay * 1000.0)));
-                }
-            }
-            host_.Document().SetOwnShipFromFeed(reading.Motion->CourseDeg, reading.Motion->SpeedKn, showNow);
+    bool showNow = false;
+    if (!redrawTimer_->isActive()) {
+        const double delay = RedrawDelaySeconds(pace_, now);
+        showNow = delay <= 0.0;
+        if (showNow) {
+            pace_.LastSeconds = now;
+        } else {
+            redrawTimer_->start(static_cast<int>(std::ceil(delay * 1000.0)));
         }
     }
-    emit FeedChanged();
+    host_.Document().SetOwnShipFromFeed(reading.Motion->CourseDeg, reading.Motion->SpeedKn, showNow);
 }
 
 void OwnShipListener::RedrawWhenDue() {

@@ -35,8 +35,9 @@ public:
     // The port listened on; 0 while not listening.
     int Port() const;
 
-    // Takes one received line as if it had come over the network.
+    // Takes one received line, or one whole datagram, as if it had come over the network.
     void TakeLine(std::string_view line);
+    void TakeDatagram(std::string_view datagram);
 
     const OwnShipFeed& Feed() const { return feed_; }
     // Seconds on the feed's steady clock; tests set another.
@@ -50,6 +51,7 @@ signals:
 private:
     void ReadDatagrams();
     void RedrawWhenDue();
+    void TakeReading(const OwnShipReading& reading);
 
     PlotHost& host_;
     QUdpSocket* socket_ = nullptr;
