@@ -754,6 +754,14 @@ TEST_F(ExportTest, ThePdfTextHoldsEveryTargetsCpaTheTitleAndTheNote) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " not in\n"
                                                                 << text.toStdString();
     }
+    // The CPA and the TCPA as the boxes write them, "02.0 M" and "023.5 min".
+    for (const Target& target : s.State().Targets) {
+        for (const std::string& box : {target.Result.Boxes.ECPA, target.Result.Boxes.ETCPA}) {
+            ASSERT_FALSE(box.empty());
+            EXPECT_TRUE(text.contains(QString::fromStdString(box))) << box << " not in\n"
+                                                                    << text.toStdString();
+        }
+    }
     EXPECT_EQ(
         RunTool(QStringLiteral("pdfinfo"), {PathOf("sheet.pdf")}).count(QRegularExpression("Pages: +1\n")),
         1);

@@ -424,6 +424,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    "23:59:59 - 359,99\u00B0  - 48,00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Times typed the bridge's way, four or six figures, read on the 24-hour clock.
+TEST_F(GermanTargetDialogTest, ReadsBridgeTimes) {
+    Main().BTargetClick();
+    AddObservation("1430", "45", "3");
+    AddObservation("143012", "46", "3");
+    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_EQ(ListLines(), (QStringList{QString::fromUtf8("14:30:00 - 045,00\u00B0  - 03,00"),
+                                        QString::fromUtf8("14:30:12 - 046,00\u00B0  - 03,00")}));
+}
+
 TEST_F(GermanTargetDialogTest, ReadsAndWritesTheCommaDecimalSeparator) {
     Main().BTargetClick();
     AddObservation("14:05", "45,5", "3,2");

@@ -217,9 +217,14 @@ private:
                 if (!f.Cpa.Value) {
                     row.Cells.push_back(Q(f.StatusText));
                 } else {
-                    for (const Figure* figure : {&f.RelCourse, &f.RelSpeed, &f.TrueCourse, &f.TrueSpeed,
-                                                 &f.Cpa, &f.CpaBearing, &f.Tcpa, &f.CpaTime}) {
+                    // The CPA and the TCPA as the boxes and the table write them: "01.0 M", "023.5 min".
+                    const ResultTexts& boxes = target.Result.Boxes;
+                    for (const Figure* figure : {&f.RelCourse, &f.RelSpeed, &f.TrueCourse, &f.TrueSpeed}) {
                         row.Cells.push_back(Q(figure->Text));
+                    }
+                    for (const std::string& text :
+                         {boxes.ECPA, f.CpaBearing.Text, boxes.ETCPA, f.CpaTime.Text}) {
+                        row.Cells.push_back(Q(text));
                     }
                 }
             }
