@@ -267,6 +267,9 @@ TEST(OverlayTest, PlotTimesAreWrittenAtTheLowerRightWhenShown) {
     RecordingCanvas overlay;
     DrawOverlay(state, overlay, LocaleFacts{});
     EXPECT_EQ(overlay.All<Text>(), (std::vector<Text>{{204, 204, "14:05:00"}}));
+    // In the target's colour, the face's text colour again after.
+    EXPECT_TRUE(overlay.ContainsRun({test::TextColor{Red}, PenColor{Red}, EllipseCall{200, 200, 204, 204},
+                                     Text{204, 204, "14:05:00"}, test::TextColor{Black}}));
 }
 
 // A target that is not current shows its relative-motion line from its first plot to a little

@@ -18,11 +18,18 @@ void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
     for (int index : order) {
         const Target& target = state.Targets[static_cast<std::size_t>(index)];
         const TargetColors colors = ColorsOf(state, index);
+        // The times a target's marks carry are written in its colour, to be told apart.
+        if (state.ShowPlotTimes && target.PlotCount > 0) {
+            canvas.SetTextColor(colors.Plot);
+        }
         for (int j = 0; j < target.PlotCount; ++j) {
             const TPlot& plot = target.Plots[static_cast<std::size_t>(j)];
             // The time text is only written when the marks carry their times.
             const std::string timeText = state.ShowPlotTimes ? TimeToText(plot.Time, locale) : std::string();
             DrawPlotMark(state, canvas, timeText, colors.Plot, plot.Azimuth, plot.Distance);
+        }
+        if (state.ShowPlotTimes && target.PlotCount > 0) {
+            canvas.SetTextColor(PaletteOf(state.Palette).Text);
         }
         if (target.Result.Ran) {
             DrawSolution(state, canvas, target.Result, colors,
