@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <tuple>
 
 #include "model/limits.h"
 #include "ui/alarm_line.h"
@@ -103,6 +104,20 @@ TEST_F(DangerTest, AClosingTargetIsAmberAndRaisesNoAlarm) {
     EXPECT_TRUE(Alarm().isVisible());
     EXPECT_EQ(bells, 1);
     EXPECT_TRUE(RowIsRed(0));
+}
+
+// A refused limit sends the user back to the first box at fault, its text selected.
+TEST_F(DangerTest, ARefusedLimitGoesBackToTheBoxAtFault) {
+    for (const auto& [cpa, tcpa, box] :
+         {std::tuple{"x", "30", "ECpaLimit"}, std::tuple{"2", "-5", "ETcpaLimit"},
+          std::tuple{"-1", "-5", "ECpaLimit"}}) {
+        SCOPED_TRACE(box);
+        SetLimits(cpa, tcpa);
+        EXPECT_TRUE(InMain().FLimits->isVisible());
+        auto* edit = Control<QLineEdit>(*InMain().FLimits, box);
+        EXPECT_EQ(InMain().FLimits->focusWidget(), edit);  // the keyboard's box in the dialog
+        EXPECT_EQ(edit->selectedText(), edit->text());
+    }
 }
 
 TEST_F(DangerTest, NoAlarmWithoutDanger) {

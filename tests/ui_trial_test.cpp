@@ -135,6 +135,28 @@ TEST_F(TrialTest, AlteringTo212At6_5MilesShowsTheExampleFigures) {
         << at.toStdString();
 }
 
+// A refused trial sends the user back to the box at fault, its text selected.
+TEST_F(TrialTest, ARefusedTrialGoesBackToTheBoxAtFault) {
+    EnterCollisionCourse();
+    OpenAtRange("6.5");
+    const struct {
+        const char* course;
+        const char* speed;
+        const char* range;
+        const char* box;
+    } cases[] = {
+        {"400", "12", "6.5", "ECourse"}, {"212", "x", "6.5", "ESpeed"}, {"212", "12", "-1", "ERange"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        messages.Shown.clear();
+        Type(Edit("ERange"), c.range);
+        Try(c.course, c.speed);
+        EXPECT_EQ(messages.Shown.size(), 1u);
+        EXPECT_EQ(Main().TrialDialog()->focusWidget(), Edit(c.box));  // the keyboard's box in the dialog
+        EXPECT_EQ(Edit(c.box)->selectedText(), Edit(c.box)->text());
+    }
+}
+
 TEST_F(TrialTest, AvoidingActionFor1_5MilesAt6_5) {
     EnterCollisionCourse();
     OpenAtRange("6.5");

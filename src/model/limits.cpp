@@ -25,6 +25,7 @@ LimitsEntry CheckLimits(std::string_view cpaText, std::string_view tcpaText, con
     } else if (*tcpa < MinTcpaLimitMin || *tcpa > MaxTcpaLimitMin) {
         entry.Messages.emplace_back(TcpaLimitOutOfRange);
     }
+    entry.CpaRefused = !cpa || *cpa < MinCpaLimitNm || *cpa > MaxCpaLimitNm;
     entry.CpaNm = cpa.value_or(0.0);
     entry.TcpaMin = tcpa.value_or(0.0);
     entry.Accepted = entry.Messages.empty();

@@ -25,6 +25,7 @@ std::string CpaLimitOutOfRange(const LocaleFacts& locale);
 struct LimitsEntry {
     std::vector<std::string> Messages;  // one per refused value, the CPA limit's first
     bool Accepted = false;              // both values read and in range: store them
+    bool CpaRefused = false;            // the CPA limit is among the refused values
     double CpaNm = 0.0;                 // as read; stored only when accepted
     double TcpaMin = 0.0;               // as read; stored only when accepted
 };

@@ -71,11 +71,13 @@ TrialEntry ReadTrialEntry(std::string_view courseText, std::string_view speedTex
     const std::optional<double> speed = TextToFloat(speedText, locale);
     if (!speed || *speed < 0.0 || *speed > MaxOwnSpeedKn) {
         entry.Message = "New speed: knots from 0 to " + FloatToText(MaxOwnSpeedKn, locale) + ".";
+        entry.Refused = TrialBox::Speed;
         return entry;
     }
     const StartEntry start = ReadManoeuvreStart(trigger, whenText, locale);
     if (!start.Start) {
         entry.Message = start.Message;
+        entry.Refused = TrialBox::When;
         return entry;
     }
     entry.Request = TrialRequest{*start.Start, OwnAlteration{*course, *speed}};

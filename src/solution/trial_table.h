@@ -18,9 +18,13 @@ namespace orvik {
 // A trial as typed: the new course and speed and, for the chosen trigger, the clock time, the
 // delay in minutes or the range in nautical miles. Either the request or the message of the
 // first text that cannot be taken.
+// The box of a trial entry that the user is sent back to when it is refused.
+enum class TrialBox { Course, Speed, When };
+
 struct TrialEntry {
     std::optional<TrialRequest> Request;
     std::string Message;
+    TrialBox Refused = TrialBox::Course;  // the first box at fault, when refused
 };
 TrialEntry ReadTrialEntry(std::string_view courseText, std::string_view speedText, ManoeuvreTrigger trigger,
                           std::string_view whenText, const LocaleFacts& locale);

@@ -57,6 +57,7 @@ void TFLimits::BOKClick() {
         host_.Msg().ShowMessage(message);
     }
     if (!entry.Accepted) {
+        SendBackTo(entry.CpaRefused ? ECpaLimit : ETcpaLimit);
         return;
     }
     hide();

@@ -20,6 +20,7 @@
 #include "platform/number_text.h"
 #include "platform/time_text.h"
 #include "solution/trial_table.h"
+#include "ui/controls.h"
 #include "ui/plot_host.h"
 #include "ui/qt_canvas.h"
 
@@ -258,6 +259,9 @@ void TFTrial::BTryClick() {
                        WhenEdit()->text().toStdString(), host_.Locale());
     if (!entry.Request) {
         host_.Msg().ShowMessage(entry.Message);
+        SendBackTo(entry.Refused == TrialBox::Course  ? ECourse
+                   : entry.Refused == TrialBox::Speed ? ESpeed
+                                                      : WhenEdit());
         return;
     }
     // The redraw draws the trial over the picture and brings this dialog's table up to date.
