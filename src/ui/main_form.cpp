@@ -101,7 +101,12 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     network_ = new TFNetwork(host_, *links_, own_, this);
 }
 
-TMainF::~TMainF() = default;
+TMainF::~TMainF() {
+    // The document and its history go with the window's children, after the window itself: what
+    // they say on the way out (an emptied history is "clean") is for no one.
+    document_->UndoStack().blockSignals(true);
+    document_->blockSignals(true);
+}
 
 void TMainF::BuildMenu() {
     QMenuBar* menuBar1 = menuBar();
