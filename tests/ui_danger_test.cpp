@@ -90,7 +90,7 @@ TEST_F(DangerTest, AClosingTargetIsAmberAndRaisesNoAlarm) {
     EXPECT_FALSE(RowIsRed(0));
     const QModelIndex cpa = Table().model()->index(0, TargetTableModel::CpaColumn);
     EXPECT_EQ(cpa.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 191, 0));
-    EXPECT_TRUE(cpa.data(Qt::AccessibleTextRole).toString().endsWith(", closing"));
+    EXPECT_TRUE(Table().model()->index(0, 0).data(Qt::AccessibleTextRole).toString().endsWith(", closing"));
 
     InMain().View1->PlotReport1->trigger();
     auto* report = Control<QPlainTextEdit>(*InMain().FPlotReport, "EReport");

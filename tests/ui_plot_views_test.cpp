@@ -2,6 +2,7 @@
 // optional columns of the target table, the vector time and mode from the side panel and
 // the View menu, and the solution worked from the plotted marks or from the observations.
 #include <QAction>
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
@@ -159,6 +160,53 @@ TEST_F(PlotViewsTest, ARightClickOnTheHeaderOffersTheOptionalColumns) {
     EXPECT_EQ(texts, (QStringList{"CPA bearing", "CPA time", "BCR/BCT (bow crossing)", "Aspect",
                                   "Time since last observation"}));
     menu->hide();
+}
+
+// The same choices stand under View > Columns, named as the headings, in step with the header's.
+TEST_F(PlotViewsTest, ViewColumnsOffersTheOptionalColumnsByTheirHeadings) {
+    auto* columns = InMain().View1->findChild<QMenu*>("Columns1");
+    ASSERT_NE(columns, nullptr);
+    QStringList texts;
+    for (QAction* action : columns->actions()) {
+        texts << action->text();
+    }
+    EXPECT_EQ(texts, (QStringList{"CPA brg", "CPA time", "BCR/BCT", "Aspect", "Since obs."}));
+    QHeaderView* header = Table().horizontalHeader();
+    columns->actions()[0]->trigger();
+    EXPECT_FALSE(header->isSectionHidden(TargetTableModel::CpaBearingColumn));
+    auto* twin = Table().findChild<QMenu*>("TargetColumnMenu")->findChild<QAction*>("CpaBearing1");
+    EXPECT_TRUE(twin->isChecked());
+    twin->trigger();
+    EXPECT_TRUE(header->isSectionHidden(TargetTableModel::CpaBearingColumn));
+    EXPECT_FALSE(columns->actions()[0]->isChecked());
+}
+
+// A screen reader reads each cell's own figure with its column's heading; the letter's cell
+// reads the row's summary.
+TEST_F(PlotViewsTest, EachCellIsReadWithItsHeading) {
+    EnterThreeTargets();
+    QAbstractItemModel* model = Table().model();
+    const QString cpa = model->index(0, TargetTableModel::CpaColumn).data().toString();
+    ASSERT_FALSE(cpa.isEmpty());
+    EXPECT_EQ(model->index(0, TargetTableModel::CpaColumn).data(Qt::AccessibleTextRole).toString(),
+              "CPA: " + cpa);
+    const QString tcpa = model->index(0, TargetTableModel::TcpaColumn).data().toString();
+    EXPECT_EQ(model->index(0, TargetTableModel::TcpaColumn).data(Qt::AccessibleTextRole).toString(),
+              "TCPA: " + tcpa);
+    const QString aspect = model->index(0, TargetTableModel::AspectColumn).data().toString();
+    EXPECT_EQ(model->index(0, TargetTableModel::AspectColumn).data(Qt::AccessibleTextRole).toString(),
+              "Aspect: " + aspect);
+    EXPECT_TRUE(model->index(0, TargetTableModel::LetterColumn)
+                    .data(Qt::AccessibleTextRole)
+                    .toString()
+                    .startsWith("Target A: CPA "));
+    // Over the accessibility bus, as a screen reader asks for it.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&Table());
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(0, TargetTableModel::CpaColumn);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), "CPA: " + cpa);
 }
 
 struct ColumnCase {

@@ -83,6 +83,9 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     connect(GEdit->BNewTarget, &QPushButton::clicked, this, &TMainF::BNewTargetClick);
     connect(GEdit->BDelTarget, &QPushButton::clicked, this, &TMainF::BDelTargetClick);
     GEdit->BOwn->setFocus();
+    QMenu* columns1 = View1->addMenu(QStringLiteral("&Columns"));
+    columns1->setObjectName(QStringLiteral("Columns1"));
+    GEdit->columnMenu_->AddTwinsTo(columns1);
 
     move(267, 139);
     resize(MainDesignOuterSize);

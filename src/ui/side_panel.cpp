@@ -135,7 +135,7 @@ TSidePanel::TSidePanel(PlotHost& host, TargetTableModel* targetModel, QWidget* p
     LTargets->verticalHeader()->setDefaultSectionSize(TargetRowHeight);
     LTargets->horizontalHeader()->setMinimumSectionSize(10);
     LTargets->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    new TargetColumnMenu(LTargets);
+    columnMenu_ = new TargetColumnMenu(LTargets);
 
     BNewTarget = new QPushButton(QStringLiteral("New target"), this);
     BNewTarget->setObjectName(QStringLiteral("BNewTarget"));

@@ -21,6 +21,7 @@ class QTableView;
 namespace orvik {
 
 class PlotHost;
+class TargetColumnMenu;
 class TargetTableModel;
 class TVectorControls;
 class TMainF;
@@ -77,6 +78,7 @@ private:
     TVectorControls* VectorControls;
     // Each result box and the text of the state it shows.
     std::array<std::pair<ResultBox, QLineEdit*>, 6> resultBoxes_{};
+    TargetColumnMenu* columnMenu_;
     TargetTableModel* targetModel_;
     bool showingTargets_ = false;
 };

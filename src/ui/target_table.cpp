@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+#include <utility>
 
 #include "display/picture_palette.h"
 #include "display/target_colors.h"
@@ -148,8 +149,16 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
                 default:
                     return FigureText(index.row(), index.column());
             }
-        case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
+            // A screen reader reads each figure with its column's heading; the letter's cell
+            // gives the row's summary.
+            if (index.column() != LetterColumn) {
+                const QString text = data(index, Qt::DisplayRole).toString();
+                return headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString() +
+                       QStringLiteral(": ") + (text.isEmpty() ? QStringLiteral("none") : text);
+            }
+            [[fallthrough]];
+        case Qt::ToolTipRole:
             return QStringLiteral("Target %1: CPA %2, TCPA %3%4")
                 .arg(QChar::fromLatin1(target.Letter))
                 .arg(boxes.ECPA.empty() ? QStringLiteral("none") : QString::fromStdString(boxes.ECPA))
@@ -272,6 +281,23 @@ TargetColumnMenu::TargetColumnMenu(QTableView* table) : QMenu(table), table_(tab
                            {TargetTableModel::SinceLastColumn});
     connect(header, &QWidget::customContextMenuRequested, this,
             [this, header](const QPoint& at) { popup(header->viewport()->mapToGlobal(at)); });
+}
+
+void TargetColumnMenu::AddTwinsTo(QMenu* menu) {
+    // The same choices under the headings' own names, each kept in step with its twin here.
+    const std::pair<QAction*, const char*> twins[] = {{CpaBearing1, "CPA brg"},
+                                                      {CpaTime1, "CPA time"},
+                                                      {BowCrossing1, "BCR/BCT"},
+                                                      {Aspect1, "Aspect"},
+                                                      {SinceLast1, "Since obs."}};
+    for (const auto& [original, heading] : twins) {
+        QAction* twin = menu->addAction(QString::fromLatin1(heading));
+        twin->setObjectName(QStringLiteral("Columns") + original->objectName());
+        twin->setCheckable(true);
+        twin->setChecked(original->isChecked());
+        connect(twin, &QAction::toggled, original, &QAction::setChecked);
+        connect(original, &QAction::toggled, twin, &QAction::setChecked);
+    }
 }
 
 void SizeTargetColumns(QTableView* table) {

@@ -80,6 +80,8 @@ class TargetColumnMenu : public QMenu {
 public:
     // Hides the optional columns, and opens at a right click on the table's header.
     explicit TargetColumnMenu(QTableView* table);
+    // Puts the same choices into another menu, named as the columns' headings (View > Columns).
+    void AddTwinsTo(QMenu* menu);
 
     QAction* CpaBearing1;
     QAction* CpaTime1;
