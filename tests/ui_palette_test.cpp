@@ -66,6 +66,11 @@ protected:
 
 TEST_F(PaletteTest, DayIsPixelForPixelThePictureAndTheWindowsOfBefore) {
     EnterTwoTargets();
+    // A raised alarm lights the dangerous letter every half second; acknowledged, it stands
+    // still, so two grabs of the same state are the same pixels however slow the machine.
+    InMain().AlarmLine->Acknowledge1->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(InMain().AlarmLine->LitLetters().empty());
     EXPECT_TRUE(InMain().Palette1->PaletteDay1->isChecked());
     const QImage picture = Picture();
     const QImage window = Main().grab().toImage();
