@@ -20,4 +20,9 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& accessible
 // ready to be typed over.
 void SendBackTo(QLineEdit* box);
 
+// Keeps a box as wide as its text, never narrower than it was made: a figure from the network
+// ("123.4") shows whole rather than scrolled to "23.4". The unit label beside it keeps its
+// distance.
+void WidenToText(QLineEdit* box, QLabel* unit);
+
 }  // namespace orvik

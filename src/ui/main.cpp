@@ -67,5 +67,8 @@ int main(int argc, char* argv[]) {
             windows.MainF->Files()->OpenFile(arguments.at(1));
         }
     });
-    return app.exec();
+    const int code = app.exec();
+    // The panels stand where the user left them at the next start.
+    windows.MainF->SaveLayout();
+    return code;
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "model/entries.h"
 #include "platform/messages.h"
 #include "solution/relative_motion.h"
+#include "solution/trial_table.h"
 #include "ui/about_box.h"
 #include "ui/alarm_line.h"
 #include "ui/app_palette.h"
@@ -35,9 +37,22 @@
 #include "ui/target_table.h"
 #include "ui/trial_dialog.h"
 #include "ui/vector_controls.h"
+#include "ui/user_settings.h"
 #include "ui/view_menu.h"
+#include "ui/work_area.h"
 
 namespace orvik {
+
+namespace {
+
+// Where the arrangement of the work area's panels is kept between runs.
+const QString WorkAreaKey = QStringLiteral("workArea/panels");
+// Pixels between the work area and the picture, and the work area and the side panel.
+constexpr int WorkAreaGap = 4;
+// The least side the picture gives up to the panels: that of the window at its start size.
+constexpr int LeastPictureSide = PictureSide(MainDesignOuterSize.height());
+
+}  // namespace
 
 TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     : ExitProgram([](int code) { QApplication::exit(code); }),
@@ -102,6 +117,52 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
         host_, [this] { return ClockTime(); }, this);
     trial_ = new TFTrial(host_, this);
     network_ = new TFNetwork(host_, *links_, own_, this);
+    BuildWorkArea();
+}
+
+void TMainF::BuildWorkArea() {
+    workArea_ = new TWorkArea(targetModel_, FPlotReport, trial_, centralWidget());
+    QMenu* panels1 = View1->addMenu(QStringLiteral("&Panels"));
+    panels1->setObjectName(QStringLiteral("Panels1"));
+    workArea_->AddPanelEntriesTo(
+        panels1, [this] { PlotReport1Click(); }, [this] { TrialManoeuvre1Click(); });
+    connect(workArea_, &TWorkArea::TargetChosen, this, [this](int row) {
+        if (row != State().CurrentIndex) {
+            document_->SelectTarget(row);
+        }
+    });
+    connect(workArea_, &TWorkArea::ReportRestored, FPlotReport, &TFPlotReport::ShowReport);
+    // The picture gives the panels the width they need, once they have settled.
+    connect(workArea_, &TWorkArea::NeedChanged, this, &TMainF::FormResize, Qt::QueuedConnection);
+    connect(document_, &PlotDocument::Changed, workArea_, [this](ChangeCause cause) {
+        if (RedrawsPicture(cause)) {
+            workArea_->FollowTable(State().CurrentIndex, TrialOfState(State()).has_value());
+            FloatTargetsWhenHidden();
+        }
+    });
+    workArea_->FollowTable(State().CurrentIndex, false);
+    workArea_->RestoreLayout(UserSettings()->value(WorkAreaKey).toByteArray());
+    PlaceSidePanel();
+}
+
+void TMainF::SaveLayout() const {
+    UserSettings()->setValue(WorkAreaKey, workArea_->SaveLayout());
+}
+
+void TMainF::FloatTargetsWhenHidden() {
+    // A window too narrow for the band shows its table as a sliver: with a second target the
+    // table comes up on its own, each target's letter, CPA and TCPA readable.
+    const int targets = static_cast<int>(State().Targets.size());
+    const int before = std::exchange(targetsShown_, targets);
+    if (targets < 2 || targets <= before || workArea_->HasRoom() || !isVisible()) {
+        return;
+    }
+    const QTableView* table = GEdit->LTargets;
+    const int needed =
+        table->horizontalHeader()->height() + targets * TargetRowHeight + 2 * table->frameWidth();
+    if (table->height() < needed) {
+        workArea_->FloatTargetsBeside(frameGeometry());
+    }
 }
 
 TMainF::~TMainF() {
@@ -257,6 +318,13 @@ void TMainF::PlaceSidePanel() {
     GEdit->move(OuterWidth() - SidePanelWidth - SidePanelGap, 0);
     GEdit->resize(SidePanelWidth, Image1->height());
     GEdit->LayOut();
+    if (workArea_ != nullptr) {
+        // The band between the picture and the panel, a little off each.
+        const int left = Image1->width() + WorkAreaGap;
+        workArea_->Place(
+            QRect(left, 0, std::max(GEdit->x() - WorkAreaGap - left, 0), centralWidget()->height()),
+            BandHasRoom());
+    }
     // The alarm line lies over the top of the picture, left of the panel.
     AlarmLine->setGeometry(0, 0, std::min(Image1->width(), GEdit->x()), AlarmLineHeight);
     AlarmLine->raise();
@@ -283,11 +351,27 @@ void TMainF::moveEvent(QMoveEvent* event) {
     }
 }
 
+bool TMainF::BandHasRoom() const {
+    return OuterWidth() - SidePanelWidth - SidePanelGap - 2 * WorkAreaGap -
+               orvik::PictureSide(OuterHeight()) >=
+           TWorkArea::LeastBandWidth;
+}
+
 void TMainF::FormResize() {
     const int outerHeight = OuterHeight();
     drawnOuterHeight_ = outerHeight;
     // The picture is never empty, even in a window squeezed below its minimum size.
-    document_->SetPictureSide(std::max(orvik::PictureSide(outerHeight), 1));
+    int side = std::max(orvik::PictureSide(outerHeight), 1);
+    // Panels in the band that need more width than it has take it from the picture, which
+    // stays as large as the start's picture at least.
+    if (workArea_ != nullptr && BandHasRoom()) {
+        const int besidePanel = OuterWidth() - SidePanelWidth - SidePanelGap - 2 * WorkAreaGap;
+        const int need = workArea_->WidthNeeded();
+        if (besidePanel - side < need) {
+            side = std::max(besidePanel - need, std::min(side, LeastPictureSide));
+        }
+    }
+    document_->SetPictureSide(side);
     PlaceSidePanel();
 }
 
@@ -335,6 +419,7 @@ void TMainF::NewTarget1Click() {
 
 void TMainF::TrialManoeuvre1Click() {
     if (trial_ != nullptr) {
+        workArea_->PlaceTrial();
         trial_->Open();
     }
 }
@@ -356,6 +441,7 @@ void TMainF::Limits1Click() {
 }
 
 void TMainF::PlotReport1Click() {
+    workArea_->PlaceReport();
     FPlotReport->ShowReport();
 }
 

@@ -43,6 +43,7 @@ class TPaletteMenu;
 class TSidePanel;
 class TViewMenu;
 class TargetTableModel;
+class TWorkArea;
 
 inline constexpr QSize MainDesignOuterSize{600, 480};
 
@@ -70,6 +71,9 @@ public:
     void SetPalette(PaletteKind kind);
 
     void PlaceSidePanel();
+    // Keeps the arrangement of the work area's panels for the next run.
+    void SaveLayout() const;
+    TWorkArea* WorkArea() const { return workArea_; }
     // How many redraws the window has made: each one rebuilt the picture, the boxes and the table.
     int RedrawCount() const { return redrawCount_; }
     // The outer height that the picture follows: the design height until the window is shown.
@@ -122,6 +126,10 @@ private:
     void FormCreate();
     void BuildMenu();
     void FollowDocument();
+    void BuildWorkArea();
+    void FloatTargetsWhenHidden();
+    // Whether the window is wide enough for a band of panels beside its whole picture.
+    bool BandHasRoom() const;
     // The picture of the plot as the document now holds it, drawn when the cause needs it.
     void Redraw(ChangeCause cause);
     void ReportFaults();
@@ -157,6 +165,8 @@ private:
     TFNetwork* network_ = nullptr;
     TFLimits* FLimits = nullptr;
     TFPlotReport* FPlotReport = nullptr;
+    TWorkArea* workArea_ = nullptr;
+    int targetsShown_ = 1;  // the targets the plot held at the last change
     int drawnOuterHeight_ = -1;
     int redrawCount_ = 0;
     struct ReportedFault {

@@ -59,6 +59,8 @@ TFOwn::TFOwn(PlotHost& host, QWidget* parent)
     LFeed->setAccessibleDescription(QStringLiteral("Own-ship data from the network"));
     LFeed->hide();
 
+    WidenToText(Ecog, Label2);
+    WidenToText(Esog, Label4);
     setTabOrder(Ecog, Esog);
     setTabOrder(Esog, BOK);
     connect(BOK, &QPushButton::clicked, this, &TFOwn::BOKClick);

@@ -124,16 +124,7 @@ TSidePanel::TSidePanel(PlotHost& host, TargetTableModel* targetModel, QWidget* p
     LTargets->setAccessibleName(QStringLiteral("Targets"));
     LTargets->setAccessibleDescription(QStringLiteral(
         "One row per target: its letter, CPA and TCPA. The selected row is the current target."));
-    LTargets->setModel(targetModel_);
-    LTargets->setSelectionMode(QAbstractItemView::SingleSelection);
-    LTargets->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LTargets->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LTargets->setTabKeyNavigation(false);
-    LTargets->setWordWrap(false);
-    LTargets->setCornerButtonEnabled(false);
-    LTargets->verticalHeader()->hide();
-    LTargets->verticalHeader()->setDefaultSectionSize(TargetRowHeight);
-    LTargets->horizontalHeader()->setMinimumSectionSize(10);
+    SetUpTargetTable(LTargets, targetModel_);
     LTargets->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     columnMenu_ = new TargetColumnMenu(LTargets);
 

@@ -28,7 +28,6 @@ class TMainF;
 
 inline constexpr int SidePanelWidth = 138;
 inline constexpr int SidePanelGap = 10;
-inline constexpr int TargetRowHeight = 17;
 
 class TSidePanel : public QGroupBox {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 #include "display/picture_palette.h"
@@ -253,7 +254,6 @@ QVariant TargetTableModel::headerData(int section, Qt::Orientation orientation, 
 TargetColumnMenu::TargetColumnMenu(QTableView* table) : QMenu(table), table_(table) {
     setObjectName(QStringLiteral("TargetColumnMenu"));
     setTitle(QStringLiteral("Columns"));
-    table->setItemDelegate(new DangerRowDelegate(table));
     QHeaderView* header = table->horizontalHeader();
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     for (const OptionalColumn& c : OptionalColumns) {
@@ -300,6 +300,43 @@ void TargetColumnMenu::AddTwinsTo(QMenu* menu) {
     }
 }
 
+void SetUpTargetTable(QTableView* table, TargetTableModel* model) {
+    table->setModel(model);
+    table->setItemDelegate(new DangerRowDelegate(table));
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
+    table->setCornerButtonEnabled(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(TargetRowHeight);
+    table->horizontalHeader()->setMinimumSectionSize(10);
+}
+
+int WholeTextWidth(const QTableView* table, int column) {
+    const auto* view = static_cast<const QAbstractItemView*>(table);
+    return std::max(view->sizeHintForColumn(column), table->horizontalHeader()->sectionSizeHint(column));
+}
+
+void SizeAllTargetColumns(QTableView* table) {
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < TargetTableModel::ColumnCount; ++column) {
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    header->setStretchLastSection(false);
+}
+
+int AllTargetColumnsWidth(const QTableView* table) {
+    int width = 2 * table->frameWidth();
+    for (int column = 0; column < TargetTableModel::ColumnCount; ++column) {
+        if (!table->isColumnHidden(column)) {
+            width += WholeTextWidth(table, column);
+        }
+    }
+    return width;
+}
+
 void SizeTargetColumns(QTableView* table) {
     QHeaderView* header = table->horizontalHeader();
     bool optionalShown = false;
@@ -316,8 +353,18 @@ void SizeTargetColumns(QTableView* table) {
     header->setSectionResizeMode(TargetTableModel::TcpaColumn,
                                  optionalShown ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
     header->resizeSection(TargetTableModel::LetterColumn, 14);
-    header->resizeSection(TargetTableModel::CpaColumn, 42);
-    table->setHorizontalScrollBarPolicy(optionalShown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    header->resizeSection(TargetTableModel::CpaColumn,
+                          std::max(42, WholeTextWidth(table, TargetTableModel::CpaColumn)));
+    // A text too wide for the rest of the width (a passed target's "-142.9 min") is shown
+    // whole, and the table scrolls sideways to it, rather than cut short.
+    const int rest = table->viewport()->width() - header->sectionSize(TargetTableModel::LetterColumn) -
+                     header->sectionSize(TargetTableModel::CpaColumn);
+    const bool cut = WholeTextWidth(table, TargetTableModel::TcpaColumn) > rest;
+    if (cut) {
+        header->setSectionResizeMode(TargetTableModel::TcpaColumn, QHeaderView::ResizeToContents);
+    }
+    table->setHorizontalScrollBarPolicy(optionalShown || cut ? Qt::ScrollBarAsNeeded
+                                                             : Qt::ScrollBarAlwaysOff);
 }
 
 }  // namespace orvik

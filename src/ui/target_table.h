@@ -93,6 +93,16 @@ private:
     QTableView* table_;
 };
 
+inline constexpr int TargetRowHeight = 17;
+
+// Sets a table up to show the targets' model: a row per target, chosen whole, read from and
+// never edited, a dangerous row in the alarm's colours.
+void SetUpTargetTable(QTableView* table, TargetTableModel* model);
+// Sizes a table that shows every column: each as wide as its texts, headings included.
+void SizeAllTargetColumns(QTableView* table);
+// The width a table needs to show the texts of its shown columns whole, frame included.
+int AllTargetColumnsWidth(const QTableView* table);
+
 // Sizes the columns: the letter and the CPA narrow, the TCPA the rest of the width while the
 // table shows nothing more, each optional column as wide as its texts, scrolling sideways
 // when they do not fit.
