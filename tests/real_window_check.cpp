@@ -30,6 +30,7 @@
 #include "platform/messages.h"
 #include "ui/app_windows.h"
 #include "ui/main_form.h"
+#include "ui/network_dialog.h"
 #include "ui/own_dialog.h"
 #include "ui/qt_locale.h"
 #include "ui/qt_messages.h"
@@ -409,6 +410,12 @@ TEST_P(MinimisedDialogTest, AskingAgainRestoresRaisesAndActivatesIt) {
     ASSERT_TRUE(Soon([&] { return WmState(dialog); }, QStringLiteral("Iconic")));
     // The program has seen it go.
     ASSERT_TRUE(Soon([&] { return dialog.isMinimized(); }, true));
+    // The main window stays on the screen: the user is never left without a window of the
+    // program. The window manager may take it down with its dialog and give it back later.
+    QTest::qWait(500);
+    EXPECT_TRUE(Soon([&] { return WmState(Main()); }, QStringLiteral("Normal")));
+    EXPECT_TRUE(Soon([&] { return Main().isMinimized(); }, false));
+    EXPECT_TRUE(Main().isVisible());
 
     GetParam().Ask(windows);
     EXPECT_TRUE(Soon([&] { return WmState(dialog); }, QStringLiteral("Normal")));
@@ -427,7 +434,15 @@ INSTANTIATE_TEST_SUITE_P(
                     RestoreCase{"own_ship_button", [](AppWindows& w) -> QWidget* { return w.FOwn; },
                                 [](AppWindows& w) { test::ControlsOf(*w.MainF).BOwn->click(); }},
                     RestoreCase{"own_ship_menu", [](AppWindows& w) -> QWidget* { return w.FOwn; },
-                                [](AppWindows& w) { test::ControlsOf(*w.MainF).OwnVessel1->trigger(); }}),
+                                [](AppWindows& w) { test::ControlsOf(*w.MainF).OwnVessel1->trigger(); }},
+                    RestoreCase{"limits_menu",
+                                [](AppWindows& w) -> QWidget* { return test::ControlsOf(*w.MainF).FLimits; },
+                                [](AppWindows& w) { test::ControlsOf(*w.MainF).Limits1->trigger(); }},
+                    RestoreCase{"network_menu",
+                                [](AppWindows& w) -> QWidget* { return w.MainF->NetworkDialog(); },
+                                [](AppWindows& w) {
+                                    w.MainF->findChild<QAction*>(QStringLiteral("Network1"))->trigger();
+                                }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QWindow>
 
 #include "ui/outer_size.h"
 
@@ -34,6 +35,19 @@ void FixedDialog::ShowDialog() {
     show();
     raise();
     activateWindow();
+}
+
+void FixedDialog::setVisible(bool visible) {
+    if (visible) {
+        // A dialog stands over the main window by its stay-on-top hint, not as the main window's
+        // transient: window managers minimise a window with all its transients, and minimising
+        // a dialog then took the whole program off the screen.
+        if (windowHandle() == nullptr) {
+            create();
+        }
+        windowHandle()->setTransientParent(nullptr);
+    }
+    QDialog::setVisible(visible);
 }
 
 void FixedDialog::showEvent(QShowEvent* event) {

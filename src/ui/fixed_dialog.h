@@ -33,6 +33,7 @@ protected:
     // their texts open on the screen and ignore it.
     virtual bool EscapeCloses() const { return false; }
 
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
