@@ -38,14 +38,16 @@ void FixedDialog::ShowDialog() {
 }
 
 void FixedDialog::setVisible(bool visible) {
-    if (visible) {
+    if (visible && isWindow()) {
         // A dialog stands over the main window by its stay-on-top hint, not as the main window's
         // transient: window managers minimise a window with all its transients, and minimising
         // a dialog then took the whole program off the screen.
         if (windowHandle() == nullptr) {
             create();
         }
-        windowHandle()->setTransientParent(nullptr);
+        if (windowHandle() != nullptr) {
+            windowHandle()->setTransientParent(nullptr);
+        }
     }
     QDialog::setVisible(visible);
 }
