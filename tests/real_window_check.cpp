@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -36,6 +37,9 @@
 #include "ui/qt_messages.h"
 #include "ui/radar_view.h"
 #include "ui/target_dialog.h"
+#include "ui/target_table.h"
+#include "ui/work_area.h"
+#include "work_area_checks.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -444,6 +448,66 @@ INSTANTIATE_TEST_SUITE_P(
                                     w.MainF->findChild<QAction*>(QStringLiteral("Network1"))->trigger();
                                 }}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The work area on the screen the test runs on (1366 x 768, then 1920 x 1080): the panels stand
+// in the band beside the maximised picture, the table shows every column whole without a
+// sideways scroll bar, a closed panel comes back from View > Panels, and the arrangement is
+// there again in the next run.
+TEST_F(RealWindowTest, WorkAreaPanelsStandInTheBandAndComeBackInTheNextRun) {
+    SilentMessages messages;
+    Open(messages);
+    ShowMaximised();
+    for (const auto& [times, azimuths, distances] :
+         {std::tuple{std::pair{"11:54", "12:00"}, std::pair{"0", "0"}, std::pair{"10", "8"}},
+          std::tuple{std::pair{"11:54", "12:00"}, std::pair{"315", "0"}, std::pair{"1.414", "1"}},
+          std::tuple{std::pair{"11:54", "12:00"}, std::pair{"180", "180"}, std::pair{"3", "2.5"}}}) {
+        if (Main().State().Current().PlotCount > 0) {
+            Main().Document().AddTarget();
+        }
+        for (const auto& [time, azimuth, distance] :
+             {std::tuple{times.first, azimuths.first, distances.first},
+              std::tuple{times.second, azimuths.second, distances.second}}) {
+            InTarget().ETime->setText(QString::fromLatin1(time));
+            InTarget().EAZ->setText(QString::fromLatin1(azimuth));
+            InTarget().EDs->setText(QString::fromLatin1(distance));
+            InTarget().BAdd->click();
+        }
+    }
+    ASSERT_EQ(Main().State().Targets.size(), 3u);
+    for (const char* name : {"ColumnsCpaBearing1", "ColumnsCpaTime1", "ColumnsBowCrossing1", "ColumnsAspect1",
+                             "ColumnsSinceLast1"}) {
+        Main().findChild<QAction*>(QString::fromLatin1(name))->setChecked(true);
+    }
+    const auto entry = [this](const char* panel) {
+        return Main().findChild<QAction*>(QStringLiteral("Panels") + QString::fromLatin1(panel));
+    };
+    TWorkArea& area = *Main().WorkArea();
+    entry("TargetsPanel")->trigger();
+    InMain().View1->PlotReport1->trigger();
+    InMain().TrialManoeuvre1->trigger();
+    QTest::qWait(300);
+    EXPECT_TRUE(test::InBand(Main(), area.TargetsPanel()));
+    EXPECT_TRUE(test::InBand(Main(), area.ReportPanel()) || test::InBand(Main(), area.TrialPanel()));
+    EXPECT_FALSE(area.TargetsTable()->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(test::NothingCut(area.TargetsTable()));
+    EXPECT_FALSE(area.TargetsTable()->isColumnHidden(TargetTableModel::TrialColumn));
+
+    area.TargetsPanel()->close();
+    QTest::qWait(100);
+    EXPECT_FALSE(area.TargetsPanel()->isVisible());
+    entry("TargetsPanel")->trigger();
+    QTest::qWait(300);
+    EXPECT_TRUE(test::InBand(Main(), area.TargetsPanel()));
+
+    Main().SaveLayout();
+    windows.MainF.reset();
+    Open(messages);
+    ShowMaximised();
+    QTest::qWait(300);
+    EXPECT_TRUE(test::InBand(Main(), Main().WorkArea()->TargetsPanel()));
+    EXPECT_TRUE(test::InBand(Main(), Main().WorkArea()->ReportPanel()));
+    EXPECT_FALSE(Main().WorkArea()->TrialPanel()->isVisible());
+}
 
 }  // namespace
 }  // namespace orvik

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Orvik in a real X server (Xvfb, 1366 x 768) with a real window manager (openbox):
 #  1. the program itself: the splash first, the main window "Orvik" only after 3 seconds;
-#  2. the window check binary: sizes, stacking, minimising and focus as the window manager
+#  2. the window check binary: sizes, stacking, minimising, focus and the work area as the window manager
 #     sees them.
 # Exits 77 (skipped) where Xvfb or openbox is missing.
 set -euo pipefail
@@ -40,3 +40,10 @@ kill "$app"
 wait "$app" 2>/dev/null || true
 
 "$check"
+
+# The work area again on a wider screen of its own.
+(
+    start_x_session 1920x1080x24
+    export QT_QPA_PLATFORM=xcb
+    "$check" --gtest_filter='RealWindowTest.WorkArea*'
+)

@@ -13,21 +13,12 @@
 #include "ui/trial_dialog.h"
 #include "ui/work_area.h"
 #include "window_fixture.h"
+#include "work_area_checks.h"
 
 namespace orvik {
 namespace {
 
 using test::WindowTest;
-
-}  // namespace
-}  // namespace orvik
-
-inline void PrintTo(const QRect& r, std::ostream* os) {
-    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-}
-
-namespace orvik {
-namespace {
 
 class WorkAreaTest : public WindowTest {
 protected:
@@ -39,52 +30,8 @@ protected:
     QRect OnScreen(const QWidget* widget) {
         return QRect(widget->mapTo(&Main(), QPoint(0, 0)), widget->size());
     }
-    // A panel that stands in the band: docked, shown, right of the picture and left of the
-    // side panel, within the window's height.
-    testing::AssertionResult InBand(const QDockWidget* panel) {
-        if (!panel->isVisible() || panel->isFloating()) {
-            return testing::AssertionFailure() << "not shown docked";
-        }
-        const QRect place = OnScreen(panel);
-        const QRect picture = OnScreen(InMain().Image1);
-        const QRect side = OnScreen(InMain().GEdit);
-        if (place.left() <= picture.right() || place.right() >= side.left() || place.top() < picture.top() ||
-            place.bottom() > OnScreen(Main().centralWidget()).bottom()) {
-            return testing::AssertionFailure()
-                   << "stands at " << testing::PrintToString(place) << " outside the band between "
-                   << testing::PrintToString(picture) << " and " << testing::PrintToString(side) << " in "
-                   << testing::PrintToString(OnScreen(Main().centralWidget())) << " area "
-                   << testing::PrintToString(OnScreen(Main().WorkArea())) << " geometry "
-                   << testing::PrintToString(Main().WorkArea()->geometry()) << " parent "
-                   << Main().WorkArea()->parentWidget()->objectName().toStdString() << " panel in it "
-                   << testing::PrintToString(panel->geometry());
-        }
-        return testing::AssertionSuccess();
-    }
-    // Every shown cell is at least as wide as its text, headings included: nothing is elided.
-    static testing::AssertionResult NothingCut(QTableView* table) {
-        for (int column = 0; column < table->model()->columnCount(); ++column) {
-            if (table->isColumnHidden(column)) {
-                continue;
-            }
-            const int width = table->columnWidth(column);
-            const QString heading = table->model()->headerData(column, Qt::Horizontal).toString();
-            const int headingWidth = table->horizontalHeader()->sectionSizeHint(column);
-            if (width < headingWidth) {
-                return testing::AssertionFailure() << "heading " << heading.toStdString() << " cut";
-            }
-            for (int row = 0; row < table->model()->rowCount(); ++row) {
-                const QModelIndex index = table->model()->index(row, column);
-                const QString text = index.data().toString();
-                // The text and the cell's margins of the style, as the table itself asks.
-                if (width < static_cast<QAbstractItemView*>(table)->sizeHintForIndex(index).width()) {
-                    return testing::AssertionFailure()
-                           << "\"" << text.toStdString() << "\" under " << heading.toStdString() << " cut";
-                }
-            }
-        }
-        return testing::AssertionSuccess();
-    }
+    testing::AssertionResult InBand(const QDockWidget* panel) { return test::InBand(Main(), panel); }
+    static testing::AssertionResult NothingCut(QTableView* table) { return test::NothingCut(table); }
     void ShowAllOptionalColumns() {
         for (const char* name : {"ColumnsCpaBearing1", "ColumnsCpaTime1", "ColumnsBowCrossing1",
                                  "ColumnsAspect1", "ColumnsSinceLast1"}) {
