@@ -197,6 +197,8 @@ void TWorkArea::FloatTargetsBeside(QRect mainFrame) {
     }
     targets_->setGeometry(QRect(at, size));
     targets_->show();
+    // Given room, it stands in the band.
+    floatedForRoom_.append(targets_);
     ShowBand();
 }
 
