@@ -15,6 +15,7 @@ void SetStartValues(PlotState& state) {
     state.RingsNM = 1;
     state.OwnCOG = 0.0;
     state.OwnSOG = 15.0;
+    state.OwnTrack.clear();
     state.ShowPlotTimes = false;
     state.RingsShown = true;
     state.OwnVectorColor = Navy;

@@ -25,6 +25,16 @@ struct TPlot {
 
 inline constexpr int MaxPlots = 10;
 
+// One leg of the own ship's track: the course and speed over the ground she steered from a
+// time of day until the next leg began. The first leg of a track holds before every later one,
+// whatever its FromTime says (that is when it was recorded, not when it began).
+struct OwnLeg {
+    double FromTime = 0.0;   // time of day as a fraction of a day, 0 <= value < 1
+    double CourseDeg = 0.0;  // degrees, 0 <= value < 360
+    double SpeedKn = 0.0;    // knots, 0 <= value <= 50
+    friend bool operator==(const OwnLeg&, const OwnLeg&) = default;
+};
+
 // A whole pixel of the display picture: x to the right, y downwards.
 struct ScreenPoint {
     int X = 0;
@@ -128,6 +138,10 @@ struct PlotState {
     int VectorMin = 0;    // a vector shows the run of this many minutes
     double OwnCOG = 0.0;  // own course over ground, degrees, 0 <= value < 360
     double OwnSOG = 0.0;  // own speed over ground, knots, 0 <= value <= 50
+    // The own ship's track in time order (model/own_track.h). Empty, or one leg: OwnCOG and
+    // OwnSOG held throughout. The last leg is the present one: its course and speed are
+    // OwnCOG and OwnSOG, which win where the two disagree.
+    std::vector<OwnLeg> OwnTrack;
     bool ShowPlotTimes = false;
     bool RingsShown = true;  // the range rings are drawn
 
