@@ -179,6 +179,8 @@ TEST(OwnTrackTest, RemovingTheLastChangeMakesTheLegBeforeItPresent) {
     EXPECT_EQ(state.OwnCOG, 0);
     EXPECT_EQ(state.OwnSOG, 10);
     EXPECT_TRUE(HeldOneLeg(state));
+    // One leg left is no track at all: the course held throughout.
+    EXPECT_TRUE(state.OwnTrack.empty());
     EXPECT_FALSE(RemoveOwnLeg(state, 0));
     EXPECT_FALSE(RemoveOwnLeg(state, 1));
 }
@@ -192,6 +194,20 @@ TEST(OwnTrackTest, CountsThePlotsTakenBeforeThePresentLeg) {
     EXPECT_EQ(PlotsBeforePresentLeg(state, state.Current()), 2);
     ASSERT_TRUE(StartOwnLeg(state, At(0, 10), 90, 10));
     EXPECT_EQ(PlotsBeforePresentLeg(state, state.Current()), 4);
+}
+
+TEST(OwnTrackTest, HoldsAtMostItsLimitOfLegs) {
+    PlotState state = Steered(0, 10, {});
+    for (int k = 1; k < MaxOwnLegs; ++k) {
+        ASSERT_TRUE(StartOwnLeg(state, At(10, k), k, 10));
+    }
+    ASSERT_EQ(state.OwnTrack.size(), static_cast<std::size_t>(MaxOwnLegs));
+    const PlotState full = state;
+    EXPECT_FALSE(StartOwnLeg(state, At(11, 0), 5, 10));
+    EXPECT_EQ(state, full);
+    // A held change may still be corrected.
+    EXPECT_TRUE(StartOwnLeg(state, At(10, 5), 6, 10));
+    EXPECT_EQ(state.OwnTrack[5].CourseDeg, 6);
 }
 
 TEST(OwnTrackTest, StartValuesClearTheTrack) {

@@ -1,5 +1,6 @@
 #include "model/own_track.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -8,17 +9,6 @@
 namespace orvik {
 
 namespace {
-
-// Days from `from` to `time`, taken within half a day either way.
-double DaysAfter(double from, double time) {
-    double days = std::fmod(time - from, 1.0);
-    if (days >= 0.5) {
-        days -= 1.0;
-    } else if (days < -0.5) {
-        days += 1.0;
-    }
-    return days;
-}
 
 // The stored track with its present leg brought to OwnCOG and OwnSOG.
 std::vector<OwnLeg> SyncedTrack(const PlotState& state) {
@@ -60,10 +50,10 @@ bool StartOwnLeg(PlotState& state, double fromTime, double courseDeg, double spe
     const OwnLeg leg{fromTime, courseDeg, speedKn};
     // Changes after the first leg stand in the order of their time since the first change.
     const double reference = legs.size() > 1 ? legs[1].FromTime : fromTime;
-    const double after = DaysAfter(reference, fromTime);
+    const double after = TrackDaysAfter(reference, fromTime);
     std::size_t index = legs.size();
     for (std::size_t k = 1; k < legs.size(); ++k) {
-        const double heldAfter = DaysAfter(reference, legs[k].FromTime);
+        const double heldAfter = TrackDaysAfter(reference, legs[k].FromTime);
         if (std::abs(heldAfter - after) < SameLegDays) {
             index = k;
             legs[k] = leg;
@@ -78,6 +68,9 @@ bool StartOwnLeg(PlotState& state, double fromTime, double courseDeg, double spe
     if (index == legs.size()) {
         legs.push_back(leg);
     }
+    if (legs.size() > static_cast<std::size_t>(MaxOwnLegs)) {
+        return false;
+    }
     state.OwnTrack = std::move(legs);
     TakePresentLeg(state);
     return true;
@@ -91,6 +84,9 @@ bool RemoveOwnLeg(PlotState& state, int index) {
     legs.erase(legs.begin() + index);
     state.OwnTrack = std::move(legs);
     TakePresentLeg(state);
+    if (state.OwnTrack.size() == 1) {
+        state.OwnTrack.clear();
+    }
     return true;
 }
 
@@ -98,7 +94,7 @@ int OwnLegIndexAt(const PlotState& state, double time) {
     const std::vector<OwnLeg>& legs = state.OwnTrack;
     int index = 0;
     for (std::size_t k = 1; k < legs.size(); ++k) {
-        if (DaysAfter(legs[k].FromTime, time) >= 0.0) {
+        if (TrackDaysAfter(legs[k].FromTime, time) >= 0.0) {
             index = static_cast<int>(k);
         }
     }
@@ -116,11 +112,25 @@ int PlotsBeforePresentLeg(const PlotState& state, const Target& target) {
     const double presentFrom = state.OwnTrack.back().FromTime;
     int count = 0;
     for (int i = 0; i < target.PlotCount && i < MaxPlots; ++i) {
-        if (DaysAfter(presentFrom, target.Plots[static_cast<std::size_t>(i)].Time) < 0.0) {
+        if (TrackDaysAfter(presentFrom, target.Plots[static_cast<std::size_t>(i)].Time) < 0.0) {
             count = i + 1;
         }
     }
     return count;
+}
+
+double TrackDaysAfter(double from, double time) {
+    double days = std::fmod(time - from, 1.0);
+    if (days >= 0.5) {
+        days -= 1.0;
+    } else if (days < -0.5) {
+        days += 1.0;
+    }
+    return days;
+}
+
+int FirstSolidPlot(const PlotState& state, const Target& target) {
+    return std::max(FirstFittedPlot(target), PlotsBeforePresentLeg(state, target));
 }
 
 }  // namespace orvik

@@ -116,6 +116,10 @@ struct Target {
     // list. Entries at and above PlotCount are stale and never read.
     std::array<TPlot, MaxPlots> Plots{};
     int PlotCount = 0;
+    // The first observation the solution uses: the user fits from here after the target has
+    // altered, and the earlier ones stay in the table, drawn hollow. 0 uses them all. It
+    // stays with its observation as others are placed or removed before it.
+    int FitFrom = 0;
     Solution Result;
     friend bool operator==(const Target&, const Target&) = default;
 };
@@ -197,6 +201,18 @@ bool AddPlot(Target& target, const TPlot& plot);
 // goes in so: a run out of order would give a speed against the motion.
 bool PlacePlot(PlotState& state, const TPlot& plot);
 bool PlacePlot(Target& target, const TPlot& plot);
+
+// The index of the first observation the solution uses: FitFrom within 0 .. PlotCount.
+int FirstFittedPlot(const Target& target);
+
+// The target as the solution sees it: the observations from FirstFittedPlot on, numbered from
+// 0, FitFrom 0; its letter and result as they are.
+Target FittedObservations(const Target& target);
+
+// The solution of the target uses the observations from index on; false, and nothing changed,
+// for an index outside the held observations (0 is always taken: all of them).
+bool SetFitFrom(PlotState& state, int index);
+bool SetFitFrom(Target& target, int index);
 
 // The place PlacePlot gives an observation at this time of day.
 int PlotIndexFor(const Target& target, double time);

@@ -17,7 +17,8 @@
 
 namespace orvik {
 
-GroundSolution SolveOverGround(const PlotState& state, const Target& target, int first) {
+GroundSolution SolveOverGround(const PlotState& state, const Target& target) {
+    constexpr int first = 0;
     GroundSolution g;
     const std::vector<TimedPosition> positions = GroundPositions(state, target, first, target.PlotCount);
     const GroundTrack track = FitGroundTrack(positions);
@@ -53,7 +54,7 @@ GroundSolution SolveOverGround(const PlotState& state, const Target& target, int
 
 void RunGeographicSolution(const PlotState& state, const Target& target, const LocaleFacts& locale,
                            Solution& s, RunBoxes& boxes) {
-    const GroundSolution g = SolveOverGround(state, target, 0);
+    const GroundSolution g = SolveOverGround(state, target);
     s.FitFailed = g.NoDirection;
     s.Done = SolveStep::Fit;
 

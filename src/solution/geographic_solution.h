@@ -35,13 +35,13 @@ struct GroundSolution {
     double FitRmsNm = 0.0;       // how far the positions lie from the fitted track
 };
 
-// The figures of the target's observations first .. PlotCount - 1 (at least two). Observations
-// all of one time give no speed: a division by zero (FloatError), as on one course.
-GroundSolution SolveOverGround(const PlotState& state, const Target& target, int first);
+// The figures of all the target's observations (at least two): the caller hands it the
+// observations the solution uses (FittedObservations). Observations all of one time give no
+// speed: a division by zero (FloatError), as on one course.
+GroundSolution SolveOverGround(const PlotState& state, const Target& target);
 
-// Fills the record as RunExactSolution does, from SolveOverGround on the observations that the
-// solution uses: the line's chord and the CPA pixel at the current picture geometry, the
-// vectors starting at the present position.
+// Fills the record as RunExactSolution does, from SolveOverGround: the line's chord and the
+// CPA pixel at the current picture geometry, the vectors starting at the present position.
 void RunGeographicSolution(const PlotState& state, const Target& target, const LocaleFacts& locale,
                            Solution& s, RunBoxes& boxes);
 

@@ -210,7 +210,9 @@ void FinishSolutionRun(const LocaleFacts& locale, double relCourseDeg,
     s.Done = SolveStep::Tcpa;
 }
 
-Solution SolveTarget(const PlotState& state, const Target& target, const LocaleFacts& locale) {
+Solution SolveTarget(const PlotState& state, const Target& whole, const LocaleFacts& locale) {
+    // Only the observations from the first fitted one on enter the run.
+    const Target target = FittedObservations(whole);
     Solution s = target.Result;
     s.Fault.reset();
     s.Done = SolveStep::None;

@@ -30,7 +30,8 @@ inline constexpr const char* NoCourseText = "---.-\u00B0";
 // in nautical miles instead (RunExactSolution), giving the same record at any picture size.
 // When the own ship has changed course or speed during the plot, either mode works from the
 // target's positions over the ground instead (RunGeographicSolution): the relative plot of
-// observations taken on different own courses is no straight line.
+// observations taken on different own courses is no straight line. Only the observations
+// from the target's first fitted one on (FittedObservations) enter the run.
 Solution SolveTarget(const PlotState& state, const Target& target, const LocaleFacts& locale);
 
 // The end of a solution run, alike whichever way its line was fitted. With the fit's outcome

@@ -99,8 +99,11 @@ std::vector<double> OffParts(const Target& target, const std::vector<TimedPositi
 
 }  // namespace
 
-ManoeuvreCheck CheckTargetManoeuvre(const PlotState& state, const Target& target) {
+ManoeuvreCheck CheckTargetManoeuvre(const PlotState& state, const Target& whole) {
     ManoeuvreCheck check;
+    // The observations the solution uses; the first off the track is told in the whole table.
+    const Target target = FittedObservations(whole);
+    const int fittedFrom = FirstFittedPlot(whole);
     const int first = 0;
     const int end = std::clamp(target.PlotCount, 0, MaxPlots);
     if (end - first < ManoeuvreMinPlots) {
@@ -116,14 +119,14 @@ ManoeuvreCheck CheckTargetManoeuvre(const PlotState& state, const Target& target
         return check;
     }
     check.Verdict = ManoeuvreVerdict::Altering;
-    check.FirstOffTrack = end - 2;
+    check.FirstOffTrack = fittedFrom + end - 2;
     // Earlier still, while the track through fewer observations leaves every later one off it.
     for (int from = end - 3; from >= first + 2; --from) {
         const std::vector<double> parts = OffParts(target, positions, first, from);
         if (!std::all_of(parts.begin(), parts.end(), [](double part) { return part > 1.0; })) {
             break;
         }
-        check.FirstOffTrack = from;
+        check.FirstOffTrack = fittedFrom + from;
     }
     return check;
 }

@@ -21,7 +21,9 @@ bool Finite(PlaneVector a) {
 
 }  // namespace
 
-TargetMotion PresentMotion(const PlotState& state, const Target& target) {
+TargetMotion PresentMotion(const PlotState& state, const Target& whole) {
+    // The motion of the observations the solution uses.
+    const Target target = FittedObservations(whole);
     TargetMotion motion;
     if (target.PlotCount < 2) {
         motion.Failure = MotionFailure::TooFewPlots;
@@ -52,7 +54,7 @@ TargetMotion PresentMotion(const PlotState& state, const Target& target) {
     if (!HeldOneLeg(state)) {
         // The own ship changed course or speed during the plot: the motion over the ground.
         try {
-            const GroundSolution g = SolveOverGround(state, target, 0);
+            const GroundSolution g = SolveOverGround(state, target);
             motion.RelVelocityKn = g.RelVelocityKn;
             motion.TrueVelocityKn = g.TrueVelocityKn;
             motion.PositionNm = g.TrackAtLastNm;
