@@ -35,7 +35,7 @@ struct ExerciseSettings {
     // The own ship's track when she changed course or speed during the plot: 2 to MaxOwnLegs
     // legs in time order (model/own_track.h), the last one OwnCourseDeg at OwnSpeedKn. Empty
     // when she held those throughout, as in every version 1 file.
-    std::vector<OwnLeg> OwnTrack;
+    std::vector<OwnLeg> OwnTrack{};
     friend bool operator==(const ExerciseSettings&, const ExerciseSettings&) = default;
 };
 

@@ -145,7 +145,7 @@ struct PlotState {
     // The own ship's track in time order (model/own_track.h). Empty, or one leg: OwnCOG and
     // OwnSOG held throughout. The last leg is the present one: its course and speed are
     // OwnCOG and OwnSOG, which win where the two disagree.
-    std::vector<OwnLeg> OwnTrack;
+    std::vector<OwnLeg> OwnTrack{};
     bool ShowPlotTimes = false;
     bool RingsShown = true;  // the range rings are drawn
 
