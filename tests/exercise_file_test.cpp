@@ -542,7 +542,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "targets[1].observations[2].time: given twice"},
         // The header
         RefusedCase{"version_99", Edited(R"("version": 1,)", R"("version": 99,)"),
-                    "version: 99 is newer than this program reads (1)"},
+                    "version: 99 is newer than this program reads (2)"},
         RefusedCase{"version_0", Edited(R"("version": 1,)", R"("version": 0,)"),
                     "version: 0 is no version of this format; they start at 1"},
         RefusedCase{"version_text", Edited(R"("version": 1,)", R"("version": "1",)"),
@@ -554,8 +554,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "format: \"gpx\" is not \"orvik-exercise\""},
         RefusedCase{"format_missing", Edited(R"("format": "orvik-exercise",)", ""), "format: missing"},
         RefusedCase{"newer_version_with_a_new_field",
-                    Edited(R"("version": 1,)", R"("version": 2, "radarBand": "X",)"),
-                    "version: 2 is newer than this program reads (1)"},
+                    Edited(R"("version": 1,)", R"("version": 3, "radarBand": "X",)"),
+                    "version: 3 is newer than this program reads (2)"},
         RefusedCase{"unknown_field", Edited(R"("solveFrom")", R"("colour": "red", "solveFrom")"),
                     "colour: not a field of this format"},
         // Settings

@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"truncated_mid_array", Good.substr(0, Good.find("{\"time\": \"10:06")),
                 "unexpected end of input"},
         Refusal{"version_99", Replaced("\"version\": 1", "\"version\": 99"),
-                "version: 99 is newer than this program reads (1)"},
+                "version: 99 is newer than this program reads (2)"},
         Refusal{"bearing_360", Replaced("\"bearingDeg\": 12", "\"bearingDeg\": 360"),
                 "targets[0].observations[1].bearingDeg: 360 is outside 0 to under 360"},
         Refusal{"distance_49", Replaced("\"distanceNm\": 8", "\"distanceNm\": 49"),

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "display/picture_palette.h"
+#include "model/own_track.h"
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
 #include "platform/time_text.h"
@@ -83,7 +84,9 @@ std::optional<ScreenSegment> FirstPlotToCpa(const PlotState& state, const Target
     const double ux = dx / length;
     const double uy = dy / length;
     const auto along = [&](double x, double y) { return (x - s.CpaPoint.X) * ux + (y - s.CpaPoint.Y) * uy; };
-    const TPlot& firstPlot = target.Plots[0];
+    // From the first observation on the present relative track and in the fit.
+    const int firstSolid = std::min(FirstSolidPlot(state, target), target.PlotCount - 1);
+    const TPlot& firstPlot = target.Plots[static_cast<std::size_t>(firstSolid)];
     const ScreenPoint first = PlotOffset(state, firstPlot.Azimuth, firstPlot.Distance);
     double from = along(state.CenterX + first.X, state.CenterY + first.Y);
     double last = along(state.CenterX + s.LastPlotOffset.X, state.CenterY + s.LastPlotOffset.Y);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/entries.h"
+#include "model/own_track.h"
 
 namespace orvik {
 
@@ -79,6 +80,44 @@ std::string First(std::initializer_list<std::pair<std::string_view, std::string>
     return {};
 }
 
+// The own ship's track: its legs' values, their order, and the present leg at its end.
+std::string TrackFault(const ExerciseSettings& s) {
+    const std::vector<OwnLeg>& legs = s.OwnTrack;
+    if (legs.empty()) {
+        return {};
+    }
+    if (legs.size() < 2 || legs.size() > static_cast<std::size_t>(MaxOwnLegs)) {
+        return "ownShip.track: " + std::to_string(legs.size()) + (legs.size() == 1 ? " leg" : " legs") +
+               "; a track holds 2 to " + std::to_string(MaxOwnLegs) +
+               " (a ship on one course and speed throughout has none)";
+    }
+    for (std::size_t k = 0; k < legs.size(); ++k) {
+        const std::string at = "ownShip." + Indexed("track", k) + ".";
+        std::string fault = First({{at + "fromTime", TimeFault(legs[k].FromTime)},
+                                   {at + "courseDeg", CourseFault(legs[k].CourseDeg)},
+                                   {at + "speedKn", OwnSpeedFault(legs[k].SpeedKn)}});
+        if (!fault.empty()) {
+            return fault;
+        }
+        // The first leg holds before every later one, whatever its time; the changes follow
+        // one another, each taken within half a day of the first change.
+        if (k >= 2 && TrackDaysAfter(legs[1].FromTime, legs[k].FromTime) <=
+                          TrackDaysAfter(legs[1].FromTime, legs[k - 1].FromTime) + SameLegDays) {
+            return at + "fromTime: not after the change before it";
+        }
+    }
+    const std::string last = "ownShip." + Indexed("track", legs.size() - 1) + ".";
+    if (legs.back().CourseDeg != s.OwnCourseDeg) {
+        return last + "courseDeg: " + ShortestNumberText(legs.back().CourseDeg) +
+               " is not the present course " + ShortestNumberText(s.OwnCourseDeg);
+    }
+    if (legs.back().SpeedKn != s.OwnSpeedKn) {
+        return last + "speedKn: " + ShortestNumberText(legs.back().SpeedKn) + " is not the present speed " +
+               ShortestNumberText(s.OwnSpeedKn);
+    }
+    return {};
+}
+
 std::string SettingsFault(const ExerciseSettings& s) {
     std::string fault = First({{"ownShip.courseDeg", CourseFault(s.OwnCourseDeg)},
                                {"ownShip.speedKn", OwnSpeedFault(s.OwnSpeedKn)},
@@ -95,6 +134,9 @@ std::string SettingsFault(const ExerciseSettings& s) {
             break;
         default:
             return "vectors.mode: not a known mode";
+    }
+    if (fault = TrackFault(s); !fault.empty()) {
+        return fault;
     }
     fault = First(
         {{"limits.cpaNm", CpaLimitFault(s.CpaLimitNm)}, {"limits.tcpaMin", TcpaLimitFault(s.TcpaLimitMin)}});
@@ -136,10 +178,29 @@ std::string TargetFault(const Exercise& exercise, std::size_t index) {
             return fault;
         }
     }
+    if (std::string fault = FitFromFault(target.FitFrom); !fault.empty()) {
+        return path + ".fitFrom: " + fault;
+    }
+    if (static_cast<std::size_t>(target.FitFrom) > target.Observations.size()) {
+        return path + ".fitFrom: " + std::to_string(target.FitFrom) + " is beyond the " +
+               std::to_string(target.Observations.size()) + " observations";
+    }
     return {};
 }
 
 }  // namespace
+
+int ExerciseVersionOf(const Exercise& exercise) {
+    if (!exercise.Settings.OwnTrack.empty()) {
+        return 2;
+    }
+    for (const ExerciseTarget& target : exercise.Targets) {
+        if (target.FitFrom != 0) {
+            return 2;
+        }
+    }
+    return 1;
+}
 
 std::string ShortestNumberText(double value) {
     std::array<char, 64> buffer{};
@@ -202,6 +263,10 @@ std::string LetterFault(char letter) {
         return {};
     }
     return Quote(letter) + " is not a letter A to " + std::string(1, last);
+}
+
+std::string FitFromFault(double index) {
+    return WholeWithin(index, 0, MaxPlots);
 }
 
 std::string ExerciseFault(const Exercise& exercise) {

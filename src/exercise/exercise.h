@@ -32,6 +32,10 @@ struct ExerciseSettings {
     double CpaLimitNm = 2.0;   // the CPA limit, nautical miles, 0.1 to 9.9
     double TcpaLimitMin = 30;  // the TCPA limit, minutes, 1 to 99
     SolveMode Solve = SolveMode::PlottedMarks;
+    // The own ship's track when she changed course or speed during the plot: 2 to MaxOwnLegs
+    // legs in time order (model/own_track.h), the last one OwnCourseDeg at OwnSpeedKn. Empty
+    // when she held those throughout, as in every version 1 file.
+    std::vector<OwnLeg> OwnTrack{};
     friend bool operator==(const ExerciseSettings&, const ExerciseSettings&) = default;
 };
 
@@ -39,6 +43,9 @@ struct ExerciseSettings {
 struct ExerciseTarget {
     char Letter = 'A';                // 'A' to 'J'
     std::vector<TPlot> Observations;  // at most MaxPlots
+    // The first observation the solution uses, an index into Observations: 0 uses them all,
+    // Observations.size() none yet (the one fitted was removed).
+    int FitFrom = 0;
     friend bool operator==(const ExerciseTarget&, const ExerciseTarget&) = default;
 };
 
@@ -59,6 +66,11 @@ struct Exercise {
 // them: settings, then targets in their order, then the current letter.
 std::string ExerciseFault(const Exercise& exercise);
 
+// The version of the file format that an exercise needs: 1 unless it holds what version 1
+// cannot say (an own-ship track, a target fitted from an observation other than its first),
+// so a file of a plot on one course still opens in a program that reads version 1 only.
+int ExerciseVersionOf(const Exercise& exercise);
+
 // The checks of single values that ExerciseFault and the file reader share: why the value
 // breaks the limits of its field, or an empty text. `value` is as read, so a whole-number
 // field can be given a fractional value and is told so.
@@ -72,6 +84,7 @@ std::string CpaLimitFault(double cpaNm);       // 0.1 to 9.9
 std::string TcpaLimitFault(double tcpaMin);    // 1 to 99
 std::string TimeFault(double dayFraction);     // 0 <= value < 1
 std::string LetterFault(char letter);          // 'A' to 'J'
+std::string FitFromFault(double index);        // whole, 0 to MaxPlots (the count is checked apart)
 
 // A number as the messages show it: the shortest text that reads back as the same double,
 // with a point for decimals whatever the locale ("360", "0.1", "48.00000000000001").

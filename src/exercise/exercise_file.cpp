@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/own_track.h"
 #include "platform/classic_numbers.h"
 
 namespace orvik {
@@ -467,6 +468,7 @@ public:
             return;
         }
         const double number = version->get<double>();
+        version_ = static_cast<int>(std::clamp(number, 0.0, static_cast<double>(ExerciseFormatVersion)));
         if (std::trunc(number) != number) {
             Fail("version", ShortestNumberText(number) + " is not a whole number");
         } else if (number > ExerciseFormatVersion) {
@@ -486,9 +488,12 @@ public:
             exercise.Note = *note;
         }
 
-        const Json* own = Object(root, "", "ownShip", Need::Optional, {"courseDeg", "speedKn"});
+        const Json* own = SecondVersion()
+                              ? Object(root, "", "ownShip", Need::Optional, {"courseDeg", "speedKn", "track"})
+                              : Object(root, "", "ownShip", Need::Optional, {"courseDeg", "speedKn"});
         Number(own, "ownShip", "courseDeg", Need::Optional, s.OwnCourseDeg, CourseFault);
         Number(own, "ownShip", "speedKn", Need::Optional, s.OwnSpeedKn, OwnSpeedFault);
+        Track(own, s);
 
         const Json* display =
             Object(root, "", "display", Need::Optional, {"rangeNm", "ringsNm", "ringsShown"});
@@ -532,7 +537,11 @@ public:
             Fail(path, Shown(value) + " is not an object");
             return;
         }
-        OnlyKnown(value, path, {"letter", "observations"});
+        if (SecondVersion()) {
+            OnlyKnown(value, path, {"letter", "observations", "fitFrom"});
+        } else {
+            OnlyKnown(value, path, {"letter", "observations"});
+        }
         if (const std::string* letter = String(&value, path, "letter", Need::Required)) {
             const std::string fault = letter->size() == 1
                                           ? LetterFault((*letter)[0])
@@ -561,6 +570,11 @@ public:
             TPlot plot;
             Observation((*observations)[k], Element(listPath, k), plot);
             target.Observations.push_back(plot);
+        }
+        WholeNumber(&value, path, "fitFrom", Need::Optional, target.FitFrom, FitFromFault);
+        if (Ok() && static_cast<std::size_t>(target.FitFrom) > target.Observations.size()) {
+            Fail(Child(path, "fitFrom"), std::to_string(target.FitFrom) + " is beyond the " +
+                                             std::to_string(target.Observations.size()) + " observations");
         }
     }
 
@@ -600,8 +614,45 @@ public:
         Fail("current", Quoted(*current) + " is the letter of no target");
     }
 
+    // Whether the file's version knows the fields that version 2 added.
+    bool SecondVersion() const { return version_ >= 2; }
+
+    void Leg(const Json& value, const std::string& path, OwnLeg& leg) {
+        if (!value.is_object()) {
+            Fail(path, Shown(value) + " is not an object");
+            return;
+        }
+        OnlyKnown(value, path, {"fromTime", "courseDeg", "speedKn"});
+        if (const std::string* time = String(&value, path, "fromTime", Need::Required)) {
+            long long ms = 0;
+            if (const std::string why = ReadTimeMs(*time, ms); !why.empty()) {
+                Fail(Child(path, "fromTime"), Quoted(*time) + " " + why);
+            }
+            leg.FromTime = DayFraction(ms);
+        }
+        Number(&value, path, "courseDeg", Need::Required, leg.CourseDeg, CourseFault);
+        Number(&value, path, "speedKn", Need::Required, leg.SpeedKn, OwnSpeedFault);
+    }
+
+    void Track(const Json* own, ExerciseSettings& s) {
+        if (own == nullptr || !Ok()) {
+            return;
+        }
+        const Json* legs = Array(*own, "ownShip", "track", Need::Optional,
+                                 static_cast<std::size_t>(MaxOwnLegs), "legs", "a track");
+        if (legs == nullptr) {
+            return;
+        }
+        for (std::size_t k = 0; k < legs->size() && Ok(); ++k) {
+            OwnLeg leg;
+            Leg((*legs)[k], Element("ownShip.track", k), leg);
+            s.OwnTrack.push_back(leg);
+        }
+    }
+
 private:
     std::string fault_;
+    int version_ = ExerciseFormatVersion;
 };
 
 bool Blank(std::string_view text) {
@@ -722,7 +773,7 @@ std::string ExerciseText(const Exercise& exercise) {
     const ExerciseSettings& s = exercise.Settings;
     OrderedJson root;
     root["format"] = std::string(ExerciseFormatName);
-    root["version"] = ExerciseFormatVersion;
+    root["version"] = ExerciseVersionOf(exercise);
     if (!exercise.Title.empty()) {
         root["title"] = exercise.Title;
     }
@@ -731,6 +782,17 @@ std::string ExerciseText(const Exercise& exercise) {
     }
     root["ownShip"]["courseDeg"] = ExactNumber(s.OwnCourseDeg);
     root["ownShip"]["speedKn"] = ExactNumber(s.OwnSpeedKn);
+    if (!s.OwnTrack.empty()) {
+        OrderedJson track = OrderedJson::array();
+        for (const OwnLeg& leg : s.OwnTrack) {
+            OrderedJson entry;
+            entry["fromTime"] = ExerciseTimeText(leg.FromTime);
+            entry["courseDeg"] = ExactNumber(leg.CourseDeg);
+            entry["speedKn"] = ExactNumber(leg.SpeedKn);
+            track.push_back(std::move(entry));
+        }
+        root["ownShip"]["track"] = std::move(track);
+    }
     root["display"]["rangeNm"] = s.RangeNm;
     root["display"]["ringsNm"] = s.RingsNm;
     root["display"]["ringsShown"] = s.RingsShown;
@@ -752,6 +814,9 @@ std::string ExerciseText(const Exercise& exercise) {
         OrderedJson entry;
         entry["letter"] = std::string(1, target.Letter);
         entry["observations"] = std::move(observations);
+        if (target.FitFrom != 0) {
+            entry["fitFrom"] = target.FitFrom;
+        }
         targets.push_back(std::move(entry));
     }
     root["targets"] = std::move(targets);

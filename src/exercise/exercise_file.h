@@ -14,19 +14,23 @@
 namespace orvik {
 
 inline constexpr std::string_view ExerciseFormatName = "orvik-exercise";  // the "format" field
-inline constexpr int ExerciseFormatVersion = 1;  // the newest "version" this program reads and writes
+inline constexpr int ExerciseFormatVersion = 2;  // the newest "version" this program reads and writes
 inline constexpr std::string_view ExerciseFileSuffix = ".orvik";
 // An exercise file is a few kilobytes; a longer text is refused before it is parsed.
 inline constexpr std::size_t MaxExerciseTextBytes = 1024 * 1024;
 
 // The file text of an exercise: UTF-8 JSON indented by two blanks, ending with a line break,
 // the fields always in one order: format, version, title, note, ownShip, display, vectors,
-// limits, solveFrom, targets, current; in an observation time, bearingDeg, distanceNm. Title
-// and note are left out when empty. Times are rounded to the nearest millisecond (see
-// ExerciseTimeText); every other number is written so that it reads back bit-exact (a
-// negative zero as zero). A title or note that is not valid UTF-8 has its bad bytes replaced
-// by U+FFFD. The values are not checked (ExerciseFault does that): a number outside its
-// limits is written as it is, and reading the text refuses it; NaN and infinity become null.
+// limits, solveFrom, targets, current; in the own ship courseDeg, speedKn, track; in a leg of
+// the track fromTime, courseDeg, speedKn; in a target letter, observations, fitFrom; in an
+// observation time, bearingDeg, distanceNm. Title and note are left out when empty, the track
+// when there is none, fitFrom when it is 0. The version written is the lowest that holds the
+// exercise (ExerciseVersionOf): a plot on one course, fitted whole, is written as version 1,
+// which every program that reads the format opens; version 2 adds the track and fitFrom. Times are rounded to
+// the nearest millisecond (see ExerciseTimeText); every other number is written so that it reads back
+// bit-exact (a negative zero as zero). A title or note that is not valid UTF-8 has its bad bytes replaced by
+// U+FFFD. The values are not checked (ExerciseFault does that): a number outside its limits is written as it
+// is, and reading the text refuses it; NaN and infinity become null.
 std::string ExerciseText(const Exercise& exercise);
 
 struct ExerciseReading {
@@ -40,7 +44,9 @@ struct ExerciseReading {
 //   "line 4, column 17: syntax error while parsing object - unexpected end of input; ..."
 // A syntax error gives its line and column (both from 1, the column in bytes). Fields are
 // checked in the order that ExerciseText writes them, whatever their order in the text; the
-// targets and their observations keep the order of the text. Never throws.
+// targets and their observations keep the order of the text. A version 1 file holds no
+// track: the own ship held its course and speed throughout. The fields version 2 added are
+// refused in a file that says it is version 1. Never throws.
 ExerciseReading ReadExercise(std::string_view text) noexcept;
 
 // The same for a text read from a file of fileBytes bytes, of which the caller may have read

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/own_track.h"
+
 namespace orvik {
 
 Exercise ExerciseFromState(const PlotState& state) {
@@ -20,6 +22,9 @@ Exercise ExerciseFromState(const PlotState& state) {
     s.CpaLimitNm = state.CpaLimitNm;
     s.TcpaLimitMin = state.TcpaLimitMin;
     s.Solve = state.Solve;
+    if (!HeldOneLeg(state)) {
+        s.OwnTrack = OwnLegs(state);
+    }
 
     exercise.Targets.clear();
     for (const Target& target : state.Targets) {
@@ -27,6 +32,7 @@ Exercise ExerciseFromState(const PlotState& state) {
         saved.Letter = target.Letter;
         const int count = std::clamp(target.PlotCount, 0, MaxPlots);
         saved.Observations.assign(target.Plots.begin(), target.Plots.begin() + count);
+        saved.FitFrom = FirstFittedPlot(target);
         exercise.Targets.push_back(std::move(saved));
     }
     if (state.CurrentIndex >= 0 && static_cast<std::size_t>(state.CurrentIndex) < state.Targets.size()) {
@@ -50,6 +56,16 @@ bool ApplyExercise(const Exercise& exercise, PlotState& state) {
         for (const TPlot& plot : saved.Observations) {
             PlacePlot(target, plot);
         }
+        // The first fitted observation is named by its place in the file; the table holds it
+        // in its place in time.
+        const auto fitFrom = static_cast<std::size_t>(saved.FitFrom);
+        if (fitFrom >= saved.Observations.size()) {
+            target.FitFrom = saved.FitFrom;
+        } else {
+            const TPlot& first = saved.Observations[fitFrom];
+            const auto at = std::find(target.Plots.begin(), target.Plots.begin() + target.PlotCount, first);
+            target.FitFrom = static_cast<int>(at - target.Plots.begin());
+        }
         targets.push_back(target);
     }
     std::stable_sort(targets.begin(), targets.end(),
@@ -60,6 +76,7 @@ bool ApplyExercise(const Exercise& exercise, PlotState& state) {
     const ExerciseSettings& s = exercise.Settings;
     state.OwnCOG = s.OwnCourseDeg;
     state.OwnSOG = s.OwnSpeedKn;
+    state.OwnTrack = s.OwnTrack;
     state.RangeNM = s.RangeNm;
     state.RingsNM = s.RingsNm;
     state.RingsShown = s.RingsShown;

@@ -7,9 +7,9 @@
 
 namespace orvik {
 
-// The exercise of the state: own ship, range, rings, vector minutes, the targets with their
-// held observations and the current letter. Title and note are left empty; settings that the
-// state does not hold yet take their start values.
+// The exercise of the state: own ship and her track, range, rings, vector minutes, the targets
+// with their held observations, the first fitted of each, and the current letter. Title and note are left
+// empty; settings that the state does not hold yet take their start values.
 Exercise ExerciseFromState(const PlotState& state);
 
 // Puts an exercise into the state whole: the settings above, the targets in the order of

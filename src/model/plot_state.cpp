@@ -15,6 +15,7 @@ void SetStartValues(PlotState& state) {
     state.RingsNM = 1;
     state.OwnCOG = 0.0;
     state.OwnSOG = 15.0;
+    state.OwnTrack.clear();
     state.ShowPlotTimes = false;
     state.RingsShown = true;
     state.OwnVectorColor = Navy;
@@ -91,6 +92,12 @@ bool PlacePlot(Target& target, const TPlot& plot) {
         target.Plots[static_cast<std::size_t>(k)] = target.Plots[static_cast<std::size_t>(k) - 1];
     }
     target.Plots[static_cast<std::size_t>(index)] = plot;
+    // An observation timed before the first fitted one is not fitted; with FitFrom 0 all are.
+    // Where that one has been removed, one placed after the unfitted ones is fitted.
+    if (target.FitFrom > 0 &&
+        (index < target.FitFrom || (index == target.FitFrom && target.FitFrom < target.PlotCount))) {
+        ++target.FitFrom;
+    }
     ++target.PlotCount;
     return true;
 }
@@ -107,11 +114,41 @@ bool RemovePlot(Target& target, int index) {
         target.Plots[static_cast<std::size_t>(k)] = target.Plots[static_cast<std::size_t>(k) + 1];
     }
     --target.PlotCount;
+    if (index < target.FitFrom) {
+        --target.FitFrom;
+    }
     return true;
 }
 
 bool RemovePlot(PlotState& state, int index) {
     return RemovePlot(state.Current(), index);
+}
+
+int FirstFittedPlot(const Target& target) {
+    return std::clamp(target.FitFrom, 0, std::clamp(target.PlotCount, 0, MaxPlots));
+}
+
+Target FittedObservations(const Target& target) {
+    Target fitted = target;
+    const int first = FirstFittedPlot(target);
+    fitted.PlotCount = std::clamp(target.PlotCount, 0, MaxPlots) - first;
+    for (int k = 0; k < fitted.PlotCount; ++k) {
+        fitted.Plots[static_cast<std::size_t>(k)] = target.Plots[static_cast<std::size_t>(k + first)];
+    }
+    fitted.FitFrom = 0;
+    return fitted;
+}
+
+bool SetFitFrom(Target& target, int index) {
+    if (index != 0 && (index < 0 || index >= target.PlotCount)) {
+        return false;
+    }
+    target.FitFrom = index;
+    return true;
+}
+
+bool SetFitFrom(PlotState& state, int index) {
+    return SetFitFrom(state.Current(), index);
 }
 
 bool AddTarget(PlotState& state) {

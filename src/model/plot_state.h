@@ -25,6 +25,16 @@ struct TPlot {
 
 inline constexpr int MaxPlots = 10;
 
+// One leg of the own ship's track: the course and speed over the ground she steered from a
+// time of day until the next leg began. The first leg of a track holds before every later one,
+// whatever its FromTime says (that is when it was recorded, not when it began).
+struct OwnLeg {
+    double FromTime = 0.0;   // time of day as a fraction of a day, 0 <= value < 1
+    double CourseDeg = 0.0;  // degrees, 0 <= value < 360
+    double SpeedKn = 0.0;    // knots, 0 <= value <= 50
+    friend bool operator==(const OwnLeg&, const OwnLeg&) = default;
+};
+
 // A whole pixel of the display picture: x to the right, y downwards.
 struct ScreenPoint {
     int X = 0;
@@ -106,6 +116,10 @@ struct Target {
     // list. Entries at and above PlotCount are stale and never read.
     std::array<TPlot, MaxPlots> Plots{};
     int PlotCount = 0;
+    // The first observation the solution uses: the user fits from here after the target has
+    // altered, and the earlier ones stay in the table, drawn hollow. 0 uses them all. It
+    // stays with its observation as others are placed or removed before it.
+    int FitFrom = 0;
     Solution Result;
     friend bool operator==(const Target&, const Target&) = default;
 };
@@ -128,6 +142,10 @@ struct PlotState {
     int VectorMin = 0;    // a vector shows the run of this many minutes
     double OwnCOG = 0.0;  // own course over ground, degrees, 0 <= value < 360
     double OwnSOG = 0.0;  // own speed over ground, knots, 0 <= value <= 50
+    // The own ship's track in time order (model/own_track.h). Empty, or one leg: OwnCOG and
+    // OwnSOG held throughout. The last leg is the present one: its course and speed are
+    // OwnCOG and OwnSOG, which win where the two disagree.
+    std::vector<OwnLeg> OwnTrack{};
     bool ShowPlotTimes = false;
     bool RingsShown = true;  // the range rings are drawn
 
@@ -183,6 +201,18 @@ bool AddPlot(Target& target, const TPlot& plot);
 // goes in so: a run out of order would give a speed against the motion.
 bool PlacePlot(PlotState& state, const TPlot& plot);
 bool PlacePlot(Target& target, const TPlot& plot);
+
+// The index of the first observation the solution uses: FitFrom within 0 .. PlotCount.
+int FirstFittedPlot(const Target& target);
+
+// The target as the solution sees it: the observations from FirstFittedPlot on, numbered from
+// 0, FitFrom 0; its letter and result as they are.
+Target FittedObservations(const Target& target);
+
+// The solution of the target uses the observations from index on; false, and nothing changed,
+// for an index outside the held observations (0 is always taken: all of them).
+bool SetFitFrom(PlotState& state, int index);
+bool SetFitFrom(Target& target, int index);
 
 // The place PlacePlot gives an observation at this time of day.
 int PlotIndexFor(const Target& target, double time);

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/own_track.h"
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
 #include "platform/number_text.h"
 #include "solution/exact_solution.h"
+#include "solution/geographic_solution.h"
 #include "solution/run_boxes.h"
 #include "solution/vectors.h"
 
@@ -175,6 +177,15 @@ SolveStep StepAfter(SolveStep step) {
 void FinishSolutionRun(const PlotState& state, const Target& target, const LocaleFacts& locale,
                        double relCourseDeg, const std::function<double(const Solution&)>& tcpaHours,
                        Solution& s, RunBoxes& boxes) {
+    FinishSolutionRun(
+        locale, relCourseDeg, [&](Solution& solved) { SolveVectors(state, target, locale, solved, boxes); },
+        tcpaHours, s, boxes);
+}
+
+void FinishSolutionRun(const LocaleFacts& locale, double relCourseDeg,
+                       const std::function<void(Solution&)>& vectors,
+                       const std::function<double(const Solution&)>& tcpaHours, Solution& s,
+                       RunBoxes& boxes) {
     boxes.Write(&ResultTexts::ECPA, FormatFloat("00.0", s.CpaNm, locale) + " M");
     s.Done = SolveStep::Cpa;
 
@@ -187,7 +198,7 @@ void FinishSolutionRun(const PlotState& state, const Target& target, const Local
     }
     s.Done = SolveStep::RelativeCourse;
 
-    SolveVectors(state, target, locale, s, boxes);
+    vectors(s);
     s.Done = SolveStep::Vectors;
 
     if (s.FitFailed) {
@@ -199,7 +210,9 @@ void FinishSolutionRun(const PlotState& state, const Target& target, const Local
     s.Done = SolveStep::Tcpa;
 }
 
-Solution SolveTarget(const PlotState& state, const Target& target, const LocaleFacts& locale) {
+Solution SolveTarget(const PlotState& state, const Target& whole, const LocaleFacts& locale) {
+    // Only the observations from the first fitted one on enter the run.
+    const Target target = FittedObservations(whole);
     Solution s = target.Result;
     s.Fault.reset();
     s.Done = SolveStep::None;
@@ -212,7 +225,9 @@ Solution SolveTarget(const PlotState& state, const Target& target, const LocaleF
     }
     RunBoxes boxes(s.Boxes);
     try {
-        if (state.Solve == SolveMode::Observations) {
+        if (!HeldOneLeg(state)) {
+            RunGeographicSolution(state, target, locale, s, boxes);
+        } else if (state.Solve == SolveMode::Observations) {
             RunExactSolution(state, target, locale, s, boxes);
         } else {
             RunSolution(state, target, locale, s, boxes);

@@ -28,6 +28,10 @@ inline constexpr const char* NoCourseText = "---.-\u00B0";
 // figures of later steps keep their previous values and the boxes the run did not reach are
 // cleared. When the state's solve mode is Observations the run works from the observations
 // in nautical miles instead (RunExactSolution), giving the same record at any picture size.
+// When the own ship has changed course or speed during the plot, either mode works from the
+// target's positions over the ground instead (RunGeographicSolution): the relative plot of
+// observations taken on different own courses is no straight line. Only the observations
+// from the target's first fitted one on (FittedObservations) enter the run.
 Solution SolveTarget(const PlotState& state, const Target& target, const LocaleFacts& locale);
 
 // The end of a solution run, alike whichever way its line was fitted. With the fit's outcome
@@ -39,6 +43,12 @@ Solution SolveTarget(const PlotState& state, const Target& target, const LocaleF
 void FinishSolutionRun(const PlotState& state, const Target& target, const LocaleFacts& locale,
                        double relCourseDeg, const std::function<double(const Solution&)>& tcpaHours,
                        Solution& s, RunBoxes& boxes);
+
+// The same with the vectors step given: a run that works out the relative and true motion
+// its own way fills RelSpeed, TrueSpeed, TrueCourse, their boxes and LastPlotOffset in it.
+void FinishSolutionRun(const LocaleFacts& locale, double relCourseDeg,
+                       const std::function<void(Solution&)>& vectors,
+                       const std::function<double(const Solution&)>& tcpaHours, Solution& s, RunBoxes& boxes);
 
 // Solves every target and keeps each record in its target.
 void SolveAllTargets(PlotState& state, const LocaleFacts& locale);

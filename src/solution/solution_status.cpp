@@ -21,7 +21,9 @@ bool AllFinite(const Solution& s) {
 
 }  // namespace
 
-SolutionStatus StatusOf(const Target& target) {
+SolutionStatus StatusOf(const Target& whole) {
+    // The observations the solution uses.
+    const Target target = FittedObservations(whole);
     const Solution& s = target.Result;
     if (target.PlotCount < 2) {
         return SolutionStatus::TooFewObservations;

@@ -11,7 +11,7 @@ namespace orvik {
 
 enum class SolutionStatus {
     Solved,              // a whole run with a direction of relative motion
-    TooFewObservations,  // fewer than two observations: no line at all
+    TooFewObservations,  // fewer than two observations fitted: no line at all
     NotSolved,           // two or more observations, but no run since they were entered
     Faulted,             // the run ended in a floating-point fault (or left a figure unusable)
     OutOfTimeOrder,      // the last observation is timed before the first

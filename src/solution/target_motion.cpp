@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "model/own_track.h"
+#include "platform/float_error.h"
+#include "solution/geographic_solution.h"
 #include "solution/nav_maths.h"
 
 namespace orvik {
@@ -18,7 +21,9 @@ bool Finite(PlaneVector a) {
 
 }  // namespace
 
-TargetMotion PresentMotion(const PlotState& state, const Target& target) {
+TargetMotion PresentMotion(const PlotState& state, const Target& whole) {
+    // The motion of the observations the solution uses.
+    const Target target = FittedObservations(whole);
     TargetMotion motion;
     if (target.PlotCount < 2) {
         motion.Failure = MotionFailure::TooFewPlots;
@@ -46,6 +51,23 @@ TargetMotion PresentMotion(const PlotState& state, const Target& target) {
         return motion;
     }
     motion.LastTime = last.Time;
+    if (!HeldOneLeg(state)) {
+        // The own ship changed course or speed during the plot: the motion over the ground.
+        try {
+            const GroundSolution g = SolveOverGround(state, target);
+            motion.RelVelocityKn = g.RelVelocityKn;
+            motion.TrueVelocityKn = g.TrueVelocityKn;
+            motion.PositionNm = g.TrackAtLastNm;
+            motion.Failure = MotionFailure::None;
+        } catch (const FloatError&) {
+            motion.Failure = MotionFailure::NotFinite;
+        }
+        if (!Finite(motion.PositionNm) || !Finite(motion.RelVelocityKn) || !Finite(motion.TrueVelocityKn)) {
+            motion = TargetMotion{};
+            motion.Failure = MotionFailure::NotFinite;
+        }
+        return motion;
+    }
     motion.RelVelocityKn = (PlotPosition(last) - PlotPosition(first)) * (1.0 / runHours);
     motion.TrueVelocityKn = motion.RelVelocityKn + Toward(state.OwnCOG, state.OwnSOG);
 

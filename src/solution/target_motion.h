@@ -28,6 +28,11 @@ enum class MotionFailure {
 // position that best fits all the plots, in the least-squares sense, for a target moving at
 // that relative velocity. With two plots that is the last plot exactly; with more, the error
 // of the last plot alone is spread over all of them.
+//
+// When the own ship changed course or speed during the plot, the motion is that of the run
+// over the ground (geographic_solution.h): the true velocity of the track fitted through the
+// positions, the relative velocity against the own ship's present one, and the position
+// where the present relative track stands at the time of the last observation.
 struct TargetMotion {
     MotionFailure Failure = MotionFailure::TooFewPlots;
     double LastTime = 0.0;       // time of day of the last observation, fraction of a day

@@ -1,0 +1,123 @@
+#include "model/typed_bearing.h"
+
+#include <cmath>
+
+#include "model/own_track.h"
+#include "platform/number_text.h"
+
+namespace orvik {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The text without blanks at its end.
+std::string_view TrimmedEnd(std::string_view text) {
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The last character before any trailing blanks, in upper case, or 0 for a blank text.
+char LastLetter(std::string_view text) {
+    const std::string_view trimmed = TrimmedEnd(text);
+    if (trimmed.empty()) {
+        return 0;
+    }
+    const char c = trimmed.back();
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// An angle in degrees brought to 0 <= value < 360; a tiny negative angle is north.
+double OnTheCard(double deg) {
+    double r = std::fmod(deg, 360.0);
+    if (r < 0.0) {
+        r += 360.0;
+    }
+    return r >= 360.0 ? 0.0 : r;
+}
+
+}  // namespace
+
+TypedBearing ReadBearingText(std::string_view text, const LocaleFacts& locale) {
+    TypedBearing bearing;
+    std::string_view number = text;
+    if (LastLetter(text) == 'R') {
+        bearing.Relative = true;
+        number = TrimmedEnd(text);
+        number.remove_suffix(1);
+    }
+    const std::optional<double> deg = TextToFloat(number, locale);
+    if (!deg) {
+        bearing.Kind = TypedKind::NotANumber;
+        return bearing;
+    }
+    if (!(*deg >= 0.0 && *deg < 360.0)) {
+        bearing.Kind = TypedKind::OutOfRange;
+        return bearing;
+    }
+    bearing.Deg = *deg;
+    bearing.Kind = TypedKind::Accepted;
+    return bearing;
+}
+
+TypedGyroError ReadGyroErrorText(std::string_view text, const LocaleFacts& locale) {
+    TypedGyroError error;
+    const char side = LastLetter(text);
+    std::string_view number = text;
+    if (side == 'E' || side == 'W') {
+        number = TrimmedEnd(text);
+        number.remove_suffix(1);
+    }
+    // The side says which way: a sign as well would say it twice, perhaps each a different way.
+    const std::string_view trimmed = TrimmedEnd(number);
+    const std::size_t start = trimmed.find_first_not_of(" \t");
+    if (start != std::string_view::npos && (trimmed[start] == '+' || trimmed[start] == '-')) {
+        error.Kind = TypedKind::NotANumber;
+        return error;
+    }
+    const std::optional<double> deg = TextToFloat(number, locale);
+    if (!deg) {
+        error.Kind = TypedKind::NotANumber;
+        return error;
+    }
+    if (*deg > MaxGyroErrorDeg) {
+        error.Kind = TypedKind::OutOfRange;
+        return error;
+    }
+    if (side != 'E' && side != 'W' && *deg != 0.0) {
+        error.Kind = TypedKind::NoSide;
+        return error;
+    }
+    error.Deg = (side == 'W' ? -*deg : *deg) + 0.0;  // no negative zero
+    error.Kind = TypedKind::Accepted;
+    return error;
+}
+
+std::string GyroErrorText(double errorDeg, const LocaleFacts& locale) {
+    const std::string figure = FormatFloat("0.0", std::abs(errorDeg), locale);
+    if (figure == FormatFloat("0.0", 0.0, locale)) {
+        return figure;
+    }
+    return figure + (errorDeg > 0.0 ? " E" : " W");
+}
+
+double TrueFromGyro(double gyroDeg, double gyroErrorDeg) {
+    return OnTheCard(gyroDeg + gyroErrorDeg);
+}
+
+double TrueFromRelative(double relativeDeg, double ownCourseDeg) {
+    return OnTheCard(relativeDeg + ownCourseDeg);
+}
+
+double TrueBearingAt(const PlotState& state, const TypedBearing& bearing, double time, double gyroErrorDeg) {
+    if (bearing.Relative) {
+        return TrueFromRelative(bearing.Deg, OwnLegAt(state, time).CourseDeg);
+    }
+    return TrueFromGyro(bearing.Deg, gyroErrorDeg);
+}
+
+}  // namespace orvik

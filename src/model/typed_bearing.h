@@ -1,0 +1,62 @@
+// Bearings as the user types them, and the gyro error. A bearing is typed true, as the
+// gyro-stabilised radar gives it, or relative to the bow with an R after it ("045R", "45.5 r").
+// A relative bearing is made true with the own course in force at the time of the observation
+// (the ship's head is taken as her course over the ground). The gyro error is typed with its
+// side: "1.5 E", "2 W"; an easterly error is added to a gyro bearing to make it true, a
+// westerly one taken off it. The own course is true already, so a relative bearing takes no
+// gyro error.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/plot_state.h"
+#include "platform/locale_facts.h"
+
+namespace orvik {
+
+// A larger gyro error is a fault of the compass to mend, not a figure to plot with: the
+// limit also catches "15 E" typed for "1.5 E".
+inline constexpr double MaxGyroErrorDeg = 10.0;
+
+enum class TypedKind {
+    Accepted,
+    NotANumber,  // no number where one belongs, or letters that are not the ones allowed
+    OutOfRange,  // a bearing outside 0 to under 360, a gyro error beyond MaxGyroErrorDeg
+    NoSide,      // a gyro error other than zero without E or W
+};
+
+struct TypedBearing {
+    TypedKind Kind = TypedKind::NotANumber;
+    double Deg = 0.0;       // as typed, 0 <= value < 360, when accepted
+    bool Relative = false;  // typed with R: from the bow, clockwise
+};
+
+// Reads a bearing: a number in the locale's notation, blanks allowed around it, an R or r
+// after it for a relative bearing.
+TypedBearing ReadBearingText(std::string_view text, const LocaleFacts& locale);
+
+struct TypedGyroError {
+    TypedKind Kind = TypedKind::NotANumber;
+    double Deg = 0.0;  // easterly positive, westerly negative, when accepted
+};
+
+// Reads a gyro error: a number, not signed, and E or W (either case) after it, blanks allowed
+// before and after each. Zero may stand without a side.
+TypedGyroError ReadGyroErrorText(std::string_view text, const LocaleFacts& locale);
+
+// The gyro error as it is typed, one decimal: "1.5 E", "2.0 W", "0.0".
+std::string GyroErrorText(double errorDeg, const LocaleFacts& locale);
+
+// A gyro bearing made true: the error added, east positive, brought to 0 up to 360.
+double TrueFromGyro(double gyroDeg, double gyroErrorDeg);
+
+// A relative bearing made true with the own course: brought to 0 up to 360.
+double TrueFromRelative(double relativeDeg, double ownCourseDeg);
+
+// The true bearing of an accepted typed bearing taken at the time of day `time`: a relative
+// one by the own course in force then (model/own_track.h), a true one as a gyro bearing with
+// the gyro error.
+double TrueBearingAt(const PlotState& state, const TypedBearing& bearing, double time, double gyroErrorDeg);
+
+}  // namespace orvik

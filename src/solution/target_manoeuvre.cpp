@@ -1,0 +1,146 @@
+#include "solution/target_manoeuvre.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "model/plot_to_screen.h"
+#include "solution/ground_track.h"
+
+namespace orvik {
+
+namespace {
+
+// The errors one observation may carry, scaled by its share in what is compared: an ellipse
+// about the observed position, its half-axes along and across the line of sight.
+struct ErrorEllipse {
+    PlaneVector Along;  // unit vector from the own ship toward the target
+    double AlongNm = 0.0;
+    double AcrossNm = 0.0;
+};
+
+ErrorEllipse EllipseOf(const TPlot& plot, double share) {
+    const double scale = std::abs(share);
+    return {Toward(plot.Azimuth, 1.0), scale * std::max(RangeErrorPart * plot.Distance, RangeErrorMinNm),
+            scale * plot.Distance * std::sin(DegToRad(BearingErrorDeg))};
+}
+
+// How far the ellipse reaches in the direction of the unit vector u.
+double Reach(const ErrorEllipse& e, PlaneVector u) {
+    return std::hypot(e.AlongNm * Dot(u, e.Along), e.AcrossNm * Cross(e.Along, u));
+}
+
+// The offset in the direction at the angle theta (radians from north toward east), as a part
+// of the reach of the sum of the ellipses there.
+double PartAt(PlaneVector offset, const std::vector<ErrorEllipse>& allowance, double theta) {
+    const PlaneVector u{std::sin(theta), std::cos(theta)};
+    double reach = 0.0;
+    for (const ErrorEllipse& e : allowance) {
+        reach += Reach(e, u);
+    }
+    const double along = Dot(offset, u);
+    if (reach <= 0.0) {
+        return along > 0.0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return along / reach;
+}
+
+// The offset as a part of what the errors allow: the most, over every direction, of the
+// offset's reach there over the allowance's. Beyond 1, some direction separates the offset
+// from every sum of errors within their limits. Searched every quarter degree, then refined.
+double OffPart(PlaneVector offset, const std::vector<ErrorEllipse>& allowance) {
+    constexpr int Steps = 1440;
+    constexpr double Step = 2 * std::numbers::pi / Steps;
+    double best = 0.0;
+    double bestTheta = 0.0;
+    for (int k = 0; k < Steps; ++k) {
+        const double part = PartAt(offset, allowance, k * Step);
+        if (part > best) {
+            best = part;
+            bestTheta = k * Step;
+        }
+    }
+    double lo = bestTheta - Step;
+    double hi = bestTheta + Step;
+    for (int i = 0; i < 60; ++i) {
+        const double a = lo + (hi - lo) / 3;
+        const double b = hi - (hi - lo) / 3;
+        if (PartAt(offset, allowance, a) < PartAt(offset, allowance, b)) {
+            lo = a;
+        } else {
+            hi = b;
+        }
+    }
+    return std::max(best, PartAt(offset, allowance, (lo + hi) / 2));
+}
+
+// The parts by which observations from..end - 1 (table indices) lie off the track fitted
+// through the used observations first..from - 1.
+std::vector<double> OffParts(const Target& target, const std::vector<TimedPosition>& positions, int first,
+                             int from) {
+    const std::vector<TimedPosition> fitted(positions.begin(), positions.begin() + (from - first));
+    const GroundTrack track = FitGroundTrack(fitted);
+    std::vector<double> parts;
+    for (int j = from; j < target.PlotCount; ++j) {
+        const TimedPosition& observed = positions[static_cast<std::size_t>(j - first)];
+        const std::vector<double> shares = TrackShares(fitted, observed.Hours);
+        std::vector<ErrorEllipse> allowance{EllipseOf(target.Plots[static_cast<std::size_t>(j)], 1.0)};
+        for (int i = first; i < from; ++i) {
+            allowance.push_back(EllipseOf(target.Plots[static_cast<std::size_t>(i)],
+                                          shares[static_cast<std::size_t>(i - first)]));
+        }
+        parts.push_back(OffPart(observed.PositionNm - track.At(observed.Hours), allowance));
+    }
+    return parts;
+}
+
+}  // namespace
+
+ManoeuvreCheck CheckTargetManoeuvre(const PlotState& state, const Target& whole) {
+    ManoeuvreCheck check;
+    // The observations the solution uses; the first off the track is told in the whole table.
+    const Target target = FittedObservations(whole);
+    const int fittedFrom = FirstFittedPlot(whole);
+    const int first = 0;
+    const int end = std::clamp(target.PlotCount, 0, MaxPlots);
+    if (end - first < ManoeuvreMinPlots) {
+        return check;
+    }
+    const std::vector<TimedPosition> positions = GroundPositions(state, target, first, end);
+    check.FitRmsNm = FitGroundTrack(std::vector<TimedPosition>(positions.begin(), positions.end() - 2)).RmsNm;
+    const std::vector<double> lastTwo = OffParts(target, positions, first, end - 2);
+    check.LastButOneOffPart = lastTwo[0];
+    check.LastOffPart = lastTwo[1];
+    if (!(lastTwo[0] > 1.0 && lastTwo[1] > 1.0)) {
+        check.Verdict = ManoeuvreVerdict::NoAlterationSeen;
+        return check;
+    }
+    check.Verdict = ManoeuvreVerdict::Altering;
+    check.FirstOffTrack = fittedFrom + end - 2;
+    // Earlier still, while the track through fewer observations leaves every later one off it.
+    for (int from = end - 3; from >= first + 2; --from) {
+        const std::vector<double> parts = OffParts(target, positions, first, from);
+        if (!std::all_of(parts.begin(), parts.end(), [](double part) { return part > 1.0; })) {
+            break;
+        }
+        check.FirstOffTrack = fittedFrom + from;
+    }
+    return check;
+}
+
+std::string ManoeuvreText(ManoeuvreVerdict verdict) {
+    switch (verdict) {
+        case ManoeuvreVerdict::Altering:
+            return "altering";
+        case ManoeuvreVerdict::NoAlterationSeen:
+            return "no alteration seen";
+        case ManoeuvreVerdict::TooFewObservations:
+            break;
+    }
+    return "needs " + std::to_string(ManoeuvreMinPlots) + " observations";
+}
+
+}  // namespace orvik
