@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,10 @@ struct Row {
     ProblemKind kind;
     int level;
 };
+
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
 
 std::vector<Row> AllRows() {
     const std::vector<std::pair<ProblemKind, std::string>> kinds{
