@@ -12,6 +12,7 @@
 
 #include "model/plot_state.h"
 #include "sea_geometry.h"
+#include "training/practice_problem.h"
 
 namespace orvik::test {
 
@@ -137,6 +138,26 @@ inline Xy FittedLastPlace(const Target& target, Xy relVel) {
         sum = sum + Polar(plot.Azimuth, plot.Distance) + relVel * HoursBetween(plot.Time, lastTime);
     }
     return sum * (1.0 / target.PlotCount);
+}
+
+// The motion the trial and the avoiding action take for target A: the run of its first to
+// last plot, from the place that best fits every plot at the time of the last.
+struct Present {
+    Xy relVel;
+    Xy trueVel;
+    Xy at;
+};
+
+inline Present PresentOf(const PracticeProblem& p) {
+    const Target& t = p.Targets[0];
+    const TPlot& first = t.Plots[0];
+    const TPlot& last = t.Plots[static_cast<std::size_t>(t.PlotCount) - 1];
+    Present present;
+    present.relVel = (Polar(last.Azimuth, last.Distance) - Polar(first.Azimuth, first.Distance)) *
+                     (1.0 / HoursBetween(first.Time, last.Time));
+    present.trueVel = present.relVel + Polar(p.OwnCourseDeg, p.OwnSpeedKn);
+    present.at = FittedLastPlace(t, present.relVel);
+    return present;
 }
 
 // The first moment from now (hours) at which a target at `at` moving at relVel comes within

@@ -169,26 +169,6 @@ void CheckBowCrossing(const PracticeProblem& p) {
     EXPECT_TRUE(angle >= 20 - Hair && angle <= 160 + Hair) << angle;
 }
 
-// The motion the trial and the avoiding action take: the run of the first to the last plot,
-// from the place that best fits every plot at the time of the last.
-struct Present {
-    Xy relVel;
-    Xy trueVel;
-    Xy at;
-};
-
-Present PresentOf(const PracticeProblem& p) {
-    const Target& t = p.Targets[0];
-    const TPlot& first = t.Plots[0];
-    const TPlot& last = t.Plots[static_cast<std::size_t>(t.PlotCount) - 1];
-    Present present;
-    present.relVel = (Polar(last.Azimuth, last.Distance) - Polar(first.Azimuth, first.Distance)) *
-                     (1.0 / HoursBetween(first.Time, last.Time));
-    present.trueVel = present.relVel + Polar(p.OwnCourseDeg, p.OwnSpeedKn);
-    present.at = test::FittedLastPlace(t, present.relVel);
-    return present;
-}
-
 void CheckAvoidingAction(const PracticeProblem& p) {
     ASSERT_TRUE(p.Avoiding);
     const AvoidingTask& task = *p.Avoiding;
@@ -197,7 +177,7 @@ void CheckAvoidingAction(const PracticeProblem& p) {
     EXPECT_LE(w.cpaNm, task.RequiredCpaNm - 0.5 + Hair);
     EXPECT_GE(w.tcpaMin, 3.0 - Hair);
 
-    const Present present = PresentOf(p);
+    const test::Present present = test::PresentOf(p);
     const std::optional<double> untilHours =
         test::HoursUntilWithin(present.at, present.relVel, task.ActionRangeNm);
     ASSERT_TRUE(untilHours);
@@ -230,7 +210,7 @@ void CheckTrialManoeuvre(const PracticeProblem& p) {
     const WorkedTarget w = WorkWhole(p, 0);
     CheckMotion(p, w, 0.1);
     EXPECT_EQ(KindsAsked(p), (std::vector<FigureKind>{FigureKind::TrialCpa, FigureKind::TrialTcpa}));
-    const Present present = PresentOf(p);
+    const test::Present present = test::PresentOf(p);
     const Xy atAlteration = present.at + present.relVel * (p.Trial->Start.DelayMin / 60);
     const Xy newOwn = Polar(p.Trial->Alteration.CourseDeg, p.Trial->Alteration.SpeedKn);
     // Both ships over the ground from the alteration on, and the distance searched.
