@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exercise/exercise_state.h"
 #include "independent_plot.h"
 #include "training/difficulty.h"
 #include "training/problem_code.h"
@@ -409,6 +410,34 @@ TEST(GenerateProblemTest, LevelFourCarriesPlottingErrorAndTheLowerLevelsNone) {
         }
     }
     EXPECT_GT(offAtFour, 50);
+}
+
+TEST(ExerciseOfProblemTest, OpensAsAnExerciseWithTheSameObservations) {
+    for (int kind = FirstProblemKind; kind <= LastProblemKind; ++kind) {
+        for (std::uint32_t number = 0; number < 50; ++number) {
+            const PracticeProblem p = *GenerateProblem({static_cast<ProblemKind>(kind), 4, number});
+            const Exercise exercise = ExerciseOfProblem(p);
+            ASSERT_EQ(ExerciseFault(exercise), "") << ProblemCode(p.Id);
+            EXPECT_EQ(exercise.Title, ProblemCode(p.Id));
+            PlotState state;
+            SetStartValues(state);
+            ASSERT_TRUE(ApplyExercise(exercise, state));
+            EXPECT_EQ(state.OwnCOG, p.OwnCourseDeg);
+            EXPECT_EQ(state.OwnSOG, p.OwnSpeedKn);
+            EXPECT_EQ(state.RangeNM, p.RangeNm);
+            EXPECT_EQ(state.Solve, SolveMode::Observations);
+            EXPECT_EQ(state.CpaLimitNm, p.CpaLimitNm);
+            ASSERT_EQ(state.Targets.size(), p.Targets.size());
+            for (std::size_t i = 0; i < p.Targets.size(); ++i) {
+                EXPECT_EQ(state.Targets[i].Letter, p.Targets[i].Letter);
+                ASSERT_EQ(state.Targets[i].PlotCount, p.Targets[i].PlotCount);
+                for (int k = 0; k < p.Targets[i].PlotCount; ++k) {
+                    EXPECT_EQ(state.Targets[i].Plots[static_cast<std::size_t>(k)],
+                              p.Targets[i].Plots[static_cast<std::size_t>(k)]);
+                }
+            }
+        }
+    }
 }
 
 // Problems drawn once and written down here: a change to the draws, or a machine that draws

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "training/problem_code.h"
+
 namespace orvik {
 
 namespace {
@@ -137,6 +139,31 @@ PlotState ProblemPlotState(const PracticeProblem& problem) {
     }
     state.CurrentIndex = 0;
     return state;
+}
+
+Exercise ExerciseOfProblem(const PracticeProblem& problem) {
+    Exercise exercise;
+    exercise.Title = ProblemCode(problem.Id);
+    ExerciseSettings& s = exercise.Settings;
+    s.OwnCourseDeg = problem.OwnCourseDeg;
+    s.OwnSpeedKn = problem.OwnSpeedKn;
+    s.RangeNm = problem.RangeNm;
+    s.RingsNm = RingsForRange(problem.RangeNm);
+    s.CpaLimitNm = problem.CpaLimitNm;
+    s.TcpaLimitMin = problem.TcpaLimitMin;
+    s.Solve = SolveMode::Observations;
+    exercise.Targets.clear();
+    for (const Target& target : problem.Targets) {
+        ExerciseTarget t;
+        t.Letter = target.Letter;
+        t.Observations.assign(target.Plots.begin(), target.Plots.begin() + target.PlotCount);
+        exercise.Targets.push_back(t);
+    }
+    if (exercise.Targets.empty()) {
+        exercise.Targets.push_back(ExerciseTarget{});
+    }
+    exercise.Current = exercise.Targets.front().Letter;
+    return exercise;
 }
 
 }  // namespace orvik

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exercise/exercise.h"
 #include "model/plot_state.h"
 #include "model/trial_request.h"
 
@@ -136,5 +137,10 @@ int RingsForRange(int rangeNm);
 // solved from the observations themselves (SolveMode::Observations), not yet solved. The
 // picture geometry is a fixed nominal one, for the solution's drawing figures only.
 PlotState ProblemPlotState(const PracticeProblem& problem);
+
+// The problem as an exercise, for the program to open like any exercise file: own ship, range
+// and rings, the danger limits, solving from the observations, the targets with A current;
+// titled with the problem's code. It holds no answers and nothing of what the task gives.
+Exercise ExerciseOfProblem(const PracticeProblem& problem);
 
 }  // namespace orvik

@@ -5,6 +5,12 @@
 // is thrown away and the next one drawn from the same sequence, so the problem a code names
 // is the first fair draw of its sequence: the same on every machine. The display range is
 // the smallest of 3, 6, 9, 12 and 24 M that holds every plot within PlotFaceShare of it.
+//
+// The draws are whole numbers (seeded_draws.h); the plane geometry from them to an
+// observation goes through the maths library's sine, cosine and arc tangent, which may differ
+// in the last bit from one library to another. Writing the observation down to 0.1 degree
+// and 0.01 M absorbs that: two machines could only part where a value falls within about
+// 1e-12 of the middle between two written values, which no test of ours has met.
 #pragma once
 
 #include <optional>
