@@ -86,23 +86,17 @@ std::optional<Track> DrawTrack(SeededDraws& draws, PlaneVector relVelocityKn, co
                                double runHours) {
     const double cpaNm = draws.Stepped(passing.LeastCpaTenths, passing.MostCpaTenths, 0.1);
     const bool toStarboard = draws.Chance(1, 2);
+    const bool fromFace = passing.FaceRangeNm > 0;
+    const std::int64_t faceTenths = passing.FaceRangeNm * 10;
+    const double firstNm = fromFace ? draws.Stepped(faceTenths * 6 / 10, faceTenths * 9 / 10, 0.1) : 0.0;
+    const std::int64_t tcpaMin = fromFace ? 0 : draws.WholeBetween(passing.LeastTcpaMin, passing.MostTcpaMin);
     const double speed = Length(relVelocityKn);
-    double tcpaHours = 0.0;
-    if (passing.FaceRangeNm > 0) {
-        const std::int64_t tenths = passing.FaceRangeNm * 10;
-        const double firstNm = draws.Stepped(tenths * 6 / 10, tenths * 9 / 10, 0.1);
-        if (firstNm < cpaNm + NearestPlotNm || speed < LeastRelativeSpeedKn) {
-            return std::nullopt;
-        }
-        // The miles from the first plot to the CPA, less the run to the last plot.
-        tcpaHours = std::sqrt(firstNm * firstNm - cpaNm * cpaNm) / speed - runHours;
-    } else {
-        const std::int64_t tcpaMin = draws.WholeBetween(passing.LeastTcpaMin, passing.MostTcpaMin);
-        tcpaHours = static_cast<double>(tcpaMin) / MinutesPerHour;
-    }
-    if (speed < LeastRelativeSpeedKn) {
+    if (speed < LeastRelativeSpeedKn || (fromFace && firstNm < cpaNm + NearestPlotNm)) {
         return std::nullopt;
     }
+    // From the face: the miles from the first plot to the CPA, less the run to the last plot.
+    const double tcpaHours = fromFace ? std::sqrt(firstNm * firstNm - cpaNm * cpaNm) / speed - runHours
+                                      : static_cast<double>(tcpaMin) / MinutesPerHour;
     // The CPA point lies square to the relative track, to one side or the other of it.
     const PlaneVector across = TurnedClockwise(relVelocityKn * (1.0 / speed), toStarboard ? 90.0 : -90.0);
     Track track;

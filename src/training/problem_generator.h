@@ -10,7 +10,7 @@
 // observation goes through the maths library's sine, cosine and arc tangent, which may differ
 // in the last bit from one library to another. Writing the observation down to 0.1 degree
 // and 0.01 M absorbs that: two machines could only part where a value falls within about
-// 1e-12 of the middle between two written values, which no test of ours has met.
+// 1e-12 of the middle between two written values, about once in 10^11 observations.
 #pragma once
 
 #include <optional>
