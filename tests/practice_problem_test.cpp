@@ -110,9 +110,26 @@ void CheckObservations(const PracticeProblem& p) {
 }
 
 // Every target, or each leg of the one that alters: relative motion clear of the error.
-void CheckMotion(const PracticeProblem& p, const WorkedTarget& w, double runShare) {
+// The line through the first and the last plot gives the course, CPA and TCPA of the fitted
+// line to well within the strict tolerances, so either way of drawing it is right.
+void CheckMotion(const PracticeProblem& p, const WorkedTarget& w, double runShare, const Target& target,
+                 int from, int to) {
     EXPECT_GE(w.relSpeedKn, 3.0 - Hair);
     EXPECT_GE(w.relSpeedKn * HoursBetween(w.firstTime, w.lastTime), runShare * p.RangeNm - Hair);
+    const std::vector<Xy> plots = test::Positions(target, from, to);
+    const Xy along = (plots.back() - plots.front()) * (1.0 / Len(plots.back() - plots.front()));
+    // The own ship's nearest point to the line through the two plots, found by halving.
+    const auto offAt = [&](double s) { return Len(plots.front() + along * s); };
+    const double nearest = test::ArgMin(offAt, -100.0, 100.0);
+    const Xy cpaPoint = plots.front() + along * nearest;
+    EXPECT_LE(Apart(Compass(along), w.relCourseDeg), 1.5 + Hair);
+    EXPECT_NEAR(Len(cpaPoint), w.cpaNm, 0.1 + Hair);
+    EXPECT_NEAR(Dot(cpaPoint - plots.back(), along) / w.relSpeedKn * 60, w.tcpaMin, 0.5 + Hair);
+}
+
+void CheckMotion(const PracticeProblem& p, const WorkedTarget& w, double runShare, std::size_t index = 0) {
+    const Target& target = p.Targets[index];
+    CheckMotion(p, w, runShare, target, 0, target.PlotCount);
 }
 
 std::vector<FigureKind> KindsAsked(const PracticeProblem& p) {
@@ -230,8 +247,8 @@ void CheckTargetAlters(const PracticeProblem& p) {
     ASSERT_GE(t.PlotCount - before, 2);
     const WorkedTarget oldLeg = Work(p.OwnCourseDeg, p.OwnSpeedKn, t, 0, before);
     const WorkedTarget newLeg = Work(p.OwnCourseDeg, p.OwnSpeedKn, t, before, t.PlotCount);
-    CheckMotion(p, oldLeg, 0.05);
-    CheckMotion(p, newLeg, 0.05);
+    CheckMotion(p, oldLeg, 0.05, t, 0, before);
+    CheckMotion(p, newLeg, 0.05, t, before, t.PlotCount);
     EXPECT_EQ(KindsAsked(p), (std::vector<FigureKind>{FigureKind::AlterationTime, FigureKind::AlteredCourse,
                                                       FigureKind::AlteredSpeed}));
     const double linesAngle = std::min(Apart(oldLeg.relCourseDeg, newLeg.relCourseDeg),
@@ -248,6 +265,16 @@ void CheckTargetAlters(const PracticeProblem& p) {
     const double gapMin = HoursBetween(oldLeg.lastTime, newLeg.firstTime) * 60;
     EXPECT_GE(*hours * 60, 0.5 - Hair);
     EXPECT_LE(*hours * 60, gapMin - 0.5 + Hair);
+    // Timed the other way, on the new line at the new speed, within half a minute.
+    const auto newSide = [&](double h) {
+        const double afterLast = h - HoursBetween(oldLeg.lastTime, newLeg.lastTime);
+        return CrossZ(oldLeg.line.dir, newLeg.OnLine(afterLast) - oldLeg.cpaPoint);
+    };
+    const double newStartSide = newSide(-2.0);
+    const std::optional<double> newHours =
+        FirstWhere([&](double h) { return (newSide(h) < 0) != (newStartSide < 0); }, -2.0, 2.0, 1.0 / 60);
+    ASSERT_TRUE(newHours);
+    EXPECT_NEAR(*newHours * 60, *hours * 60, 0.5 + Hair);
     const double stored = ExactOf(p, FigureKind::AlterationTime);
     EXPECT_NEAR(HoursBetween(oldLeg.lastTime, stored) * 60, *hours * 60, NearMin);
     EXPECT_LT(AngleError(ExactOf(p, FigureKind::AlteredCourse), newLeg.trueCourseDeg), NearDeg);
@@ -268,7 +295,7 @@ void CheckWhichDangerous(const PracticeProblem& p) {
     for (std::size_t i = 0; i < p.Targets.size(); ++i) {
         const WorkedTarget w = WorkWhole(p, i);
         const char letter = p.Targets[i].Letter;
-        CheckMotion(p, w, 0.1);
+        CheckMotion(p, w, 0.1, i);
         EXPECT_NEAR(ExactOf(p, FigureKind::Cpa, letter), w.cpaNm, NearNm);
         EXPECT_NEAR(ExactOf(p, FigureKind::Tcpa, letter), w.tcpaMin, NearMin);
         EXPECT_GE(std::abs(w.tcpaMin), 3 - Hair);
@@ -532,19 +559,18 @@ INSTANTIATE_TEST_SUITE_P(Codes, PinnedProblemTest,
                                                     }},
                                          PinnedCase{"target_alters",
                                                     "P-6-4-7731",
-                                                    196,
-                                                    12,
+                                                    276,
+                                                    14,
                                                     12,
                                                     {
-                                                        {{At(21, 58), 23.7, 8.25},
-                                                         {At(22, 2), 32.6, 8.27},
-                                                         {At(22, 8), 43.9, 8.75},
-                                                         {At(22, 13), 52.8, 9.29},
-                                                         {At(22, 19), 59.5, 9.98},
-                                                         {At(22, 23), 57.3, 8.94},
-                                                         {At(22, 26), 55.8, 8.32},
-                                                         {At(22, 30), 52.6, 7.43},
-                                                         {At(22, 33), 50.8, 6.76}},
+                                                        {{At(10, 46), 338.5, 9.44},
+                                                         {At(10, 50), 334.6, 9.07},
+                                                         {At(10, 56), 328.8, 8.62},
+                                                         {At(11, 1), 323.1, 8.25},
+                                                         {At(11, 6), 324.3, 7.77},
+                                                         {At(11, 11), 326.9, 7.02},
+                                                         {At(11, 17), 331.8, 6.37},
+                                                         {At(11, 21), 335.6, 5.97}},
                                                     }},
                                          PinnedCase{"which_dangerous",
                                                     "P-7-3-7731",

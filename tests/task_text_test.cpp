@@ -41,7 +41,7 @@ TEST(TaskTextTest, TrialManoeuvre) {
 
 TEST(TaskTextTest, TargetAltersBetweenTwoObservations) {
     const TaskText task = TaskTextOf(Problem("P-6-4-7731"), LocaleFacts{});
-    EXPECT_EQ(task.Given, std::vector<std::string>{"A altered course or speed between 22:13 and 22:19"});
+    EXPECT_EQ(task.Given, std::vector<std::string>{"A altered course or speed between 11:01 and 11:06"});
     EXPECT_EQ(task.Questions,
               (std::vector<std::string>{"Time of the alteration of A (time of day)",
                                         "New true course of A (\u00B0)", "New true speed of A (kn)"}));

@@ -4,6 +4,7 @@
 
 #include "solution/danger.h"
 #include "solution/nav_maths.h"
+#include "solution/plane_vector.h"
 #include "solution/solution_status.h"
 
 namespace orvik {
@@ -56,6 +57,18 @@ std::string MotionFault(char letter, const Target& target, const Solution& s, do
     const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
     if (s.RelSpeed * ElapsedHours(first.Time, last.Time) < runShare * rangeNm) {
         return Named(letter, "relative run too short to read on the face");
+    }
+    // The line through the first and the last plot, run at the same relative speed.
+    const PlaneVector from = Toward(first.Azimuth, first.Distance);
+    const PlaneVector to = Toward(last.Azimuth, last.Distance);
+    const PlaneVector run = to - from;
+    const PlaneVector along = run * (1.0 / Length(run));
+    const double cpaNm = std::abs(Cross(along, from));
+    const double tcpaMin = -Dot(to, along) / s.RelSpeed * 60.0;
+    if (AngleApart(BearingOf(run), s.RelCourse) > MethodsAgreeDeg ||
+        std::abs(cpaNm - s.CpaNm) > MethodsAgreeNm ||
+        std::abs(tcpaMin - s.TcpaHours * 60.0) > MethodsAgreeMin) {
+        return Named(letter, "the plots scatter too far for the first and last to give the line");
     }
     return {};
 }
@@ -163,6 +176,9 @@ std::string AlterationFault(const PracticeProblem& problem, const ProblemSolutio
     const double atMin = a.HoursAfterLastBefore * 60.0;
     if (atMin < AlterationMarginMin || atMin > gapMin - AlterationMarginMin) {
         return "the alteration does not fall between the two observations";
+    }
+    if (std::abs(a.NewLineHoursAfterLastBefore - a.HoursAfterLastBefore) * 60.0 > MethodsAgreeMin) {
+        return "the old and the new line time the alteration apart";
     }
     if (std::hypot(a.TurnNm.East, a.TurnNm.North) > PlotFaceShare * problem.RangeNm) {
         return "the point of alteration off the face";

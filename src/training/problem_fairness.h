@@ -32,11 +32,19 @@ inline constexpr double LeastSpeedChangeOfTargetKn = 3.0;
 inline constexpr double AlterationMarginMin = 0.5;  // the alteration well between two observations
 inline constexpr double DangerMarginNm = 0.5;       // every target clear of the danger limits by this
 inline constexpr double DangerMarginMin = 3.0;      // and by this
+// With plotting error a navigator may draw the line through the first and last plot rather
+// than the line that best fits them all; the two must agree to well within the strict
+// tolerances, or the figure depends on the method more than on the plotting.
+inline constexpr double MethodsAgreeDeg = 1.5;
+inline constexpr double MethodsAgreeNm = 0.1;
+inline constexpr double MethodsAgreeMin = 0.5;
 
 // Why the problem is not fair, or an empty text when it is. Checks, in this order: the
 // observations (times in order, plots on the face and off the own ship), every target's
-// solution (a relative motion of LeastRelativeSpeedKn and a run of LeastRunShare of the
-// range), the figures of the kind, and that every figure asked has a finite exact answer.
+// solution (a relative motion of LeastRelativeSpeedKn, a run of LeastRunShare of the range,
+// and the line through the first and last plot giving the relative course, CPA and TCPA of
+// the fitted line within MethodsAgree...), the figures of the kind, and that every figure
+// asked has a finite exact answer.
 std::string FairnessFault(const PracticeProblem& problem, const ProblemSolution& solution);
 
 // The same, solving the problem first.

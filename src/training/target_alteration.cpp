@@ -67,8 +67,11 @@ AlterationSolution SolveAlteration(const PlotState& state, const Target& target,
     a.HoursAfterLastBefore = a.Before.TcpaHours + s / a.Before.RelSpeed;
     const TPlot& lastBefore = target.Plots[static_cast<std::size_t>(plotsBefore) - 1];
     a.TimeOfDay = TimeOfDayAfter(lastBefore.Time, a.HoursAfterLastBefore);
-    a.Found = std::isfinite(a.HoursAfterLastBefore) && std::isfinite(a.TurnNm.East) &&
-              std::isfinite(a.TurnNm.North);
+    const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
+    const double newCpaHours = ElapsedHours(lastBefore.Time, last.Time) + a.After.TcpaHours;
+    a.NewLineHoursAfterLastBefore = newCpaHours + Dot(a.TurnNm - p2, d2) / a.After.RelSpeed;
+    a.Found = std::isfinite(a.HoursAfterLastBefore) && std::isfinite(a.NewLineHoursAfterLastBefore) &&
+              std::isfinite(a.TurnNm.East) && std::isfinite(a.TurnNm.North);
     return a;
 }
 

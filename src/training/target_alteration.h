@@ -19,7 +19,10 @@ struct AlterationSolution {
     PlaneVector TurnNm;                 // where the two lines meet, from the own ship
     double LinesAngleDeg = 0.0;         // between the two lines, 0 to 90
     double HoursAfterLastBefore = 0.0;  // the alteration, from the last observation before it
-    double TimeOfDay = 0.0;             // the alteration, fraction of a day
+    // The same moment timed the other way: the target on its new line at its new relative
+    // speed at the meeting point. Apart from the first by the plotting error only.
+    double NewLineHoursAfterLastBefore = 0.0;
+    double TimeOfDay = 0.0;  // the alteration, fraction of a day
 };
 
 // The target's observations 0 .. plotsBefore - 1 are of the old motion, the rest of the new;
