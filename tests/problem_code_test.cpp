@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "training/message_text.h"
 #include "training/problem_code.h"
 
 namespace orvik {
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"kind_zero", "P-0-1-1", "kind (the first number) must be 1 to 7, not \"0\""},
                     RefusedCase{"kind_eight", "P-8-1-1", "kind"}, RefusedCase{"kind_empty", "P--1-1", "kind"},
                     RefusedCase{"kind_two_digits", "P-12-1-1", "kind"},
-                    RefusedCase{"kind_arabic_indic_digit", "P-\u0661-1-1", "kind"},
+                    RefusedCase{"kind_arabic_indic_digit", "P-\u0661-1-1",
+                                "must be 1 to 7, not \"\\xD9\\xA1\""},
                     RefusedCase{"level_zero", "P-1-0-1", "level (the second number) must be 1 to 4"},
                     RefusedCase{"level_five", "P-1-5-1", "level"},
                     RefusedCase{"number_nine_digits", "P-1-1-123456789", "up to eight digits"},
@@ -93,6 +95,15 @@ TEST(ProblemCodeTest, EveryKindAndLevelReadsBackAsWritten) {
             }
         }
     }
+}
+
+TEST(QuotedTextTest, ShowsOnlyPrintableAsciiAndCutsLongTexts) {
+    EXPECT_EQ(QuotedText("P-1"), "\"P-1\"");
+    EXPECT_EQ(QuotedText("a\nb\"c\\"), "\"a\\x0Ab\\x22c\\x5C\"");
+    EXPECT_EQ(QuotedText("\u00C5"), "\"\\xC3\\x85\"");
+    EXPECT_EQ(QuotedText("abcdef", 4), "\"abcd\"...");
+    EXPECT_EQ(PrintableText("abcdef", 4), "abcd...");
+    EXPECT_EQ(QuotedText(""), "\"\"");
 }
 
 }  // namespace

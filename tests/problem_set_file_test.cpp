@@ -13,7 +13,7 @@ namespace orvik {
 namespace {
 
 ProblemSet SetOf(const std::vector<std::string>& codes, const std::string& title, const Tolerances& grading) {
-    const ProblemSetReading made = ProblemSetFromCodes(codes, title, grading);
+    const ProblemSetMaking made = ProblemSetFromCodes(codes, title, grading);
     EXPECT_TRUE(made.Value) << made.Message;
     return made.Value.value_or(ProblemSet{});
 }
@@ -62,7 +62,7 @@ TEST(ProblemSetFileTest, TheTextReadsAsItsFormatSays) {
 }
 
 TEST(ProblemSetFileTest, CodesThatNameNoProblemAreRefused) {
-    const ProblemSetReading made = ProblemSetFromCodes({"P-1-1-1", "P-9-1-1"}, "", UscgTolerances());
+    const ProblemSetMaking made = ProblemSetFromCodes({"P-1-1-1", "P-9-1-1"}, "", UscgTolerances());
     EXPECT_FALSE(made.Value);
     EXPECT_EQ(made.Message, "\"P-9-1-1\": The kind (the first number) must be 1 to 7, not \"9\"");
 }

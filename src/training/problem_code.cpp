@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "training/message_text.h"
+
 namespace orvik {
 
 namespace {
@@ -90,16 +92,16 @@ CodeReading ReadProblemCode(std::string_view text) {
     }
     const std::optional<std::uint32_t> kind = DigitsValue(parts[0], 1);
     if (!kind || *kind < FirstProblemKind || *kind > LastProblemKind) {
-        return Refused("The kind (the first number) must be 1 to 7, not \"" + std::string(parts[0]) + "\"");
+        return Refused("The kind (the first number) must be 1 to 7, not " + QuotedText(parts[0]));
     }
     const std::optional<std::uint32_t> level = DigitsValue(parts[1], 1);
     if (!level || *level < FirstLevel || *level > LastLevel) {
-        return Refused("The level (the second number) must be 1 to 4, not \"" + std::string(parts[1]) + "\"");
+        return Refused("The level (the second number) must be 1 to 4, not " + QuotedText(parts[1]));
     }
     const std::optional<std::uint32_t> number = DigitsValue(parts[2], 8);
     if (!number) {
-        return Refused("The problem number (the last) must be a whole number of up to eight digits, not \"" +
-                       std::string(parts[2]) + "\"");
+        return Refused("The problem number (the last) must be a whole number of up to eight digits, not " +
+                       QuotedText(parts[2]));
     }
     ProblemId id;
     id.Kind = static_cast<ProblemKind>(*kind);

@@ -10,8 +10,8 @@
 #include "exercise/exercise.h"
 #include "exercise/exercise_file.h"
 #include "model/entries.h"
+#include "training/message_text.h"
 #include "training/problem_code.h"
-#include "training/problem_generator.h"
 
 namespace orvik {
 
@@ -20,9 +20,6 @@ namespace {
 using Json = nlohmann::json;
 // The writer keeps the fields in the order it puts them in.
 using OrderedJson = nlohmann::ordered_json;
-
-// How much of a text from the file a message quotes.
-constexpr std::size_t MaxQuotedBytes = 40;
 
 // ---------------------------------------------------------------------------------------
 // Writing
@@ -83,22 +80,8 @@ OrderedJson ProblemJson(const ProblemSetEntry& entry) {
 // ---------------------------------------------------------------------------------------
 // Reading
 
-// A text from the file as a message shows it: in double quotes, bytes outside printable ASCII
-// as \xNN, cut after MaxQuotedBytes.
 std::string Quoted(std::string_view text) {
-    constexpr std::string_view Hex = "0123456789ABCDEF";
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size() && i < MaxQuotedBytes; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte < 0x7f && byte != '"' && byte != '\\') {
-            out += text[i];
-        } else {
-            out += "\\x";
-            out += Hex[byte >> 4];
-            out += Hex[byte & 0xF];
-        }
-    }
-    return out + (text.size() > MaxQuotedBytes ? "\"..." : "\"");
+    return QuotedText(text);
 }
 
 std::string Child(const std::string& path, std::string_view key) {
@@ -532,7 +515,8 @@ ProblemSetReading ReadProblemSet(std::string_view text) noexcept {
             if (const std::size_t colon = what.find(": "); colon != std::string::npos) {
                 what = what.substr(colon + 2);
             }
-            return {std::nullopt, LineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1) + ": " + what};
+            return {std::nullopt,
+                    LineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1) + ": " + PrintableText(what)};
         }
         if (!root.is_object()) {
             return {std::nullopt, "The text is not a problem set: its top is not a JSON object"};
@@ -551,27 +535,8 @@ ProblemSetReading ReadProblemSet(std::string_view text) noexcept {
         }
         return {set, ""};
     } catch (const std::exception& error) {
-        return {std::nullopt, std::string("The problem set could not be read: ") + error.what()};
+        return {std::nullopt, "The problem set could not be read: " + PrintableText(error.what())};
     }
-}
-
-ProblemSetReading ProblemSetFromCodes(const std::vector<std::string>& codes, const std::string& title,
-                                      const Tolerances& grading) {
-    ProblemSet set;
-    set.Title = title;
-    set.Grading = grading;
-    for (const std::string& code : codes) {
-        const CodeReading reading = ReadProblemCode(code);
-        if (!reading.Id) {
-            return {std::nullopt, Quoted(code) + ": " + reading.Message};
-        }
-        std::optional<PracticeProblem> problem = GenerateProblem(*reading.Id);
-        if (!problem) {
-            return {std::nullopt, Quoted(code) + ": no fair problem could be drawn"};
-        }
-        set.Problems.push_back({std::move(*problem), true});
-    }
-    return {set, ""};
 }
 
 }  // namespace orvik

@@ -1,19 +1,15 @@
-// A problem set: several problems handed out together in one file, with the tolerances
-// they are graded by. Each problem is stored whole (own ship, observations, what the task
-// gives, the figures asked with their exact answers), so a set reads the same in a later
-// version of the program even if that one draws other problems from the same codes. The
-// answers stand in the file flagged hidden until the navigator has checked them; the flag is
-// for the program to honour, not a lock: the file is plain JSON text.
+// The problem set file: a problem set (problem_set.h) as JSON text and back. Each problem is
+// stored whole (own ship, observations, what the task gives, the figures asked with their
+// exact answers), so a set reads the same in a later version of the program even if that one
+// draws other problems from the same codes.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "training/grading.h"
-#include "training/practice_problem.h"
+#include "training/problem_set.h"
 
 namespace orvik {
 
@@ -22,20 +18,6 @@ inline constexpr int ProblemSetFormatVersion = 1;
 inline constexpr std::string_view ProblemSetFileSuffix = ".orvikset";
 // A set of a hundred problems is some hundred kilobytes; a longer text is refused unread.
 inline constexpr std::size_t MaxProblemSetTextBytes = 4 * 1024 * 1024;
-inline constexpr std::size_t MaxProblemsInSet = 500;
-
-struct ProblemSetEntry {
-    PracticeProblem Problem;
-    bool AnswersHidden = true;  // until the navigator has checked this problem's answers
-    friend bool operator==(const ProblemSetEntry&, const ProblemSetEntry&) = default;
-};
-
-struct ProblemSet {
-    std::string Title;  // UTF-8, may be empty
-    Tolerances Grading = UscgTolerances();
-    std::vector<ProblemSetEntry> Problems;
-    friend bool operator==(const ProblemSet&, const ProblemSet&) = default;
-};
 
 // The file text: UTF-8 JSON indented by two blanks, ending with a line break, fields in one
 // order: format, version, title (left out when empty), tolerances, problems; in a problem
@@ -55,10 +37,5 @@ struct ProblemSetReading {
 // outside 0 to under 360", "problems[0].code: The kind (the first number) must be 1 to 7,
 // not \"9\"", "line 3, column 5: syntax error ...". Never throws.
 ProblemSetReading ReadProblemSet(std::string_view text) noexcept;
-
-// A set of the problems the codes name, all answers hidden; nothing for a code that names no
-// problem (the message says which and why).
-ProblemSetReading ProblemSetFromCodes(const std::vector<std::string>& codes, const std::string& title,
-                                      const Tolerances& grading);
 
 }  // namespace orvik
