@@ -21,7 +21,8 @@ fi
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVIK_FUZZ_BUILD:-$repo/build-fuzz}"
-targets=(fuzz_text_to_float fuzz_text_to_time fuzz_format_float fuzz_nmea_sentence fuzz_exercise_reader)
+targets=(fuzz_text_to_float fuzz_text_to_time fuzz_format_float fuzz_nmea_sentence fuzz_exercise_reader
+         fuzz_problem_set_reader fuzz_results_csv)
 
 generator=()
 if command -v ninja >/dev/null 2>&1; then

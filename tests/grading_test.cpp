@@ -37,7 +37,7 @@ TEST(TolerancesTest, CustomOnesMustBePositiveAndSensible) {
     EXPECT_EQ(TolerancesFault(t), "The speed tolerance must be more than 0 and at most 25 kn, not 0");
     t.SpeedKn = 0.5;
     t.CourseDeg = 91;
-    EXPECT_EQ(TolerancesFault(t), "The course tolerance must be more than 0 and at most 90\u00B0, not 91");
+    EXPECT_EQ(TolerancesFault(t), "The course tolerance must be more than 0 and at most 90 degrees, not 91");
     t.CourseDeg = 2;
     t.TimeMin = std::nan("");
     EXPECT_NE(TolerancesFault(t).find("The time tolerance"), std::string::npos);

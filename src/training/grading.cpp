@@ -41,7 +41,7 @@ Tolerances ArpaTolerances() {
 }
 
 std::string TolerancesFault(const Tolerances& t) {
-    for (std::string fault : {BoundFault("course", t.CourseDeg, MostCourseToleranceDeg, "\u00B0"),
+    for (std::string fault : {BoundFault("course", t.CourseDeg, MostCourseToleranceDeg, " degrees"),
                               BoundFault("speed", t.SpeedKn, MostSpeedToleranceKn, " kn"),
                               BoundFault("distance", t.DistanceNm, MostDistanceToleranceNm, " M"),
                               BoundFault("time", t.TimeMin, MostTimeToleranceMin, " min")}) {

@@ -6,6 +6,7 @@
 #include "platform/locale_facts.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
+#include "training/message_text.h"
 #include "training/problem_code.h"
 
 namespace orvik {
@@ -180,7 +181,7 @@ ResultsReading ReadResultsCsv(std::string_view text) {
             return {std::nullopt, at + std::to_string(f.size()) + " fields; a row has 7"};
         }
         if (f[6] != "yes" && f[6] != "no") {
-            return {std::nullopt, at + "the last field is \"" + f[6].substr(0, 20) + "\", not yes or no"};
+            return {std::nullopt, at + "the last field is " + QuotedText(f[6], 20) + ", not yes or no"};
         }
         rows.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6] == "yes"});
     }
