@@ -1,5 +1,5 @@
 // Fitting from a chosen observation on: after a target alters, the user fits from the first
-// observation on its new track; the earlier ones stay in the table and take no part. The
+// observation on its new track; the earlier ones stay in the table and are not used. The
 // expected figures come from both ships moved over the ground in the test.
 #include <gtest/gtest.h>
 

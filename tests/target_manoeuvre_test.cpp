@@ -177,7 +177,7 @@ TEST(TargetManoeuvreTest, AStraightTrackWithoutErrorsShowsNoAlteration) {
         const ManoeuvreCheck check = Check(scene, count);
         EXPECT_EQ(check.Verdict, ManoeuvreVerdict::NoAlterationSeen) << count;
         EXPECT_NEAR(check.FitRmsNm, 0, 1e-9);
-        EXPECT_NEAR(check.LastOffPart, 0, 1e-9);
+        EXPECT_NEAR(check.LastOffRatio, 0, 1e-9);
         EXPECT_EQ(check.FirstOffTrack, -1);
     }
     EXPECT_EQ(ManoeuvreText(Check(scene, 8).Verdict), "no alteration seen");
@@ -193,7 +193,7 @@ TEST(TargetManoeuvreTest, ErrorsWithinTheLimitsNeverMakeAnAlteration) {
         const Scene scene = RandomStraight(draws, Noise::WithinLimits);
         const ManoeuvreCheck check = Check(scene, static_cast<int>(scene.sights.size()));
         altering += check.Verdict == ManoeuvreVerdict::Altering ? 1 : 0;
-        mostOff = std::max({mostOff, check.LastOffPart, check.LastButOneOffPart});
+        mostOff = std::max({mostOff, check.LastOffRatio, check.LastButOneOffRatio});
     }
     EXPECT_EQ(altering, 0);
     EXPECT_LE(mostOff, 1.0);

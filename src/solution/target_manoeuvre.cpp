@@ -24,7 +24,7 @@ struct ErrorEllipse {
 
 ErrorEllipse EllipseOf(const TPlot& plot, double share) {
     const double scale = std::abs(share);
-    return {Toward(plot.Azimuth, 1.0), scale * std::max(RangeErrorPart * plot.Distance, RangeErrorMinNm),
+    return {Toward(plot.Azimuth, 1.0), scale * std::max(RangeErrorFraction * plot.Distance, RangeErrorMinNm),
             scale * plot.Distance * std::sin(DegToRad(BearingErrorDeg))};
 }
 
@@ -33,9 +33,9 @@ double Reach(const ErrorEllipse& e, PlaneVector u) {
     return std::hypot(e.AlongNm * Dot(u, e.Along), e.AcrossNm * Cross(e.Along, u));
 }
 
-// The offset in the direction at the angle theta (radians from north toward east), as a part
-// of the reach of the sum of the ellipses there.
-double PartAt(PlaneVector offset, const std::vector<ErrorEllipse>& allowance, double theta) {
+// The offset in the direction at the angle theta (radians from north toward east), as a ratio
+// to the reach of the sum of the ellipses there.
+double RatioAt(PlaneVector offset, const std::vector<ErrorEllipse>& allowance, double theta) {
     const PlaneVector u{std::sin(theta), std::cos(theta)};
     double reach = 0.0;
     for (const ErrorEllipse& e : allowance) {
@@ -48,18 +48,18 @@ double PartAt(PlaneVector offset, const std::vector<ErrorEllipse>& allowance, do
     return along / reach;
 }
 
-// The offset as a part of what the errors allow: the most, over every direction, of the
+// The offset as a ratio to what the errors allow: the most, over every direction, of the
 // offset's reach there over the allowance's. Beyond 1, some direction separates the offset
 // from every sum of errors within their limits. Searched every quarter degree, then refined.
-double OffPart(PlaneVector offset, const std::vector<ErrorEllipse>& allowance) {
+double OffRatio(PlaneVector offset, const std::vector<ErrorEllipse>& allowance) {
     constexpr int Steps = 1440;
     constexpr double Step = 2 * std::numbers::pi / Steps;
     double best = 0.0;
     double bestTheta = 0.0;
     for (int k = 0; k < Steps; ++k) {
-        const double part = PartAt(offset, allowance, k * Step);
-        if (part > best) {
-            best = part;
+        const double ratio = RatioAt(offset, allowance, k * Step);
+        if (ratio > best) {
+            best = ratio;
             bestTheta = k * Step;
         }
     }
@@ -68,22 +68,22 @@ double OffPart(PlaneVector offset, const std::vector<ErrorEllipse>& allowance) {
     for (int i = 0; i < 60; ++i) {
         const double a = lo + (hi - lo) / 3;
         const double b = hi - (hi - lo) / 3;
-        if (PartAt(offset, allowance, a) < PartAt(offset, allowance, b)) {
+        if (RatioAt(offset, allowance, a) < RatioAt(offset, allowance, b)) {
             lo = a;
         } else {
             hi = b;
         }
     }
-    return std::max(best, PartAt(offset, allowance, (lo + hi) / 2));
+    return std::max(best, RatioAt(offset, allowance, (lo + hi) / 2));
 }
 
-// The parts by which observations from..end - 1 (table indices) lie off the track fitted
+// The ratios by which observations from..end - 1 (table indices) lie off the track fitted
 // through the used observations first..from - 1.
-std::vector<double> OffParts(const Target& target, const std::vector<TimedPosition>& positions, int first,
-                             int from) {
+std::vector<double> OffRatios(const Target& target, const std::vector<TimedPosition>& positions, int first,
+                              int from) {
     const std::vector<TimedPosition> fitted(positions.begin(), positions.begin() + (from - first));
     const GroundTrack track = FitGroundTrack(fitted);
-    std::vector<double> parts;
+    std::vector<double> ratios;
     for (int j = from; j < target.PlotCount; ++j) {
         const TimedPosition& observed = positions[static_cast<std::size_t>(j - first)];
         const std::vector<double> shares = TrackShares(fitted, observed.Hours);
@@ -92,9 +92,9 @@ std::vector<double> OffParts(const Target& target, const std::vector<TimedPositi
             allowance.push_back(EllipseOf(target.Plots[static_cast<std::size_t>(i)],
                                           shares[static_cast<std::size_t>(i - first)]));
         }
-        parts.push_back(OffPart(observed.PositionNm - track.At(observed.Hours), allowance));
+        ratios.push_back(OffRatio(observed.PositionNm - track.At(observed.Hours), allowance));
     }
-    return parts;
+    return ratios;
 }
 
 }  // namespace
@@ -111,9 +111,9 @@ ManoeuvreCheck CheckTargetManoeuvre(const PlotState& state, const Target& whole)
     }
     const std::vector<TimedPosition> positions = GroundPositions(state, target, first, end);
     check.FitRmsNm = FitGroundTrack(std::vector<TimedPosition>(positions.begin(), positions.end() - 2)).RmsNm;
-    const std::vector<double> lastTwo = OffParts(target, positions, first, end - 2);
-    check.LastButOneOffPart = lastTwo[0];
-    check.LastOffPart = lastTwo[1];
+    const std::vector<double> lastTwo = OffRatios(target, positions, first, end - 2);
+    check.LastButOneOffRatio = lastTwo[0];
+    check.LastOffRatio = lastTwo[1];
     if (!(lastTwo[0] > 1.0 && lastTwo[1] > 1.0)) {
         check.Verdict = ManoeuvreVerdict::NoAlterationSeen;
         return check;
@@ -122,8 +122,8 @@ ManoeuvreCheck CheckTargetManoeuvre(const PlotState& state, const Target& whole)
     check.FirstOffTrack = fittedFrom + end - 2;
     // Earlier still, while the track through fewer observations leaves every later one off it.
     for (int from = end - 3; from >= first + 2; --from) {
-        const std::vector<double> parts = OffParts(target, positions, first, from);
-        if (!std::all_of(parts.begin(), parts.end(), [](double part) { return part > 1.0; })) {
+        const std::vector<double> ratios = OffRatios(target, positions, first, from);
+        if (!std::all_of(ratios.begin(), ratios.end(), [](double ratio) { return ratio > 1.0; })) {
             break;
         }
         check.FirstOffTrack = fittedFrom + from;

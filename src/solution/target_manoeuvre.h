@@ -30,9 +30,9 @@
 
 namespace orvik {
 
-inline constexpr double BearingErrorDeg = 1.0;   // radar bearing error, either way
-inline constexpr double RangeErrorPart = 0.015;  // radar range error, a part of the distance
-inline constexpr double RangeErrorMinNm = 0.05;  // but never less than this, either way
+inline constexpr double BearingErrorDeg = 1.0;       // radar bearing error, either way
+inline constexpr double RangeErrorFraction = 0.015;  // radar range error, a fraction of the distance
+inline constexpr double RangeErrorMinNm = 0.05;      // but never less than this, either way
 // Two observations to fit a track through and the two set against it.
 inline constexpr int ManoeuvreMinPlots = 4;
 
@@ -51,10 +51,10 @@ struct ManoeuvreCheck {
     // The root mean square of the fitted observations' distances from their track, nautical
     // miles: how well the earlier observations keep to a straight track.
     double FitRmsNm = 0.0;
-    // For each of the last two observations, its offset from the track as a part of what the
+    // For each of the last two observations, its offset from the track as a ratio to what the
     // errors allow in that direction: beyond 1 it is off the track.
-    double LastButOneOffPart = 0.0;
-    double LastOffPart = 0.0;
+    double LastButOneOffRatio = 0.0;
+    double LastOffRatio = 0.0;
 };
 
 // Checks the observations the solution uses (from the target's first fitted one on).
