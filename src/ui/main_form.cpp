@@ -17,7 +17,6 @@
 #include "model/entries.h"
 #include "platform/messages.h"
 #include "solution/relative_motion.h"
-#include "solution/trial_table.h"
 #include "ui/about_box.h"
 #include "ui/alarm_line.h"
 #include "ui/app_palette.h"
@@ -136,7 +135,10 @@ void TMainF::BuildWorkArea() {
     connect(workArea_, &TWorkArea::NeedChanged, this, &TMainF::FormResize, Qt::QueuedConnection);
     connect(document_, &PlotDocument::Changed, workArea_, [this](ChangeCause cause) {
         if (RedrawsPicture(cause)) {
-            workArea_->FollowTable(State().CurrentIndex, TrialOfState(State()).has_value());
+            // The side panel, told first, has worked the trial out: its table shows the trial's
+            // column while there is one.
+            workArea_->FollowTable(State().CurrentIndex,
+                                   !GEdit->LTargets->isColumnHidden(TargetTableModel::TrialColumn));
             FloatTargetsWhenHidden();
         }
     });

@@ -25,6 +25,7 @@ void TakeChangedFields(PlotState& into, const PlotState& from, const PlotState& 
     };
     take(&PlotState::OwnCOG);
     take(&PlotState::OwnSOG);
+    take(&PlotState::OwnTrack);
     take(&PlotState::RangeNM);
     take(&PlotState::RingsNM);
     take(&PlotState::RingsShown);

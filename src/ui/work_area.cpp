@@ -174,6 +174,7 @@ void TWorkArea::PlaceTrial() {
 }
 
 void TWorkArea::OpenTargets() {
+    FitTableWidth();
     if (!hasRoom_ && !targets_->isFloating()) {
         targets_->setFloating(true);
     }
@@ -186,6 +187,7 @@ void TWorkArea::FloatTargetsBeside(QRect mainFrame) {
     if (!targets_->isHidden()) {
         return;
     }
+    FitTableWidth();
     targets_->setFloating(true);
     const QSize size(AllTargetColumnsWidth(table_) + 8, table_->minimumHeight() + 3 * TargetRowHeight + 30);
     // Right of the main window when the screen has room there, else over its lower right.
@@ -292,13 +294,20 @@ bool TWorkArea::eventFilter(QObject* watched, QEvent* event) {
 
 void TWorkArea::FollowTable(int currentIndex, bool trialShown) {
     table_->setColumnHidden(TargetTableModel::TrialColumn, !trialShown);
-    // As wide as every text of every column, with room for the scroll bar of a long list.
-    table_->setMinimumWidth(AllTargetColumnsWidth(table_) + table_->verticalScrollBar()->sizeHint().width());
+    // As wide as every text of every column, with room for the scroll bar of a long list;
+    // measured only while the table is open, not at every step of a resize.
+    if (!targets_->isHidden()) {
+        FitTableWidth();
+    }
     followingTable_ = true;
     table_->setCurrentIndex(table_->model()->index(currentIndex, TargetTableModel::LetterColumn));
     table_->selectRow(currentIndex);
     followingTable_ = false;
     ShowBand();
+}
+
+void TWorkArea::FitTableWidth() {
+    table_->setMinimumWidth(AllTargetColumnsWidth(table_) + table_->verticalScrollBar()->sizeHint().width());
 }
 
 QByteArray TWorkArea::SaveLayout() const {
@@ -321,6 +330,9 @@ void TWorkArea::ApplyLayout(const QByteArray& layout) {
     // The arrangement comes back; a trial never starts by itself, and the report shows afresh.
     if (!trial_->isHidden()) {
         trial_->hide();
+    }
+    if (!targets_->isHidden()) {
+        FitTableWidth();
     }
     if (!report_->isHidden()) {
         TakeIn(report_, reportWindow_);

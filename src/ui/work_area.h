@@ -97,6 +97,7 @@ private:
     void FollowPanels();
     void ShowBand();
     void ApplyLayout(const QByteArray& layout);
+    void FitTableWidth();
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
