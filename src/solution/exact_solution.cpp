@@ -98,24 +98,20 @@ ExactFit FitObservations(const Target& target) {
 
 }  // namespace
 
-void RunExactSolution(const PlotState& state, const Target& target, const LocaleFacts& locale, Solution& s,
-                      RunBoxes& boxes) {
-    const ExactFit fit = FitObservations(target);
-    s.FitFailed = fit.NoDirection;
-    s.Done = SolveStep::Fit;
-
+void DrawLineThroughCpa(const PlotState& state, double cpaEastNm, double cpaNorthNm, double directionEast,
+                        double directionNorth, Solution& s) {
     // Pixels for drawing: east to the right, south downwards, RadiusPx pixels to RangeNM miles.
     const double pxPerNm = CheckedDiv(state.RadiusPx, state.RangeNM);
-    const double cpaRightPx = fit.Cpa.East * pxPerNm;
-    const double cpaDownPx = -fit.Cpa.North * pxPerNm;
+    const double cpaRightPx = cpaEastNm * pxPerNm;
+    const double cpaDownPx = -cpaNorthNm * pxPerNm;
     const double r = state.RadiusPx;
     const double halfChord2 = r * r - (cpaRightPx * cpaRightPx + cpaDownPx * cpaDownPx);
     s.LineMeetsCircle = !s.FitFailed && halfChord2 >= 0.0;
     if (s.LineMeetsCircle) {
         // The CPA point is the middle of the chord; the line runs from behind it to ahead.
         const double h = std::sqrt(halfChord2);
-        const double rightPx = fit.Direction.East * h;
-        const double downPx = -fit.Direction.North * h;
+        const double rightPx = directionEast * h;
+        const double downPx = -directionNorth * h;
         s.LineFrom = {Floor32(state.CenterX + cpaRightPx - rightPx),
                       Floor32(state.CenterY + cpaDownPx - downPx)};
         s.LineTo = {Floor32(state.CenterX + cpaRightPx + rightPx),
@@ -127,9 +123,18 @@ void RunExactSolution(const PlotState& state, const Target& target, const Locale
     }
     s.Done = SolveStep::CpaLine;
 
-    s.CpaNm = std::hypot(fit.Cpa.East, fit.Cpa.North);
-    s.CpaX = fit.Cpa.East;
-    s.CpaY = -fit.Cpa.North;
+    s.CpaNm = std::hypot(cpaEastNm, cpaNorthNm);
+    s.CpaX = cpaEastNm;
+    s.CpaY = -cpaNorthNm;
+}
+
+void RunExactSolution(const PlotState& state, const Target& target, const LocaleFacts& locale, Solution& s,
+                      RunBoxes& boxes) {
+    const ExactFit fit = FitObservations(target);
+    s.FitFailed = fit.NoDirection;
+    s.Done = SolveStep::Fit;
+
+    DrawLineThroughCpa(state, fit.Cpa.East, fit.Cpa.North, fit.Direction.East, fit.Direction.North, s);
 
     // The fit's direction is the zero vector when it failed; the course is then not taken.
     const double relCourseDeg = NormalDeg(RadToDeg(std::atan2(fit.Direction.East, fit.Direction.North)));

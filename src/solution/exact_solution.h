@@ -26,4 +26,10 @@ inline constexpr double CoincidentNm = 1e-9;
 void RunExactSolution(const PlotState& state, const Target& target, const LocaleFacts& locale, Solution& s,
                       RunBoxes& boxes);
 
+// The drawing steps of a run and the CPA's figures, from the CPA (miles east and north of the
+// own ship) and the relative motion's unit direction, zero when the fit failed: the line's
+// chord of the display circle, the CPA pixel, CpaNm, CpaX and CpaY, Done up to CpaLine.
+void DrawLineThroughCpa(const PlotState& state, double cpaEastNm, double cpaNorthNm, double directionEast,
+                        double directionNorth, Solution& s);
+
 }  // namespace orvik

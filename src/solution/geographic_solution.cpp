@@ -10,6 +10,7 @@
 #include "platform/float_error.h"
 #include "platform/number_text.h"
 #include "solution/dead_reckoning.h"
+#include "solution/exact_solution.h"
 #include "solution/ground_track.h"
 #include "solution/nav_maths.h"
 #include "solution/relative_motion.h"
@@ -58,33 +59,11 @@ void RunGeographicSolution(const PlotState& state, const Target& target, const L
     s.FitFailed = g.NoDirection;
     s.Done = SolveStep::Fit;
 
-    // Pixels for drawing: east to the right, south downwards, RadiusPx pixels to RangeNM miles.
-    const double pxPerNm = CheckedDiv(state.RadiusPx, state.RangeNM);
-    const double cpaRightPx = g.CpaNm.East * pxPerNm;
-    const double cpaDownPx = -g.CpaNm.North * pxPerNm;
-    const double r = state.RadiusPx;
-    const double halfChord2 = r * r - (cpaRightPx * cpaRightPx + cpaDownPx * cpaDownPx);
-    s.LineMeetsCircle = !s.FitFailed && halfChord2 >= 0.0;
-    if (s.LineMeetsCircle) {
-        // The CPA point is the middle of the chord; the line runs from behind it to ahead.
-        const double h = std::sqrt(halfChord2);
-        const double relSpeed = Length(g.RelVelocityKn);
-        const double rightPx = g.RelVelocityKn.East / relSpeed * h;
-        const double downPx = -g.RelVelocityKn.North / relSpeed * h;
-        s.LineFrom = {Floor32(state.CenterX + cpaRightPx - rightPx),
-                      Floor32(state.CenterY + cpaDownPx - downPx)};
-        s.LineTo = {Floor32(state.CenterX + cpaRightPx + rightPx),
-                    Floor32(state.CenterY + cpaDownPx + downPx)};
-    }
-    s.Done = SolveStep::MotionLine;
-    if (!s.FitFailed) {
-        s.CpaPoint = {Floor32(state.CenterX + cpaRightPx), Floor32(state.CenterY + cpaDownPx)};
-    }
-    s.Done = SolveStep::CpaLine;
-
-    s.CpaNm = Length(g.CpaNm);
-    s.CpaX = g.CpaNm.East;
-    s.CpaY = -g.CpaNm.North;
+    // The fit gives no direction when the target holds its place relative to the own ship.
+    const double relSpeed = g.NoDirection ? 0.0 : Length(g.RelVelocityKn);
+    const double eastUnit = relSpeed > 0.0 ? g.RelVelocityKn.East / relSpeed : 0.0;
+    const double northUnit = relSpeed > 0.0 ? g.RelVelocityKn.North / relSpeed : 0.0;
+    DrawLineThroughCpa(state, g.CpaNm.East, g.CpaNm.North, eastUnit, northUnit, s);
 
     FinishSolutionRun(
         locale, BearingOf(g.RelVelocityKn),
