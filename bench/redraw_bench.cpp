@@ -19,6 +19,7 @@
 #include "display/overlay.h"
 #include "model/plot_state.h"
 #include "solution/relative_motion.h"
+#include "ui/qt_canvas.h"
 #include "ui/radar_picture.h"
 
 namespace {
@@ -139,6 +140,89 @@ BENCHMARK(BM_RedrawNewFaceOverBlank)
     ->ArgNames({"targets", "height"})
     ->ArgsProduct({{1, 10}, {2160}})
     ->Unit(benchmark::kMicrosecond);
+
+// The face as a plain painter draws it: a new picture filled with the ground, and the face,
+// cross, ticks, labels and rings of the drawing drawn on it, one painter call each.
+void PlainPainterFaceOnce(const RadarDrawing& drawing, int side) {
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(ToQColor(drawing.Background));
+    {
+        QPainter painter(&picture);
+        QtCanvas canvas(painter);
+        drawing.Calls.Head(drawing.Calls.AfterLastEllipseTallerThan(StripRows)).Replay(canvas);
+    }
+    benchmark::DoNotOptimize(picture.constBits());
+}
+
+// The face as the window draws it when it differs from the last one's: straight onto the
+// window's picture.
+void OwnFaceOnce(const RadarDrawing& drawing, Window& window) {
+    window.Memory.Background.DrawOnly(drawing, 1.0, window.Memory.Spans, window.Picture);
+    benchmark::DoNotOptimize(window.Picture.constBits());
+}
+
+// A resize, step by step: every redraw is of another size than the last few, so the window
+// draws its face and rings anew each time. The whole redraw (solving, recording and painting
+// the display) is timed in turn with the blank picture ("ratio", its time over the blank's);
+// the face alone as the window draws it, in turn with the same face drawn by a plain painter
+// ("speedup", the painter's time over the window's).
+// Arguments: targets, the largest window height.
+void BM_ResizeStep(benchmark::State& bench) {
+    const int height = static_cast<int>(bench.range(1));
+    PlotState state = BusyState(static_cast<int>(bench.range(0)));
+    Window window(PictureSide(height));
+    Window faceWindow(PictureSide(height));
+    constexpr int Steps = 16;  // heights of one drag, 3 px apart
+    int step = 0;
+    Clock::duration redrawn{}, blank{}, face{}, plain{};
+    for (auto _ : bench) {
+        const int side = PictureSide(height - 3 * step);
+        step = (step + 1) % Steps;
+        const auto t0 = Clock::now();
+        BlankOnce(side);
+        const auto t1 = Clock::now();
+        RedrawOnce(state, window, side);
+        const auto t2 = Clock::now();
+        bench.PauseTiming();
+        PlotState forFace = state;
+        const RadarDrawing drawing = RecordRadarDrawing(forFace, LocaleFacts{}, side, true);
+        bench.ResumeTiming();
+        const auto t3 = Clock::now();
+        OwnFaceOnce(drawing, faceWindow);
+        const auto t4 = Clock::now();
+        PlainPainterFaceOnce(drawing, side);
+        plain += Clock::now() - t4;
+        face += t4 - t3;
+        blank += t1 - t0;
+        redrawn += t2 - t1;
+    }
+    using Ms = std::chrono::duration<double, std::milli>;
+    const double n = static_cast<double>(bench.iterations());
+    bench.counters["redraw_ms"] = Ms(redrawn).count() / n;
+    bench.counters["blank_ms"] = Ms(blank).count() / n;
+    bench.counters["face_ms"] = Ms(face).count() / n;
+    bench.counters["plain_face_ms"] = Ms(plain).count() / n;
+    bench.counters["ratio"] = static_cast<double>(redrawn.count()) / static_cast<double>(blank.count());
+    bench.counters["speedup"] = static_cast<double>(plain.count()) / static_cast<double>(face.count());
+}
+BENCHMARK(BM_ResizeStep)
+    ->ArgNames({"targets", "height"})
+    ->ArgsProduct({{1, 10}, {1080, 2160}})
+    ->Unit(benchmark::kMicrosecond);
+
+// Only the redraws of a resize, for a profiler to look at.
+void BM_ResizeStepAlone(benchmark::State& bench) {
+    const int height = static_cast<int>(bench.range(0));
+    PlotState state = BusyState(1);
+    Window window(PictureSide(height));
+    int step = 0;
+    for (auto _ : bench) {
+        const int side = PictureSide(height - 3 * step);
+        step = (step + 1) % 16;
+        RedrawOnce(state, window, side);
+    }
+}
+BENCHMARK(BM_ResizeStepAlone)->ArgName("height")->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
 
 void BM_WholePictureOverBlank(benchmark::State& bench) {
     const int side = PictureSide(static_cast<int>(bench.range(1)));

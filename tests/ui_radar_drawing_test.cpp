@@ -217,6 +217,60 @@ TEST(RadarDrawingCallsTest, OneWindowPaintsEveryChangeAsTheWholePicture) {
     }
 }
 
+// While the window is resized, every face is new and is only drawn; a face painted a second
+// time is kept, and a part exposed later is written from what was kept. Whichever way a
+// painting goes, a part gets the pixels of the whole picture and nothing outside it changes.
+TEST(RadarDrawingCallsTest, AFaceDrawnOnlyOnceIsKeptWhenPaintedAgain) {
+    struct Paint {
+        std::string name;
+        int side;
+        qreal ratio;
+        bool whole;  // the whole picture, or a band across it
+    };
+    const std::vector<Paint> paints{
+        {"resize_step", 604, 1.0, true},           {"next_step_part", 604, 1.0, false},
+        {"another_step", 601, 1.0, true},          {"same_face_again", 601, 1.0, true},
+        {"part_from_kept", 601, 1.0, false},       {"dense_step", 300, 2.0, true},
+        {"dense_part", 300, 2.0, false},           {"dense_again", 300, 2.0, true},
+        {"dense_part_from_kept", 300, 2.0, false},
+    };
+    PlotState state = Busy(3, 48, true);
+    RadarPaintMemory memory;
+    const QRgb untouched = qRgb(1, 2, 3);
+    for (const Paint& paint : paints) {
+        SCOPED_TRACE(paint.name);
+        PlotState forWhole = state;
+        PlotState forPaint = state;
+        const RadarPicture whole = DrawRadarPicture(forWhole, LocaleFacts{}, paint.side, paint.ratio, true);
+        const RadarDrawing drawing = RecordRadarDrawing(forPaint, LocaleFacts{}, paint.side, true);
+        const QRect exposed = paint.whole
+                                  ? QRect(0, 0, paint.side, paint.side)
+                                  : QRect(paint.side / 7, paint.side / 3 + 1, paint.side / 2, paint.side / 5);
+        QImage painted(whole.Picture.size(), QImage::Format_RGB32);
+        painted.setDevicePixelRatio(paint.ratio);
+        painted.fill(untouched);
+        {
+            QPainter painter(&painted);
+            painter.setClipRect(exposed);
+            PaintRadarDrawing(painter, drawing, paint.ratio, exposed, memory);
+        }
+        const QRect device(qRound(exposed.x() * paint.ratio), qRound(exposed.y() * paint.ratio),
+                           qRound(exposed.width() * paint.ratio), qRound(exposed.height() * paint.ratio));
+        int differing = 0, outside = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                if (device.contains(x, y)) {
+                    differing += painted.pixel(x, y) != whole.Picture.pixel(x, y);
+                } else {
+                    outside += painted.pixel(x, y) != untouched;
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
 // A canvas held to some rows of an image writes those rows as a whole drawing would, and no
 // other row at all.
 TEST(RadarDrawingCallsTest, ACanvasHeldToSomeRowsTouchesNoOther) {

@@ -163,35 +163,36 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 using Span = EllipseSpans::Span;
 
 // The ellipse inscribed in the box, in continuous coordinates where pixel (x, y) spans x .. x + 1:
-// a pixel belongs to it when its centre lies inside.
-EllipseSpans::Span EllipseSpans::Row(int x1, int y1, int x2, int y2, int i) {
-    const double cx = (x1 + x2) / 2.0;
-    const double cy = (y1 + y2) / 2.0;
-    const double a = (x2 - x1) / 2.0;
-    const double b = (y2 - y1) / 2.0;
-    const double dy = y1 + i + 0.5 - cy;
+// a pixel belongs to it when its centre lies inside. Worked out from the box's corner, so that
+// an ellipse of one size has the same pixels wherever it stands.
+EllipseSpans::Span EllipseSpans::Row(int width, int height, int i) {
+    const double cx = width / 2.0;
+    const double a = width / 2.0;
+    const double b = height / 2.0;
+    const double dy = i + 0.5 - b;
     const double halfWidth = a * std::sqrt(std::max(1.0 - dy * dy * (1.0 / (b * b)), 0.0));
     Span span;
-    span.Left = std::clamp(static_cast<int>(std::ceil(cx - halfWidth - 0.5)), x1, x2 - 1);
-    span.Right = std::clamp(static_cast<int>(std::floor(cx + halfWidth - 0.5)), span.Left, x2 - 1);
+    span.Left = std::clamp(static_cast<int>(std::ceil(cx - halfWidth - 0.5)), 0, width - 1);
+    span.Right = std::clamp(static_cast<int>(std::floor(cx + halfWidth - 0.5)), span.Left, width - 1);
     return span;
 }
 
-const std::vector<Span>& EllipseSpans::TopHalf(int x1, int y1, int x2, int y2) {
-    const std::array<int, 4> box{x1, y1, x2, y2};
-    auto found = halves_.find(box);
+const std::vector<Span>& EllipseSpans::TopHalf(int width, int height) {
+    const std::array<int, 2> size{width, height};
+    auto found = halves_.find(size);
     if (found != halves_.end()) {
         return found->second;
     }
-    // Kept small: a picture has a face, some rings and the plot marks.
+    // Kept small: a picture has a face, some rings and the plot marks, and a resize brings
+    // new sizes at every step.
     if (halves_.size() >= 1024) {
         halves_.clear();
     }
-    std::vector<Span> half(static_cast<std::size_t>((y2 - y1 + 1) / 2));
+    std::vector<Span> half(static_cast<std::size_t>((height + 1) / 2));
     for (int i = 0; i < static_cast<int>(half.size()); ++i) {
-        half[static_cast<std::size_t>(i)] = Row(x1, y1, x2, y2, i);
+        half[static_cast<std::size_t>(i)] = Row(width, height, i);
     }
-    return halves_.emplace(box, std::move(half)).first->second;
+    return halves_.emplace(size, std::move(half)).first->second;
 }
 
 void QtCanvas::FlushEllipses() {
@@ -233,11 +234,12 @@ void QtCanvas::FlushEllipses() {
         const int aboveTo = std::min(bottom + 1 - e.Y1, half - 1);
         const int belowFrom = std::max(e.Y2 - 2 - bottom, 0);
         const int belowTo = std::min(e.Y2 - top, half - 1);
-        const std::vector<Span>* known =
-            spans_ != nullptr ? &spans_->TopHalf(e.X1, e.Y1, e.X2, e.Y2) : nullptr;
+        const std::vector<Span>* known = spans_ != nullptr ? &spans_->TopHalf(e.X2 - e.X1, rows) : nullptr;
         auto halfRow = [&](int i) {
-            const Span span = known != nullptr ? (*known)[static_cast<std::size_t>(i)]
-                                               : EllipseSpans::Row(e.X1, e.Y1, e.X2, e.Y2, i);
+            Span span = known != nullptr ? (*known)[static_cast<std::size_t>(i)]
+                                         : EllipseSpans::Row(e.X2 - e.X1, rows, i);
+            span.Left += e.X1;
+            span.Right += e.X1;
             store(i, span);
             store(rows - 1 - i, span);
         };
@@ -256,18 +258,25 @@ void QtCanvas::FlushEllipses() {
     auto run = [left, right](QRgb* line, int from, int to, QRgb colour) {
         from = std::max(from, left);
         to = std::min(to, right);
-        if (from <= to) {
+        // Most runs are a ring's few pixels where it crosses the row.
+        if (to - from < 8) {
+            for (int x = from; x <= to; ++x) {
+                line[x] = colour;
+            }
+        } else {
             FillPixels(line + from, to - from + 1, colour);
         }
     };
     // Many ellipses touch a few pixels each of every row, far apart: more streams through
     // memory than the processor follows by itself, so the rows a little ahead are asked for.
+    // A strip of a few rows, just filled, is in the processor's cache already.
     constexpr int PrefetchRows = 6;
+    const bool prefetch = bottom - top > 2 * 96;
     // Row by row; within a row the ellipses in the order they were drawn, so a later one covers
     // an earlier one as if each had been drawn whole in turn.
     for (int y = top; y <= bottom; ++y) {
         const Span* row = &table[static_cast<std::size_t>(y - top + 1) * count];
-        if (y + PrefetchRows <= bottom) {
+        if (prefetch && y + PrefetchRows <= bottom) {
             const uchar* ahead = bits + (y + PrefetchRows) * bytesPerLine;
             const Span* aheadRow = row + static_cast<std::size_t>(PrefetchRows) * count;
             for (int k = 0; k < count; ++k) {

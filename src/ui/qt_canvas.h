@@ -32,8 +32,9 @@ class QImage;
 
 namespace orvik {
 
-// The pixels of the rows of ellipses, worked out once and kept from one painting to the next:
-// the face and the range rings are the same ellipses at every redraw of the same size.
+// The pixels of the rows of ellipses, worked out once for each size and kept from one painting
+// to the next: the face and the range rings are the same ellipses at every redraw of the same
+// size, and many rings keep their size from one step of a resize to the next.
 class EllipseSpans {
 public:
     // The pixels of one row of an ellipse, left to right; empty when Left > Right.
@@ -42,14 +43,14 @@ public:
         int Right = 0;
         bool Empty() const { return Left > Right; }
     };
-    // The rows of the top half of the ellipse in the box (device pixels, right and bottom edges
-    // exclusive): entry i is row y1 + i and, mirrored, row y2 - 1 - i.
-    const std::vector<Span>& TopHalf(int x1, int y1, int x2, int y2);
+    // The rows of the top half of the ellipse in a box of this size (device pixels), from the
+    // box's left edge: entry i is row i of the box and, mirrored, row height - 1 - i.
+    const std::vector<Span>& TopHalf(int width, int height);
     // One row of it.
-    static Span Row(int x1, int y1, int x2, int y2, int i);
+    static Span Row(int width, int height, int i);
 
 private:
-    std::map<std::array<int, 4>, std::vector<Span>> halves_;
+    std::map<std::array<int, 2>, std::vector<Span>> halves_;
 };
 
 // The Qt colour of a colour of the picture.

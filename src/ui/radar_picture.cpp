@@ -148,6 +148,10 @@ QImage* DirectTarget(QPainter& painter, qreal pixelRatio, int side, QPoint& orig
 }  // namespace
 
 bool KeptBackground::Holds(const RadarDrawing& drawing, qreal pixelRatio) const {
+    return kept_ && LastDrawn(drawing, pixelRatio);
+}
+
+bool KeptBackground::LastDrawn(const RadarDrawing& drawing, qreal pixelRatio) const {
     return qRound(drawing.Side * pixelRatio) == side_ && pixelRatio == ratio_ &&
            ToQColor(drawing.Background).rgb() == blank_ &&
            drawing.Calls.AfterLastEllipseTallerThan(StripRows) == calls_.Size() &&
@@ -156,6 +160,16 @@ bool KeptBackground::Holds(const RadarDrawing& drawing, qreal pixelRatio) const 
 
 void KeptBackground::Make(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans,
                           QImage* picture) {
+    Draw(drawing, pixelRatio, spans, picture, true);
+}
+
+void KeptBackground::DrawOnly(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans,
+                              QImage& picture) {
+    Draw(drawing, pixelRatio, spans, &picture, false);
+}
+
+void KeptBackground::Draw(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans, QImage* picture,
+                          bool keep) {
     const std::size_t count = drawing.Calls.AfterLastEllipseTallerThan(StripRows);
     const int side = qRound(drawing.Side * pixelRatio);
     const QRgb blank = ToQColor(drawing.Background).rgb();
@@ -163,6 +177,7 @@ void KeptBackground::Make(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
     side_ = side;
     ratio_ = pixelRatio;
     blank_ = blank;
+    kept_ = keep;
     strips_.clear();
     // Drawn a strip at a time, on the picture or through working memory, with every row of
     // the strip read off while it is still in the processor's cache.
@@ -174,8 +189,8 @@ void KeptBackground::Make(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
     const qsizetype bytesPerLine =
         picture != nullptr ? picture->bytesPerLine() : static_cast<qsizetype>(width * sizeof(QRgb));
     // Working room for one row's fours.
-    std::vector<std::uint16_t> quarters((width + 3) / 4);
-    std::vector<Block> kept((width + 3) / 4);
+    std::vector<std::uint16_t> quarters(keep ? (width + 3) / 4 : 0);
+    std::vector<Block> kept(keep ? (width + 3) / 4 : 0);
     strips_.reserve(static_cast<std::size_t>((side + StripRows - 1) / StripRows));
     for (int top = 0; top < side; top += StripRows) {
         const QRect rows(0, top, side, std::min(StripRows, side - top));
@@ -192,6 +207,9 @@ void KeptBackground::Make(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
             QtCanvas canvas(whole, QColor::fromRgb(blank), rows, &spans);
             drawing.Calls.Replay(canvas, static_cast<int>(std::floor(rows.top() / pixelRatio)) - 1,
                                  static_cast<int>(std::ceil((rows.bottom() + 1) / pixelRatio)) + 1, 0, count);
+        }
+        if (!keep) {
+            continue;
         }
         Strip& made = strips_.emplace_back();
         made.Starts.reserve(static_cast<std::size_t>(rows.height()) + 1);
@@ -318,8 +336,15 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
                                                          origin.x() * static_cast<qsizetype>(sizeof(QRgb))),
                       side, side, bytesPerLine, pixelRatio);
         if (!held && allowed == QRegion(0, 0, side, side)) {
-            // A new background over the whole picture: drawn there and kept at once.
-            memory.Background.Make(drawing, pixelRatio, memory.Spans, &whole);
+            // A background over the whole picture that was not kept: drawn there, and kept at
+            // once when it was drawn last time as well. A face that differs at every paint, as
+            // while the window is resized, is only drawn; one that stays is kept the second
+            // time, and written from memory from then on.
+            if (memory.Background.LastDrawn(drawing, pixelRatio)) {
+                memory.Background.Make(drawing, pixelRatio, memory.Spans, &whole);
+            } else {
+                memory.Background.DrawOnly(drawing, pixelRatio, memory.Spans, whole);
+            }
             DrawPart(whole, drawing, pixelRatio, allowed.boundingRect(), memory, true);
             return;
         }

@@ -66,9 +66,15 @@ class KeptBackground {
 public:
     // Whether these are the pixels of the drawing's background at the pixel ratio.
     bool Holds(const RadarDrawing& drawing, qreal pixelRatio) const;
+    // Whether the background last drawn, kept or not, is the drawing's at the pixel ratio.
+    bool LastDrawn(const RadarDrawing& drawing, qreal pixelRatio) const;
     // Draws the drawing's background again and keeps its pixels: on `picture`, an image of the
     // whole picture, which then holds it, or with none through working memory of its own.
     void Make(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans, QImage* picture);
+    // Draws the drawing's background on `picture`, an image of the whole picture, and keeps
+    // nothing but what it was: a background that may be drawn just once, as at every step of
+    // a resize, costs no more than its drawing.
+    void DrawOnly(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans, QImage& picture);
     // The number of the drawing's calls that lay down the background.
     std::size_t Calls() const { return calls_.Size(); }
     // Writes the background, blank and the rest, on the device pixels `area` of `picture`, an
@@ -83,6 +89,7 @@ private:
     int side_ = -1;      // device pixels
     qreal ratio_ = 0;
     QRgb blank_ = 0;
+    bool kept_ = false;  // whether strips_ hold the pixels of calls_
     // The fours of one strip of rows, each kept in memory of just its size, so that making them
     // never holds more than the fours themselves and one strip: row r of the strip has
     // Blocks[Starts[r] .. Starts[r + 1]), each from the pixel 4 * Quarters[i] on.
@@ -93,6 +100,8 @@ private:
     };
     std::vector<Strip> strips_;  // StripRows rows each, from the top
 
+    // Draws the background strip by strip, keeping each strip's pixels when `keep`.
+    void Draw(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans, QImage* picture, bool keep);
     // Adds a row of `width` pixels to the strip, with working room for its fours.
     void KeepRow(const QRgb* line, std::size_t width, Strip& strip, std::vector<std::uint16_t>& quarters,
                  std::vector<Block>& kept) const;
