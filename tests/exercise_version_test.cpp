@@ -148,6 +148,40 @@ std::string Edited(const std::string& from, const std::string& to) {
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// A gyro error alone makes a version 2 file; it comes back through the file and the plot,
+// and a version 1 file or an error beyond the limit is refused with its field named.
+TEST(ExerciseVersionTest, TheGyroErrorComesBackAndIsCheckedInTheFile) {
+    Exercise e;
+    e.Settings.GyroErrorDeg = -1.5;
+    EXPECT_EQ(ExerciseVersionOf(e), 2);
+    const std::string text = ExerciseText(e);
+    EXPECT_NE(text.find("\"gyroErrorDeg\": -1.5"), std::string::npos) << text;
+    const ExerciseReading reading = ReadExercise(text);
+    ASSERT_TRUE(reading.Value) << reading.Message;
+    EXPECT_EQ(*reading.Value, e);
+    PlotState state = test::StateAt(405);
+    ASSERT_TRUE(ApplyExercise(e, state));
+    EXPECT_EQ(state.GyroErrorDeg, -1.5);
+    EXPECT_EQ(ExerciseFromState(state), e);
+    // None: left out, and version 1 as before.
+    EXPECT_EQ(ExerciseText(Exercise{}).find("gyroErrorDeg"), std::string::npos);
+    EXPECT_EQ(ExerciseVersionOf(Exercise{}), 1);
+
+    auto edited = [&](const std::string& from, const std::string& to) {
+        std::string changed = text;
+        changed.replace(changed.find(from), from.size(), to);
+        return ReadExercise(changed);
+    };
+    const ExerciseReading versionOne = edited("\"version\": 2", "\"version\": 1");
+    EXPECT_FALSE(versionOne.Value);
+    EXPECT_EQ(versionOne.Message, "ownShip.gyroErrorDeg: not a field of this format");
+    const ExerciseReading tooLarge = edited("-1.5", "12.0");
+    EXPECT_FALSE(tooLarge.Value);
+    EXPECT_EQ(tooLarge.Message, "ownShip.gyroErrorDeg: 12 is outside -10 to 10");
+    e.Settings.GyroErrorDeg = 10.5;
+    EXPECT_EQ(ExerciseFault(e), "ownShip.gyroErrorDeg: 10.5 is outside -10 to 10");
+}
+
 struct RefusedCase {
     std::string name;
     std::string text;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "model/own_track.h"
 #include "solution/plot_report.h"
 #include "solved_state.h"
 #include "test_locales.h"
@@ -115,6 +117,43 @@ TEST(PlotReportTest, GivesTheOwnShipTheLimitsAndABlockPerTarget) {
     EXPECT_LT(posA, posB);
     EXPECT_LT(posB, posC);
     EXPECT_EQ(report.find("nan"), std::string::npos);
+}
+
+// A target that held 090 at 12 kn for three observations, three minutes apart, then turned
+// to 120 (the own ship lying stopped, so the plots are its positions): the report calls it
+// altering from the fourth. A straight one is not, and both give how well their plots keep to
+// one track. The own ship's changes of course and the gyro error stand under her line.
+TEST(PlotReportTest, TellsAnAlteringTargetTheFitAndTheOwnShipsChanges) {
+    std::vector<Sight> turning, straight;
+    double east = -3, north = 5;
+    for (int k = 0; k < 6; ++k) {
+        turning.push_back(SightAt(At(10, 3 * k), east, north));
+        straight.push_back(SightAt(At(10, 3 * k), -3 + 0.6 * k, -4));
+        const double course = k < 2 ? 90 : 120;  // the turn after the third
+        east += 0.6 * std::sin(course * test::DegRad);
+        north += 0.6 * std::cos(course * test::DegRad);
+    }
+    PlotState state = SolvedState(SolveMode::Observations, 405, 12, OwnShip{0, 0}, {turning, straight});
+    const std::vector<std::string> lines = Lines(PlotReport(state, At(10, 16), LocaleFacts{}));
+    EXPECT_TRUE(Contains(lines, "  Manoeuvre    altering, off its track from obs. 4 at 10:09:00"));
+    EXPECT_TRUE(Contains(lines, "  Manoeuvre    no alteration seen"));
+    // Exact plots on a straight track lie on it; the bent one's do not.
+    EXPECT_TRUE(Contains(lines, "  Fit RMS      0.00 M"));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("  Fit RMS", 0) == 0; }),
+              2);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "Gyro error"), lines.end());
+
+    PlotState changed = ThreeTargets(SolveMode::Observations);
+    ASSERT_TRUE(StartOwnLeg(changed, At(4, 16), 45, 10));
+    changed.GyroErrorDeg = -2;
+    const std::string report = PlotReport(changed, At(4, 25), LocaleFacts{});
+    ExpectLayout(report);
+    const std::vector<std::string> top = Lines(report);
+    ASSERT_GE(top.size(), 4u);
+    EXPECT_EQ(top[1], "Own ship       045.0\u00B0  10.0 KN");
+    EXPECT_EQ(top[2], "  Changed      at 04:16:00 to 045.0\u00B0  10.0 KN");
+    EXPECT_EQ(top[3], "Gyro error     2.0 W");
 }
 
 TEST(PlotReportTest, WritesTheLocalesNumbersAndTimes) {

@@ -126,5 +126,104 @@ TEST(TypedBearingTest, RelativeBearingsTakeTheCourseInForceThen) {
     EXPECT_EQ(TrueBearingAt(state, gyro, At(10, 3), -2), 43);
 }
 
+// The target dialog's entry: the observation of ReadObservation, its bearing made true. Cases
+// worked by hand: own ship 000 until 10:06, then 090; gyro error 1.5 E.
+TEST(TypedBearingTest, AnObservationIsTakenWithItsBearingMadeTrue) {
+    PlotState state = test::StateAt(405);
+    state.OwnCOG = 0;
+    state.OwnSOG = 12;
+    ASSERT_TRUE(StartOwnLeg(state, At(10, 6), 90, 12));
+    struct Case {
+        const char* name;
+        const char* time;
+        const char* bearing;
+        bool allRelative;
+        double gyroError;
+        double trueDeg;
+    };
+    const Case cases[] = {
+        {"true_no_gyro", "10:03", "045", false, 0, 45},
+        {"true_with_gyro_east", "10:03", "045", false, 1.5, 46.5},
+        {"true_with_gyro_west_across_north", "10:03", "001", false, -2, 359},
+        {"relative_before_the_change", "10:03", "045R", false, 1.5, 45},
+        {"relative_after_the_change", "10:09", "045 r", false, 1.5, 135},
+        {"relative_across_north", "10:09", "300R", false, 0, 30},
+        {"switch_makes_every_bearing_relative", "10:09", "300", true, 1.5, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.GyroErrorDeg = c.gyroError;
+        const ObservationEntry entry =
+            ReadObservationAt(state, c.time, c.bearing, "5", LocaleFacts{}, c.allRelative);
+        ASSERT_TRUE(entry.Plot.has_value()) << entry.Message;
+        EXPECT_NEAR(entry.Plot->Azimuth, c.trueDeg, 1e-12);
+        EXPECT_EQ(entry.Plot->Distance, 5);
+    }
+    // A fault in any box is told as for a true bearing, the R taken off first.
+    state.GyroErrorDeg = 0;
+    for (const char* bearing : {"360R", "abcR", "R", "-1"}) {
+        SCOPED_TRACE(bearing);
+        const ObservationEntry typed = ReadObservationAt(state, "10:09", bearing, "5", LocaleFacts{}, false);
+        std::string bare = bearing;
+        if (!bare.empty() && bare.back() == 'R') {
+            bare.pop_back();
+        }
+        const ObservationEntry plain = ReadObservation("10:09", bare, "5", LocaleFacts{});
+        EXPECT_FALSE(typed.Plot.has_value());
+        EXPECT_EQ(typed.Message, plain.Message);
+        EXPECT_EQ(typed.Refused, ObservationBox::Azimuth);
+    }
+    // The list shows both bearings.
+    const TPlot plot{At(10, 9), 135, 5};
+    EXPECT_NEAR(RelativeBearingOf(state, plot), 45, 1e-12);
+    EXPECT_EQ(ObservationLineWithRelative(state, plot, LocaleFacts{}),
+              ObservationLine(plot, LocaleFacts{}) + "  R 045.00\u00B0");
+}
+
+TEST(TypedBearingTest, TheOwnShipsGyroErrorAndFromTimeAreReadOrRefusedWithTheirBox) {
+    const OwnChangeEntry both = ReadOwnChange("1.5 E", std::string_view("10:06"), LocaleFacts{});
+    ASSERT_TRUE(both.Accepted) << both.Message;
+    EXPECT_EQ(both.GyroErrorDeg, 1.5);
+    ASSERT_TRUE(both.FromTime.has_value());
+    EXPECT_NEAR(*both.FromTime, At(10, 6), 1e-12);
+    const OwnChangeEntry noRow = ReadOwnChange("2 w", std::nullopt, LocaleFacts{});
+    ASSERT_TRUE(noRow.Accepted);
+    EXPECT_EQ(noRow.GyroErrorDeg, -2);
+    EXPECT_FALSE(noRow.FromTime.has_value());
+    struct Refused {
+        const char* gyro;
+        const char* from;
+        OwnChangeBox box;
+        const char* message;
+    };
+    for (const Refused& r : {
+             Refused{"1.5", "10:06", OwnChangeBox::GyroError,
+                     "Type the gyro error with its side, such as 1.5 E or 2 W"},
+             Refused{
+                 "15 E", "10:06", OwnChangeBox::GyroError,
+                 "A gyro error of more than 10\u00B0 is a fault of the compass, not a figure to plot with"},
+             Refused{"0", "ten past", OwnChangeBox::FromTime,
+                     "Type the time the own ship changed course or speed, as the observations' times"},
+         }) {
+        SCOPED_TRACE(r.gyro);
+        const OwnChangeEntry entry = ReadOwnChange(r.gyro, std::string_view(r.from), LocaleFacts{});
+        EXPECT_FALSE(entry.Accepted);
+        EXPECT_EQ(entry.Refused, r.box);
+        EXPECT_EQ(entry.Message, r.message);
+    }
+}
+
+// The latest observation among all targets, across midnight as the plot's times run.
+TEST(TypedBearingTest, TheChangeIsOfferedAtTheLatestObservation) {
+    PlotState state = test::StateAt(405);
+    EXPECT_FALSE(LatestObservationTime(state).has_value());
+    AddPlot(state, TPlot{At(23, 50), 10, 5});
+    AddTarget(state);
+    AddPlot(state, TPlot{At(0, 4), 20, 5});
+    AddPlot(state, TPlot{At(23, 58), 20, 5});
+    ASSERT_TRUE(LatestObservationTime(state).has_value());
+    EXPECT_NEAR(*LatestObservationTime(state), At(0, 4), 1e-12);
+}
+
 }  // namespace
 }  // namespace orvik

@@ -1,12 +1,18 @@
 // The own-ship dialog on the offscreen platform.
 #include <QLabel>
 #include <QToolTip>
+#include <QUndoStack>
+
+#include "model/own_track.h"
+#include "platform/time_text.h"
+#include "test_support.h"
 
 #include "window_fixture.h"
 
 namespace orvik {
 namespace {
 
+using test::At;
 using test::WindowTest;
 
 class OwnDialogTest : public WindowTest {
@@ -47,6 +53,70 @@ TEST_F(OwnDialogTest, ShowsItsControlsAndFocusesTheCourse) {
     EXPECT_EQ(InOwn().Label3->toolTip(), "Speed Over Ground");
     EXPECT_EQ(InOwn().Ecog->toolTip(), "Course Over Ground");
     EXPECT_TRUE(InOwn().Label2->toolTip().isEmpty());  // falls back to the dialog's
+}
+
+// Once there are observations the dialog offers the latest one's time as when a change
+// began; OK makes the change a leg of the own ship's track, one undo step with the gyro error,
+// which corrects the true bearings typed after it.
+TEST_F(OwnDialogTest, AChangeFromATimeBecomesALegAndTheGyroErrorCorrectsLaterBearings) {
+    auto* from = Own().findChild<QLineEdit*>("EFrom");
+    auto* gyro = Own().findChild<QLineEdit*>("EGyro");
+    ASSERT_NE(from, nullptr);
+    ASSERT_NE(gyro, nullptr);
+    EXPECT_FALSE(from->isVisible());
+    EXPECT_TRUE(gyro->isVisible());
+    EXPECT_EQ(gyro->text(), "0.0");
+    EXPECT_EQ(gyro->accessibleName(), "Gyro error");
+    Enter("0", "10");
+    EXPECT_TRUE(HeldOneLeg(State()));
+    Main().BTargetClick();
+    AddObservation("10:00", "45", "5");
+    AddObservation("10:06", "45", "4.5");
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+
+    QTest::mouseClick(InMain().BOwn, Qt::LeftButton);
+    ASSERT_TRUE(Own().isVisible());
+    EXPECT_TRUE(from->isVisible());
+    EXPECT_EQ(from->accessibleName(), "From time");
+    EXPECT_EQ(from->text().toStdString(), TimeToText(At(10, 6), Main().Document().Locale()));
+    EXPECT_EQ(Own().frameGeometry().size(), QSize(140, 148));
+    ExpectFocusOrder({InOwn().Ecog, InOwn().Esog, InOwn().BOK, gyro, from});
+    const std::size_t stepsBefore = static_cast<std::size_t>(Main().Document().UndoStack().count());
+    Type(InOwn().Ecog, "90");
+    Type(from, "10:03");
+    Type(gyro, "1.5 E");
+    QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
+    EXPECT_FALSE(Own().isVisible());
+    ASSERT_EQ(OwnLegs(State()).size(), 2u);
+    EXPECT_EQ(OwnLegs(State())[0].CourseDeg, 0);
+    EXPECT_EQ(OwnLegs(State())[1].CourseDeg, 90);
+    EXPECT_NEAR(OwnLegs(State())[1].FromTime, At(10, 3), 1e-9);
+    EXPECT_EQ(State().GyroErrorDeg, 1.5);
+    EXPECT_EQ(static_cast<std::size_t>(Main().Document().UndoStack().count()), stepsBefore + 1);
+    Main().Document().UndoStack().undo();
+    EXPECT_TRUE(HeldOneLeg(State()));
+    EXPECT_EQ(State().OwnCOG, 0);
+    EXPECT_EQ(State().GyroErrorDeg, 0);
+    Main().Document().UndoStack().redo();
+    EXPECT_EQ(State().GyroErrorDeg, 1.5);
+
+    // A true bearing typed now takes the error; one typed relative takes the course then.
+    Main().BTargetClick();
+    AddObservation("10:09", "45", "4");
+    AddObservation("10:12", "10R", "3.5");
+    ASSERT_EQ(State().Current().PlotCount, 4);
+    EXPECT_EQ(State().Current().Plots[2].Azimuth, 46.5);
+    EXPECT_EQ(State().Current().Plots[3].Azimuth, 100);
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+
+    // A gyro error without its side is refused with a message, and nothing changes.
+    InMain().OwnVessel1->trigger();
+    Type(gyro, "2");
+    QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
+    ASSERT_FALSE(messages.Shown.empty());
+    EXPECT_EQ(messages.Shown.back(), "Type the gyro error with its side, such as 1.5 E or 2 W");
+    EXPECT_TRUE(Own().isVisible());
+    EXPECT_EQ(State().GyroErrorDeg, 1.5);
 }
 
 TEST_F(OwnDialogTest, OkIsDrawnAsADefaultButtonAndTheCourseShowsTheFocus) {

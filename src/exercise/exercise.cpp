@@ -8,6 +8,7 @@
 
 #include "model/entries.h"
 #include "model/own_track.h"
+#include "model/typed_bearing.h"
 
 namespace orvik {
 
@@ -138,6 +139,9 @@ std::string SettingsFault(const ExerciseSettings& s) {
     if (fault = TrackFault(s); !fault.empty()) {
         return fault;
     }
+    if (fault = GyroErrorFault(s.GyroErrorDeg); !fault.empty()) {
+        return "ownShip.gyroErrorDeg: " + fault;
+    }
     fault = First(
         {{"limits.cpaNm", CpaLimitFault(s.CpaLimitNm)}, {"limits.tcpaMin", TcpaLimitFault(s.TcpaLimitMin)}});
     if (!fault.empty()) {
@@ -191,7 +195,7 @@ std::string TargetFault(const Exercise& exercise, std::size_t index) {
 }  // namespace
 
 int ExerciseVersionOf(const Exercise& exercise) {
-    if (!exercise.Settings.OwnTrack.empty()) {
+    if (!exercise.Settings.OwnTrack.empty() || exercise.Settings.GyroErrorDeg != 0.0) {
         return 2;
     }
     for (const ExerciseTarget& target : exercise.Targets) {
@@ -244,6 +248,13 @@ std::string CpaLimitFault(double cpaNm) {
                ? std::string()
                : Outside(cpaNm, ShortestNumberText(ExerciseMinCpaNm) + " to " +
                                     ShortestNumberText(ExerciseMaxCpaNm));
+}
+
+std::string GyroErrorFault(double errorDeg) {
+    return Within(errorDeg, -MaxGyroErrorDeg, MaxGyroErrorDeg)
+               ? std::string()
+               : Outside(errorDeg,
+                         ShortestNumberText(-MaxGyroErrorDeg) + " to " + ShortestNumberText(MaxGyroErrorDeg));
 }
 
 std::string TcpaLimitFault(double tcpaMin) {

@@ -36,6 +36,8 @@ struct ExerciseSettings {
     // legs in time order (model/own_track.h), the last one OwnCourseDeg at OwnSpeedKn. Empty
     // when she held those throughout, as in every version 1 file.
     std::vector<OwnLeg> OwnTrack{};
+    // The gyro error the bearings were being typed with, degrees, easterly positive; version 2.
+    double GyroErrorDeg = 0.0;
     friend bool operator==(const ExerciseSettings&, const ExerciseSettings&) = default;
 };
 
@@ -85,6 +87,7 @@ std::string TcpaLimitFault(double tcpaMin);    // 1 to 99
 std::string TimeFault(double dayFraction);     // 0 <= value < 1
 std::string LetterFault(char letter);          // 'A' to 'J'
 std::string FitFromFault(double index);        // whole, 0 to MaxPlots (the count is checked apart)
+std::string GyroErrorFault(double errorDeg);   // -MaxGyroErrorDeg to MaxGyroErrorDeg
 
 // A number as the messages show it: the shortest text that reads back as the same double,
 // with a point for decimals whatever the locale ("360", "0.1", "48.00000000000001").

@@ -489,11 +489,15 @@ public:
         }
 
         const Json* own = SecondVersion()
-                              ? Object(root, "", "ownShip", Need::Optional, {"courseDeg", "speedKn", "track"})
+                              ? Object(root, "", "ownShip", Need::Optional,
+                                       {"courseDeg", "speedKn", "track", "gyroErrorDeg"})
                               : Object(root, "", "ownShip", Need::Optional, {"courseDeg", "speedKn"});
         Number(own, "ownShip", "courseDeg", Need::Optional, s.OwnCourseDeg, CourseFault);
         Number(own, "ownShip", "speedKn", Need::Optional, s.OwnSpeedKn, OwnSpeedFault);
         Track(own, s);
+        if (SecondVersion()) {
+            Number(own, "ownShip", "gyroErrorDeg", Need::Optional, s.GyroErrorDeg, GyroErrorFault);
+        }
 
         const Json* display =
             Object(root, "", "display", Need::Optional, {"rangeNm", "ringsNm", "ringsShown"});
@@ -792,6 +796,9 @@ std::string ExerciseText(const Exercise& exercise) {
             track.push_back(std::move(entry));
         }
         root["ownShip"]["track"] = std::move(track);
+    }
+    if (s.GyroErrorDeg != 0.0) {
+        root["ownShip"]["gyroErrorDeg"] = ExactNumber(s.GyroErrorDeg);
     }
     root["display"]["rangeNm"] = s.RangeNm;
     root["display"]["ringsNm"] = s.RingsNm;

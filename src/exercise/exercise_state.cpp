@@ -25,6 +25,7 @@ Exercise ExerciseFromState(const PlotState& state) {
     if (!HeldOneLeg(state)) {
         s.OwnTrack = OwnLegs(state);
     }
+    s.GyroErrorDeg = state.GyroErrorDeg;
 
     exercise.Targets.clear();
     for (const Target& target : state.Targets) {
@@ -77,6 +78,7 @@ bool ApplyExercise(const Exercise& exercise, PlotState& state) {
     state.OwnCOG = s.OwnCourseDeg;
     state.OwnSOG = s.OwnSpeedKn;
     state.OwnTrack = s.OwnTrack;
+    state.GyroErrorDeg = s.GyroErrorDeg;
     state.RangeNM = s.RangeNm;
     state.RingsNM = s.RingsNm;
     state.RingsShown = s.RingsShown;

@@ -16,6 +16,7 @@ void SetStartValues(PlotState& state) {
     state.OwnCOG = 0.0;
     state.OwnSOG = 15.0;
     state.OwnTrack.clear();
+    state.GyroErrorDeg = 0.0;
     state.ShowPlotTimes = false;
     state.RingsShown = true;
     state.OwnVectorColor = Navy;

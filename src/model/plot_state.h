@@ -146,6 +146,9 @@ struct PlotState {
     // OwnSOG held throughout. The last leg is the present one: its course and speed are
     // OwnCOG and OwnSOG, which win where the two disagree.
     std::vector<OwnLeg> OwnTrack{};
+    // The gyro compass's error, degrees, easterly positive: added to every true bearing typed
+    // from when it was set (model/typed_bearing.h). The bearings held are true already.
+    double GyroErrorDeg = 0.0;
     bool ShowPlotTimes = false;
     bool RingsShown = true;  // the range rings are drawn
 

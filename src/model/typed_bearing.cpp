@@ -4,6 +4,7 @@
 
 #include "model/own_track.h"
 #include "platform/number_text.h"
+#include "platform/time_text.h"
 
 namespace orvik {
 
@@ -118,6 +119,78 @@ double TrueBearingAt(const PlotState& state, const TypedBearing& bearing, double
         return TrueFromRelative(bearing.Deg, OwnLegAt(state, time).CourseDeg);
     }
     return TrueFromGyro(bearing.Deg, gyroErrorDeg);
+}
+
+OwnChangeEntry ReadOwnChange(std::string_view gyroErrorText, std::optional<std::string_view> fromTimeText,
+                             const LocaleFacts& locale) {
+    OwnChangeEntry entry;
+    const TypedGyroError gyro = ReadGyroErrorText(gyroErrorText, locale);
+    switch (gyro.Kind) {
+        case TypedKind::Accepted:
+            break;
+        case TypedKind::OutOfRange:
+            entry.Message = "A gyro error of more than " + FormatFloat("0", MaxGyroErrorDeg, locale) +
+                            "\u00B0 is a fault of the compass, not a figure to plot with";
+            return entry;
+        default:
+            entry.Message = "Type the gyro error with its side, such as 1.5 E or 2 W";
+            return entry;
+    }
+    entry.GyroErrorDeg = gyro.Deg;
+    if (fromTimeText) {
+        entry.FromTime = TextToTime(*fromTimeText, locale);
+        if (!entry.FromTime) {
+            entry.Message = "Type the time the own ship changed course or speed, as the observations' times";
+            entry.Refused = OwnChangeBox::FromTime;
+            return entry;
+        }
+    }
+    entry.Accepted = true;
+    return entry;
+}
+
+std::optional<double> LatestObservationTime(const PlotState& state) {
+    std::optional<double> latest;
+    for (const Target& target : state.Targets) {
+        for (int k = 0; k < target.PlotCount; ++k) {
+            const double time = target.Plots[static_cast<std::size_t>(k)].Time;
+            // Among times of one watch: the latest is the one the others lie before.
+            if (!latest || TrackDaysAfter(*latest, time) > 0.0) {
+                latest = time;
+            }
+        }
+    }
+    return latest;
+}
+
+ObservationEntry ReadObservationAt(const PlotState& state, std::string_view timeText,
+                                   std::string_view bearingText, std::string_view distanceText,
+                                   const LocaleFacts& locale, bool allRelative) {
+    std::string_view bare = bearingText;
+    const bool markedRelative = LastLetter(bearingText) == 'R';
+    if (markedRelative) {
+        bare = TrimmedEnd(bearingText);
+        bare.remove_suffix(1);
+    }
+    ObservationEntry entry = ReadObservation(timeText, bare, distanceText, locale);
+    if (entry.Plot) {
+        TypedBearing typed;
+        typed.Kind = TypedKind::Accepted;
+        typed.Deg = entry.Plot->Azimuth;
+        typed.Relative = markedRelative || allRelative;
+        entry.Plot->Azimuth = TrueBearingAt(state, typed, entry.Plot->Time, state.GyroErrorDeg);
+    }
+    return entry;
+}
+
+double RelativeBearingOf(const PlotState& state, const TPlot& plot) {
+    return OnTheCard(plot.Azimuth - OwnLegAt(state, plot.Time).CourseDeg);
+}
+
+std::string ObservationLineWithRelative(const PlotState& state, const TPlot& plot,
+                                        const LocaleFacts& locale) {
+    return ObservationLine(plot, locale) + "  R " +
+           FormatFloat("000.00\u00B0", RelativeBearingOf(state, plot), locale);
 }
 
 }  // namespace orvik

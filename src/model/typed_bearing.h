@@ -7,9 +7,11 @@
 // gyro error.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "model/entries.h"
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
 
@@ -58,5 +60,45 @@ double TrueFromRelative(double relativeDeg, double ownCourseDeg);
 // one by the own course in force then (model/own_track.h), a true one as a gyro bearing with
 // the gyro error.
 double TrueBearingAt(const PlotState& state, const TypedBearing& bearing, double time, double gyroErrorDeg);
+
+// What the own-ship dialog's gyro error and "From time" boxes hold, when both are right: the
+// gyro error (east positive) and the time of day a change of course or speed starts from
+// (none when the box is not shown). Otherwise why not, and the box to go back to.
+enum class OwnChangeBox { GyroError, FromTime };
+struct OwnChangeEntry {
+    bool Accepted = false;
+    double GyroErrorDeg = 0.0;
+    std::optional<double> FromTime;
+    std::string Message;
+    OwnChangeBox Refused = OwnChangeBox::GyroError;
+};
+OwnChangeEntry ReadOwnChange(std::string_view gyroErrorText, std::optional<std::string_view> fromTimeText,
+                             const LocaleFacts& locale);
+
+// Why a change of course or speed from a time was not taken (StartOwnLeg refused it).
+inline constexpr const char* OwnChangeRefusal =
+    "The own ship's track holds 24 changes of course and speed, the most it can";
+
+// The time the own-ship dialog offers for a change of course or speed: that of the latest
+// observation of any target, none when there is none yet (a change before the first
+// observation is no change during the plot).
+std::optional<double> LatestObservationTime(const PlotState& state);
+
+// An observation as the target dialog takes it: time, bearing and distance read and checked
+// as ReadObservation does them (the bearing without its R), then the bearing made true: a
+// relative one (typed with an R, or any one when `allRelative`) by the own course in force at
+// the observation's time, a true one by the plot's gyro error. Typed true with no gyro error,
+// it is ReadObservation's observation itself.
+ObservationEntry ReadObservationAt(const PlotState& state, std::string_view timeText,
+                                   std::string_view bearingText, std::string_view distanceText,
+                                   const LocaleFacts& locale, bool allRelative);
+
+// The observation's bearing from the bow: its true bearing less the own course in force at
+// its time, 0 <= value < 360.
+double RelativeBearingOf(const PlotState& state, const TPlot& plot);
+
+// The observation list's line with the relative bearing after it:
+// "14:05:00 - 045.50°  - 03.20  R 015.50°".
+std::string ObservationLineWithRelative(const PlotState& state, const TPlot& plot, const LocaleFacts& locale);
 
 }  // namespace orvik

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "model/own_track.h"
 #include "model/settings_text.h"
+#include "model/typed_bearing.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
 #include "solution/plot_figures.h"
+#include "solution/target_manoeuvre.h"
 
 namespace orvik {
 
@@ -126,6 +129,18 @@ std::string PlotReport(const PlotState& state, double nowTimeOfDay, const Locale
     AddLine(out, "Own ship",
             FormatFloat("000.0\u00B0", state.OwnCOG, locale) + "  " +
                 FormatFloat("00.0 KN", state.OwnSOG, locale));
+    if (!HeldOneLeg(state)) {
+        const std::vector<OwnLeg> legs = OwnLegs(state);
+        for (std::size_t k = 1; k < legs.size(); ++k) {
+            AddLine(out, "  Changed",
+                    "at " + TimeToText(legs[k].FromTime, locale) + " to " +
+                        FormatFloat("000.0\u00B0", legs[k].CourseDeg, locale) + "  " +
+                        FormatFloat("00.0 KN", legs[k].SpeedKn, locale));
+        }
+    }
+    if (state.GyroErrorDeg != 0.0) {
+        AddLine(out, "Gyro error", GyroErrorText(state.GyroErrorDeg, locale));
+    }
     AddLine(out, "Limits",
             "CPA " + FormatFloat("0.0 M", state.CpaLimitNm, locale) + ", TCPA " +
                 FloatToText(state.TcpaLimitMin, locale) + " min");
@@ -143,6 +158,18 @@ std::string PlotReport(const PlotState& state, double nowTimeOfDay, const Locale
         AddLine(out, "  Relative", MotionLine(f.RelCourse, f.RelSpeed));
         AddLine(out, "  True", MotionLine(f.TrueCourse, f.TrueSpeed));
         AddLine(out, "  Last obs.", LastObservationLine(f));
+        const ManoeuvreCheck check = CheckTargetManoeuvre(state, target);
+        if (check.Verdict != ManoeuvreVerdict::TooFewObservations) {
+            std::string text = ManoeuvreText(check.Verdict);
+            if (check.Verdict == ManoeuvreVerdict::Altering && check.FirstOffTrack >= 0) {
+                text += ", off its track from obs. " + std::to_string(check.FirstOffTrack + 1) + " at " +
+                        TimeToText(target.Plots[static_cast<std::size_t>(check.FirstOffTrack)].Time, locale);
+            }
+            AddLine(out, "  Manoeuvre", text);
+        }
+        if (const std::optional<double> rms = TrackFitRmsNm(state, target)) {
+            AddLine(out, "  Fit RMS", FormatFloat("0.00 M", *rms, locale));
+        }
         if (IsDangerous(f.Danger)) {
             AddLine(out, "  Alarm", f.DangerText);
         }

@@ -131,6 +131,18 @@ ManoeuvreCheck CheckTargetManoeuvre(const PlotState& state, const Target& whole)
     return check;
 }
 
+std::optional<double> TrackFitRmsNm(const PlotState& state, const Target& target) {
+    const int first = FirstFittedPlot(target);
+    if (target.PlotCount - first < 3) {
+        return std::nullopt;
+    }
+    const GroundTrack track = FitGroundTrack(GroundPositions(state, target, first, target.PlotCount));
+    if (!track.TimesSpread) {
+        return std::nullopt;
+    }
+    return track.RmsNm;
+}
+
 std::string ManoeuvreText(ManoeuvreVerdict verdict) {
     switch (verdict) {
         case ManoeuvreVerdict::Altering:

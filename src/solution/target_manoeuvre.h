@@ -24,6 +24,7 @@
 // careful plot makes; the own ship's dead-reckoned position is taken as exact.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/plot_state.h"
@@ -59,6 +60,11 @@ struct ManoeuvreCheck {
 
 // Checks the observations the solution uses (from the target's first fitted one on).
 ManoeuvreCheck CheckTargetManoeuvre(const PlotState& state, const Target& target);
+
+// How well the observations the solution uses keep to one straight track over the ground:
+// the root mean square of their distances from the track fitted through them all, nautical
+// miles. None for fewer than three (two always lie on their track) or times that do not spread.
+std::optional<double> TrackFitRmsNm(const PlotState& state, const Target& target);
 
 // "altering", "no alteration seen", or why there is no verdict ("needs 4 observations"). A
 // target not seen altering is not therefore steady: an alteration smaller than the errors

@@ -211,6 +211,7 @@ void TMainF::BuildMenu() {
     View1 = new TViewMenu(host_, this);
     menuBar1->addMenu(View1);
     connect(View1, &TViewMenu::PlotReportRequested, this, &TMainF::PlotReport1Click);
+    connect(View1, &TViewMenu::RelativeBearingsSwitched, this, [this] { target_->ShowCurrentTarget(); });
     QAction* trialManoeuvre1 =
         Edit1->addAction(QStringLiteral("Trial Manoeuvre"), this, &TMainF::TrialManoeuvre1Click);
     trialManoeuvre1->setObjectName(QStringLiteral("TrialManoeuvre1"));
@@ -477,6 +478,7 @@ void TMainF::BOwnClick() {
 
 void TMainF::OwnVessel1Click() {
     if (own_ != nullptr) {
+        own_->FollowObservations();
         own_->ShowDialog();
     }
 }

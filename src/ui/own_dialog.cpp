@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "model/entries.h"
+#include "model/typed_bearing.h"
+#include "platform/time_text.h"
 #include "nmea/feed_status.h"
 #include "platform/messages.h"
 #include "platform/number_text.h"
@@ -50,6 +52,22 @@ TFOwn::TFOwn(PlotHost& host, QWidget* parent)
 
     BOK = MakeDialogButton(this, "BOK", CheckPicture(), QStringLiteral("OK"), QRect(77, 64, 53, 26));
 
+    // Beside OK, where the dialog has room: the gyro error typed bearings are corrected by.
+    LGyro = MakeLabel(this, "LGyro", QStringLiteral("Gyro:"), 6, 71);
+    LGyro->setToolTip(QStringLiteral("Gyro error, added to the true bearings typed from now on"));
+    EGyro = MakeEdit(this, "EGyro", QStringLiteral("Gyro error"), QRect(29, 66, 42, 21));
+    EGyro->setToolTip(LGyro->toolTip());
+    EGyro->setText(QStringLiteral("0.0"));
+    LGyro->setBuddy(EGyro);
+    // Below, shown once there are observations: when a change of course or speed began.
+    LFrom = MakeLabel(this, "LFrom", QStringLiteral("From:"), 6, 101);
+    LFrom->setToolTip(QStringLiteral("The time the own ship changed course or speed"));
+    EFrom = MakeEdit(this, "EFrom", QStringLiteral("From time"), QRect(29, 96, 60, 21));
+    EFrom->setToolTip(LFrom->toolTip());
+    LFrom->setBuddy(EFrom);
+    LFrom->hide();
+    EFrom->hide();
+
     LFeed = new QLabel(this);
     LFeed->setObjectName(QStringLiteral("LFeed"));
     // Two lines: the warning with the age of the last figures is wider than the dialog.
@@ -63,7 +81,15 @@ TFOwn::TFOwn(PlotHost& host, QWidget* parent)
     WidenToText(Esog, Label4);
     setTabOrder(Ecog, Esog);
     setTabOrder(Esog, BOK);
+    setTabOrder(BOK, EGyro);
+    setTabOrder(EGyro, EFrom);
     connect(BOK, &QPushButton::clicked, this, &TFOwn::BOKClick);
+    // The first observation brings up the row of the time a change starts from.
+    connect(&host_.Document(), &PlotDocument::Changed, this, [this] {
+        if (isVisible()) {
+            FollowObservations();
+        }
+    });
 }
 
 void TFOwn::FirstShow() {
@@ -74,6 +100,26 @@ void TFOwn::FillFromState() {
     const PlotState& state = host_.State();
     Ecog->setText(QString::fromStdString(FloatToText(state.OwnCOG, host_.Locale())));
     Esog->setText(QString::fromStdString(FloatToText(state.OwnSOG, host_.Locale())));
+    EGyro->setText(QString::fromStdString(GyroErrorText(state.GyroErrorDeg, host_.Locale())));
+    EFrom->clear();
+    FollowObservations();
+}
+
+void TFOwn::FollowObservations() {
+    const std::optional<double> latest = LatestObservationTime(host_.State());
+    // A time typed and left stays; a row that comes up offers the latest observation's.
+    if (latest && (EFrom->isHidden() || EFrom->text().isEmpty())) {
+        EFrom->setText(QString::fromStdString(TimeToText(*latest, host_.Locale())));
+    }
+    ShowFromRow(latest.has_value() && !fromNetwork_);
+}
+
+void TFOwn::ShowFromRow(bool shown) {
+    LFrom->setVisible(shown);
+    EFrom->setVisible(shown);
+    SetOuterSize(fromNetwork_ ? OwnDialogFeedOuterSize
+                 : shown      ? OwnDialogTrackOuterSize
+                              : OwnDialogOuterSize);
 }
 
 void TFOwn::ShowFeed(bool fromNetwork) {
@@ -81,8 +127,11 @@ void TFOwn::ShowFeed(bool fromNetwork) {
     Ecog->setReadOnly(fromNetwork);
     Esog->setReadOnly(fromNetwork);
     LFeed->setVisible(fromNetwork);
-    SetOuterSize(fromNetwork ? OwnDialogFeedOuterSize : OwnDialogOuterSize);
-    if (!fromNetwork) {
+    // The figures of the network correct the present course; a change from a time is typed.
+    EGyro->setReadOnly(fromNetwork);
+    if (fromNetwork) {
+        ShowFromRow(false);
+    } else {
         FillFromState();
     }
 }
@@ -130,8 +179,21 @@ void TFOwn::BOKClick() {
         SendBackTo(entry.Refused == OwnBox::Course ? Ecog : Esog);
         return;
     }
+    const std::string fromText = EFrom->text().toStdString();
+    const OwnChangeEntry change = ReadOwnChange(
+        EGyro->text().toStdString(),
+        EFrom->isVisible() ? std::optional<std::string_view>(fromText) : std::nullopt, host_.Locale());
+    if (!change.Accepted) {
+        host_.Msg().ShowMessage(change.Message);
+        SendBackTo(change.Refused == OwnChangeBox::GyroError ? EGyro : EFrom);
+        return;
+    }
+    if (!host_.Document().ChangeOwnShip(entry.Course, entry.Speed, change.FromTime, change.GyroErrorDeg)) {
+        host_.Msg().ShowMessage(OwnChangeRefusal);
+        SendBackTo(EFrom);
+        return;
+    }
     hide();
-    host_.Document().SetOwnShip(entry.Course, entry.Speed);
 }
 
 }  // namespace orvik

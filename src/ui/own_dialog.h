@@ -15,6 +15,9 @@ struct OwnShipFeed;
 inline constexpr QSize OwnDialogOuterSize{140, 122};
 // With the note of the feed's age under the boxes.
 inline constexpr QSize OwnDialogFeedOuterSize{140, 156};
+// With the row of the time a change of course or speed starts from, once there are
+// observations for it to fall among.
+inline constexpr QSize OwnDialogTrackOuterSize{140, 148};
 
 class TFOwn : public FixedDialog {
     Q_OBJECT
@@ -22,10 +25,15 @@ class TFOwn : public FixedDialog {
 public:
     TFOwn(PlotHost& host, QWidget* parent);
 
-    // Writes the held course and speed into the edit boxes in the general number format.
+    // Writes the held course and speed into the edit boxes in the general number format, the
+    // gyro error with its side, and, once there are observations, the time of the latest as
+    // the time a change starts from.
     void FillFromState();
 
     void BOKClick();
+    // Shows the row of the time a change starts from once there are observations, offering
+    // the latest one's time when the row comes up.
+    void FollowObservations();
 
     // Whether the figures come from the network: the boxes then only show them, and a note
     // under them says how old they are.
@@ -48,8 +56,14 @@ private:
     QLabel* Label4;
     QPushButton* BOK;
     QLabel* LFeed;
+    QLabel* LGyro;
+    QLineEdit* EGyro;
+    QLabel* LFrom;
+    QLineEdit* EFrom;
     PlotHost& host_;
     bool fromNetwork_ = false;
+
+    void ShowFromRow(bool shown);
 };
 
 }  // namespace orvik

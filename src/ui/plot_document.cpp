@@ -7,6 +7,7 @@
 #include "display/radar_face.h"
 #include "exercise/exercise_state.h"
 #include "model/change_names.h"
+#include "model/own_track.h"
 #include "solution/relative_motion.h"
 
 namespace orvik {
@@ -26,6 +27,7 @@ void TakeChangedFields(PlotState& into, const PlotState& from, const PlotState& 
     take(&PlotState::OwnCOG);
     take(&PlotState::OwnSOG);
     take(&PlotState::OwnTrack);
+    take(&PlotState::GyroErrorDeg);
     take(&PlotState::RangeNM);
     take(&PlotState::RingsNM);
     take(&PlotState::RingsShown);
@@ -171,6 +173,35 @@ void PlotDocument::SetOwnShip(double courseDeg, double speedKn) {
              s.OwnSOG = speedKn;
              return true;
          });
+}
+
+bool PlotDocument::SetFitFrom(int index) {
+    const Target& target = state_.Current();
+    if (index < 0 || index >= target.PlotCount || index == FirstFittedPlot(target)) {
+        return false;
+    }
+    const std::string name =
+        std::string("Fit ") + target.Letter + " from " +
+        (index == 0 ? std::string("every observation") : "observation " + std::to_string(index + 1));
+    return Push(name, ChangeCause::PlotChanged,
+                [&](PlotState& s, std::string&, std::string&) { return orvik::SetFitFrom(s, index); });
+}
+
+bool PlotDocument::ChangeOwnShip(double courseDeg, double speedKn, std::optional<double> fromTime,
+                                 double gyroErrorDeg) {
+    return Push(OwnShipName(courseDeg, speedKn), ChangeCause::PlotChanged,
+                [&](PlotState& s, std::string&, std::string&) {
+                    s.GyroErrorDeg = gyroErrorDeg;
+                    if (s.OwnCOG == courseDeg && s.OwnSOG == speedKn) {
+                        return true;
+                    }
+                    if (fromTime) {
+                        return StartOwnLeg(s, *fromTime, courseDeg, speedKn);
+                    }
+                    s.OwnCOG = courseDeg;
+                    s.OwnSOG = speedKn;
+                    return true;
+                });
 }
 
 void PlotDocument::SetRange(int rangeNm) {

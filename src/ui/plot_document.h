@@ -54,6 +54,14 @@ public:
     bool AddTarget();
     void DeleteCurrentTarget();
     void SetOwnShip(double courseDeg, double speedKn);
+    // The current target is solved from its observation `index` on (0: from every one); false
+    // for an index outside its table or the one in use.
+    bool SetFitFrom(int index);
+    // The own-ship dialog's OK: a course and speed that differ from those in force become a
+    // change from `fromTime` (a new leg of her track) when given, and correct the course and
+    // speed held throughout when not; the gyro error is set for bearings typed from now on.
+    // False, and nothing changed, for a change the track cannot take (own_track.h).
+    bool ChangeOwnShip(double courseDeg, double speedKn, std::optional<double> fromTime, double gyroErrorDeg);
     void SetRange(int rangeNm);
     void SetRings(int ringsNm);
     void SetRingsShown(bool shown);

@@ -19,10 +19,15 @@ public:
     const PlotState& State() const { return document_.State(); }
     const LocaleFacts& Locale() const { return document_.Locale(); }
     Messages& Msg() const { return messages_; }
+    // Whether the target dialog takes every bearing as relative to the bow (View > Relative
+    // Bearings); one typed with an R after it is relative either way.
+    bool RelativeBearings() const { return relativeBearings_; }
+    void SetRelativeBearings(bool relative) { relativeBearings_ = relative; }
 
 private:
     PlotDocument& document_;
     Messages& messages_;
+    bool relativeBearings_ = false;
 };
 
 }  // namespace orvik

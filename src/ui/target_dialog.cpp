@@ -1,5 +1,6 @@
 #include "ui/target_dialog.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -7,6 +8,7 @@
 #include <algorithm>
 
 #include "model/entries.h"
+#include "model/typed_bearing.h"
 #include "platform/messages.h"
 #include "ui/button_pictures.h"
 #include "ui/controls.h"
@@ -46,6 +48,13 @@ TFTarget::TFTarget(PlotHost& host, QWidget* parent)
     listFont.setPixelSize(ObservationListPixelSize);
     LData->setFont(listFont);
     RouteEnter(LData);
+    // The observation under the mouse, or the selected one from the keyboard's menu key: the
+    // target solved from it on, the earlier ones kept and drawn hollow.
+    LData->setContextMenuPolicy(Qt::ActionsContextMenu);
+    FitFromHere1 = new QAction(QStringLiteral("Fit from here"), LData);
+    FitFromHere1->setObjectName(QStringLiteral("FitFromHere1"));
+    LData->addAction(FitFromHere1);
+    connect(FitFromHere1, &QAction::triggered, this, &TFTarget::FitFromHereClick);
 
     BAdd = MakeDialogButton(this, "BAdd", AddPicture(), QStringLiteral("Add"), QRect(159, 23, 66, 26));
     BDel = MakeDialogButton(this, "BDel", RemovePicture(), QStringLiteral("Remove"), QRect(159, 54, 66, 26));
@@ -72,8 +81,11 @@ void TFTarget::ShowCurrentTarget() {
     setAccessibleName(caption);
     QStringList lines;
     for (int k = 0; k < target.PlotCount; ++k) {
-        lines << QString::fromStdString(
-            ObservationLine(target.Plots[static_cast<std::size_t>(k)], host_.Locale()));
+        const TPlot& plot = target.Plots[static_cast<std::size_t>(k)];
+        // With bearings typed relative, each line gives its bearing from the bow as well.
+        lines << QString::fromStdString(host_.RelativeBearings()
+                                            ? ObservationLineWithRelative(state, plot, host_.Locale())
+                                            : ObservationLine(plot, host_.Locale()));
     }
     QStringList shown;
     for (int k = 0; k < LData->count(); ++k) {
@@ -98,8 +110,9 @@ bool TFTarget::HoldsEntryNotAdded() const {
         return false;
     }
     // Anything else typed is an entry: "Add" takes it or says what is wrong with it.
-    const ObservationEntry entry = ReadObservation(ETime->text().toStdString(), EAZ->text().toStdString(),
-                                                   EDs->text().toStdString(), host_.Locale());
+    const ObservationEntry entry =
+        ReadObservationAt(host_.State(), ETime->text().toStdString(), EAZ->text().toStdString(),
+                          EDs->text().toStdString(), host_.Locale(), host_.RelativeBearings());
     if (!entry.Plot) {
         return true;
     }
@@ -118,8 +131,9 @@ void TFTarget::BAddClick() {
         host_.Msg().ShowMessage(TargetTableFull);
         return;
     }
-    const ObservationEntry entry = ReadObservation(ETime->text().toStdString(), EAZ->text().toStdString(),
-                                                   EDs->text().toStdString(), host_.Locale());
+    const ObservationEntry entry =
+        ReadObservationAt(host_.State(), ETime->text().toStdString(), EAZ->text().toStdString(),
+                          EDs->text().toStdString(), host_.Locale(), host_.RelativeBearings());
     if (!entry.Plot) {
         host_.Msg().ShowMessage(entry.Message);
         SendBackTo(entry.Refused == ObservationBox::Time      ? ETime
@@ -145,6 +159,14 @@ void TFTarget::BDelClick() {
     LData->clearSelection();
     LData->setCurrentRow(-1);
     host_.Document().RemoveObservation(index);
+}
+
+void TFTarget::FitFromHereClick() {
+    const int index = LData->currentRow();
+    if (index < 0) {
+        return;
+    }
+    host_.Document().SetFitFrom(index);
 }
 
 void TFTarget::BOKClick() {

@@ -4,6 +4,7 @@
 
 #include "ui/fixed_dialog.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -24,6 +25,9 @@ public:
 
     void BAddClick();
     void BDelClick();
+    // "Fit from here" on the observation list: the current target solved from the selected
+    // observation on.
+    void FitFromHereClick();
     void BOKClick();
 
 protected:
@@ -45,6 +49,7 @@ private:
     QListWidget* LData;
     QPushButton* BAdd;
     QPushButton* BDel;
+    QAction* FitFromHere1;
     QPushButton* BOK;
     PlotHost& host_;
 };

@@ -13,6 +13,7 @@
 #include "display/picture_palette.h"
 #include "display/target_colors.h"
 #include "solution/danger.h"
+#include "solution/target_manoeuvre.h"
 #include "ui/app_palette.h"
 #include "ui/qt_canvas.h"
 
@@ -22,6 +23,11 @@ namespace {
 
 // A closing target's row stands on the palette's amber, in black.
 const QColor ClosingInk(0, 0, 0);
+
+// Amber, as a radar marks a target manoeuvre: bright by day, dimmed at night.
+QColor AlteringGround(PaletteKind palette) {
+    return palette == PaletteKind::Night ? QColor(110, 72, 0) : QColor(255, 191, 0);
+}
 
 struct OptionalColumn {
     int Column;
@@ -138,11 +144,19 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
     const DangerState danger = DangerOf(state_, target);
     const bool dangerous = danger == DangerState::Dangerous;
     const bool closing = danger == DangerState::Closing;
+    // A target seen altering says so beside its letter, in amber: its figures are those of a
+    // track it may no longer keep.
+    const auto altering = [&] {
+        return CheckTargetManoeuvre(state_, target).Verdict == ManoeuvreVerdict::Altering;
+    };
     switch (role) {
         case Qt::DisplayRole:
             switch (index.column()) {
                 case LetterColumn:
-                    return QString(QChar::fromLatin1(target.Letter));
+                    return altering() ? QStringLiteral("%1 %2").arg(
+                                            QChar::fromLatin1(target.Letter),
+                                            QString::fromStdString(ManoeuvreText(ManoeuvreVerdict::Altering)))
+                                      : QString(QChar::fromLatin1(target.Letter));
                 case CpaColumn:
                     return QString::fromStdString(boxes.ECPA);
                 case TcpaColumn:
@@ -160,13 +174,14 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
             }
             [[fallthrough]];
         case Qt::ToolTipRole:
-            return QStringLiteral("Target %1: CPA %2, TCPA %3%4")
+            return QStringLiteral("Target %1: CPA %2, TCPA %3%4%5")
                 .arg(QChar::fromLatin1(target.Letter))
                 .arg(boxes.ECPA.empty() ? QStringLiteral("none") : QString::fromStdString(boxes.ECPA))
                 .arg(boxes.ETCPA.empty() ? QStringLiteral("none") : QString::fromStdString(boxes.ETCPA))
                 .arg(dangerous ? QStringLiteral(", DANGER")
                      : closing ? QStringLiteral(", closing")
-                               : QString());
+                               : QString())
+                .arg(altering() ? QStringLiteral(", altering") : QString());
         case Qt::ForegroundRole:
             if (closing) {
                 return QBrush(ClosingInk);
@@ -177,6 +192,9 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case Qt::BackgroundRole:
+            if (index.column() == LetterColumn && !dangerous && altering()) {
+                return QBrush(AlteringGround(state_.Palette));
+            }
             if (closing) {
                 return QBrush(ToQColor(PaletteOf(state_.Palette).Closing));
             }

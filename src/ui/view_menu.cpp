@@ -60,6 +60,16 @@ TViewMenu::TViewMenu(PlotHost& host, QWidget* parent) : QMenu(QStringLiteral("Vi
     MarkTimes1->setCheckable(true);
     connect(MarkTimes1, &QAction::toggled, this,
             [this](bool shown) { host_.Document().SetPlotTimesShown(shown); });
+
+    RelativeBearings1 = addAction(QStringLiteral("Relative &Bearings"));
+    RelativeBearings1->setObjectName(QStringLiteral("RelativeBearings1"));
+    RelativeBearings1->setCheckable(true);
+    RelativeBearings1->setToolTip(
+        QStringLiteral("Bearings are typed from the bow and made true with the own course"));
+    connect(RelativeBearings1, &QAction::toggled, this, [this](bool relative) {
+        host_.SetRelativeBearings(relative);
+        emit RelativeBearingsSwitched();
+    });
 }
 
 void TViewMenu::ShowState(const PlotState& state) {

@@ -37,9 +37,12 @@ public:
     QAction* SolveMarks1;
     QAction* SolveExact1;
     QAction* MarkTimes1;  // each plot labelled with its time; off at the start
+    // Every bearing typed in the target dialog is from the bow; off at the start.
+    QAction* RelativeBearings1;
 
 signals:
     void PlotReportRequested();
+    void RelativeBearingsSwitched();
 
 private:
     void SetVectorMode(VectorMode mode);

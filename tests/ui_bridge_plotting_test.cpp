@@ -1,0 +1,97 @@
+// Plotting as on a bridge, through the real windows: bearings typed from the bow, a target
+// solved from a chosen observation on, and a target seen altering marked in the table.
+#include <QAction>
+#include <QTableView>
+#include <QUndoStack>
+#include <cmath>
+
+#include "model/entries.h"
+#include "solved_state.h"
+#include "window_fixture.h"
+
+namespace orvik {
+namespace {
+
+using test::WindowTest;
+
+class BridgePlottingTest : public WindowTest {
+protected:
+    void SetUp() override { ShowMainAt(1000, 700); }
+    void SetOwn(const QString& course, const QString& speed) {
+        Own().ShowDialog();
+        Type(InOwn().Ecog, course);
+        Type(InOwn().Esog, speed);
+        QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
+    }
+    QAction* ViewAction(const char* name) { return Main().findChild<QAction*>(QString::fromLatin1(name)); }
+    QTableView* Table() { return Main().findChild<QTableView*>(QStringLiteral("LTargets")); }
+};
+
+// Own ship 090: "30R" is 120 true, and under the switch every bearing is from the bow; the
+// list then shows each bearing both ways.
+TEST_F(BridgePlottingTest, BearingsFromTheBowAreMadeTrueAndTheListShowsBoth) {
+    SetOwn("90", "10");
+    Main().BTargetClick();
+    AddObservation("10:00", "30R", "5");
+    AddObservation("10:03", "30", "4.8");
+    ASSERT_EQ(State().Current().PlotCount, 2);
+    EXPECT_EQ(State().Current().Plots[0].Azimuth, 120);
+    EXPECT_EQ(State().Current().Plots[1].Azimuth, 30);
+    EXPECT_EQ(ListLines()[0].toStdString(),
+              ObservationLine(State().Current().Plots[0], Main().Document().Locale()));
+
+    QAction* relative = ViewAction("RelativeBearings1");
+    ASSERT_NE(relative, nullptr);
+    EXPECT_FALSE(relative->isChecked());
+    relative->trigger();
+    AddObservation("10:06", "40", "4.6");
+    ASSERT_EQ(State().Current().PlotCount, 3);
+    EXPECT_EQ(State().Current().Plots[2].Azimuth, 130);
+    const QStringList lines = ListLines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("  R 030.00\u00B0"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("  R 300.00\u00B0"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("  R 040.00\u00B0"))) << lines[2].toStdString();
+    relative->trigger();
+    EXPECT_FALSE(ListLines()[0].contains(QStringLiteral("R 0")));
+}
+
+// A target that held 090 at 12 kn for three observations and then turned to 120, the own
+// ship stopped: its letter reads "altering" on amber; solved from the fourth observation on,
+// through "Fit from here", it is a target on its new track, and Undo takes that back.
+TEST_F(BridgePlottingTest, AnAlteringTargetIsMarkedAndCanBeFittedFromItsTurn) {
+    SetOwn("0", "0");
+    Main().BTargetClick();
+    double east = -3, north = 5;
+    for (int k = 0; k < 6; ++k) {
+        const test::Sight sight = test::SightAt(test::At(10, 3 * k), east, north);
+        AddObservation(QStringLiteral("10:%1").arg(3 * k, 2, 10, QLatin1Char('0')),
+                       QString::number(sight.bearing, 'f', 3), QString::number(sight.distance, 'f', 3));
+        const double course = k < 2 ? 90 : 120;
+        east += 0.6 * std::sin(course * test::DegRad);
+        north += 0.6 * std::cos(course * test::DegRad);
+    }
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    ASSERT_EQ(State().Current().PlotCount, 6);
+    const QModelIndex letter = Table()->model()->index(0, 0);
+    EXPECT_EQ(letter.data().toString(), "A altering");
+    EXPECT_EQ(letter.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 191, 0));
+    EXPECT_TRUE(letter.data(Qt::AccessibleTextRole).toString().endsWith(", altering"));
+
+    Main().BTargetClick();
+    InTarget().LData->setCurrentRow(3);
+    QAction* fitFromHere = Target().findChild<QAction*>(QStringLiteral("FitFromHere1"));
+    ASSERT_NE(fitFromHere, nullptr);
+    EXPECT_EQ(fitFromHere->text(), "Fit from here");
+    fitFromHere->trigger();
+    EXPECT_EQ(State().Current().FitFrom, 3);
+    EXPECT_EQ(Table()->model()->index(0, 0).data().toString(), "A");
+    // The true course now is the new one: 120 degrees at 12 knots.
+    EXPECT_EQ(InMain().ETTCourse->text(), QStringLiteral("120.0\u00B0"));
+    Main().Document().UndoStack().undo();
+    EXPECT_EQ(State().Current().FitFrom, 0);
+    EXPECT_EQ(Table()->model()->index(0, 0).data().toString(), "A altering");
+}
+
+}  // namespace
+}  // namespace orvik
