@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/own_track.h"
+#include "model/settings_text.h"
 #include "solution/dead_reckoning.h"
 #include "test_support.h"
 
@@ -214,6 +215,24 @@ TEST(OwnTrackTest, StartValuesClearTheTrack) {
     PlotState state = Steered(0, 10, {{At(10, 6), 45, 10}});
     SetStartValues(state);
     EXPECT_TRUE(state.OwnTrack.empty());
+}
+
+}  // namespace
+}  // namespace orvik
+
+namespace orvik {
+namespace {
+
+// The picture's corner note tells when the own ship last altered: the plots before it are
+// the hollow ones.
+TEST(OwnTrackTest, TheCornerNoteTellsTheLastChange) {
+    PlotState state = test::StateAt(405);
+    EXPECT_EQ(CornerNote(state, LocaleFacts{}), "");
+    ASSERT_TRUE(StartOwnLeg(state, test::At(10, 6), 45, 10));
+    ASSERT_TRUE(StartOwnLeg(state, test::At(10, 12), 90, 10));
+    state.Solve = SolveMode::Observations;
+    EXPECT_EQ(CornerNote(state, LocaleFacts{}),
+              "Solved from: observations (exact)\nOwn ship altered 10:12:00");
 }
 
 }  // namespace

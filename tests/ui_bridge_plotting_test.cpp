@@ -1,11 +1,13 @@
 // Plotting as on a bridge, through the real windows: bearings typed from the bow, a target
 // solved from a chosen observation on, and a target seen altering marked in the table.
 #include <QAction>
+#include <QLabel>
 #include <QTableView>
 #include <QUndoStack>
 #include <cmath>
 
 #include "model/entries.h"
+#include "platform/time_text.h"
 #include "solved_state.h"
 #include "window_fixture.h"
 
@@ -91,6 +93,65 @@ TEST_F(BridgePlottingTest, AnAlteringTargetIsMarkedAndCanBeFittedFromItsTurn) {
     Main().Document().UndoStack().undo();
     EXPECT_EQ(State().Current().FitFrom, 0);
     EXPECT_EQ(Table()->model()->index(0, 0).data().toString(), "A altering");
+}
+
+// Over the picture the status bar reads out the bearing and distance under the cursor, and
+// Ctrl+click fills the target dialog with them and the clock's time; added, the observation
+// lies within half a pixel of the pixel clicked.
+TEST_F(BridgePlottingTest, TheCursorIsReadOutAndCtrlClickPlotsWhereItPoints) {
+    SetOwn("30", "12");
+    QWidget* picture = InMain().Image1;
+    QLabel* readout = Main().findChild<QLabel*>(QStringLiteral("LCursor"));
+    ASSERT_NE(readout, nullptr);
+    EXPECT_EQ(readout->accessibleName(), "Cursor bearing and distance");
+    const PlotState& state = State();
+    ASSERT_GT(state.RadiusPx, 0);
+    for (const QPoint pixel :
+         {QPoint(state.CenterX + 61, state.CenterY - 37), QPoint(state.CenterX - 90, state.CenterY + 12),
+          QPoint(state.CenterX + 3, state.CenterY + 150)}) {
+        SCOPED_TRACE(pixel.x());
+        // Worked from the pixel's middle: east and north of the centre, in miles.
+        const double east = (pixel.x() + 0.5 - state.CenterX) * state.RangeNM / state.RadiusPx;
+        const double north = -(pixel.y() + 0.5 - state.CenterY) * state.RangeNM / state.RadiusPx;
+        double bearing = std::atan2(east, north) / test::DegRad;
+        bearing += bearing < 0 ? 360 : 0;
+        const double distance = std::hypot(east, north);
+        QTest::mouseMove(picture, pixel);
+        QApplication::processEvents();
+        const QString text = readout->text();
+        EXPECT_TRUE(text.startsWith(QString::number(bearing, 'f', 1).rightJustified(5, QLatin1Char('0'))))
+            << text.toStdString() << " " << bearing;
+        EXPECT_TRUE(text.endsWith(QString::number(distance, 'f', 2) + QStringLiteral(" M")))
+            << text.toStdString();
+        double relative = bearing - 30;
+        relative += relative < 0 ? 360 : 0;
+        EXPECT_TRUE(text.contains(QStringLiteral("R ") +
+                                  QString::number(relative, 'f', 1).rightJustified(5, QLatin1Char('0'))))
+            << text.toStdString();
+
+        // A minute later at each click.
+        const int before = State().Current().PlotCount;
+        Main().ClockTime = [before] { return test::At(9, 41, 30) + before / 1440.0; };
+        QTest::mouseClick(picture, Qt::LeftButton, Qt::ControlModifier, pixel);
+        ASSERT_TRUE(Target().isVisible());
+        EXPECT_EQ(Target().focusWidget(), InTarget().BAdd);
+        EXPECT_EQ(InTarget().ETime->text().toStdString(),
+                  TimeToText(test::At(9, 41, 30) + before / 1440.0, Main().Document().Locale()));
+        QTest::mouseClick(InTarget().BAdd, Qt::LeftButton);
+        ASSERT_EQ(State().Current().PlotCount, before + 1);
+        const TPlot& plot = State().Current().Plots[static_cast<std::size_t>(before)];
+        const double x = state.CenterX + plot.Distance * state.RadiusPx / state.RangeNM *
+                                             std::sin(plot.Azimuth * test::DegRad);
+        const double y = state.CenterY - plot.Distance * state.RadiusPx / state.RangeNM *
+                                             std::cos(plot.Azimuth * test::DegRad);
+        EXPECT_LE(std::abs(x - (pixel.x() + 0.5)), 0.5);
+        EXPECT_LE(std::abs(y - (pixel.y() + 0.5)), 0.5);
+        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    }
+    // Off the picture the read-out is empty.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(picture, &leave);
+    EXPECT_TRUE(readout->text().isEmpty());
 }
 
 }  // namespace

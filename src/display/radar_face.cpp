@@ -130,7 +130,7 @@ void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
     if (const std::optional<TrialResult> trial = TrialOfState(state)) {
         DrawTrial(state, canvas, *trial);
     }
-    DrawCornerNote(canvas, CornerNote(state), palette.Background);
+    DrawCornerNote(canvas, CornerNote(state, locale), palette.Background);
 }
 
 void Redraw(PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide, bool ringsShown) {

@@ -4,6 +4,7 @@
 
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
+#include "platform/number_text.h"
 
 namespace orvik {
 
@@ -68,6 +69,15 @@ BearingDistance BearingDistanceAt(const PlotState& state, double rotationDeg, do
 
 BearingDistance BearingDistanceAtPixel(const PlotState& state, double rotationDeg, ScreenPoint pixel) {
     return BearingDistanceAt(state, rotationDeg, pixel.X + 0.5, pixel.Y + 0.5);
+}
+
+std::string CursorReadoutText(const PlotState& state, const BearingDistance& at, const LocaleFacts& locale) {
+    if (!(at.DistanceNm <= state.RangeNM)) {
+        return {};
+    }
+    return FormatFloat("000.0\u00B0", at.BearingDeg, locale) + "  R " +
+           FormatFloat("000.0\u00B0", OnTheCard(at.BearingDeg - state.OwnCOG), locale) + "  " +
+           FormatFloat("0.00 M", at.DistanceNm, locale);
 }
 
 }  // namespace orvik

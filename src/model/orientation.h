@@ -6,7 +6,10 @@
 // (plot_to_screen.h) takes the turn as degrees added to every true bearing before drawing.
 #pragma once
 
+#include <string>
+
 #include "model/plot_state.h"
+#include "platform/locale_facts.h"
 
 namespace orvik {
 
@@ -52,5 +55,10 @@ BearingDistance BearingDistanceAt(const PlotState& state, double rotationDeg, do
 // that a click plots. The drawing floors each axis (PolarOffset), so a plot made of this
 // comes back on the same pixel.
 BearingDistance BearingDistanceAtPixel(const PlotState& state, double rotationDeg, ScreenPoint pixel);
+
+// The status bar's read-out of a point from the own ship: its true bearing, its bearing
+// from the bow (by the present own course) and its distance, "045.3°  R 315.3°  4.21 M".
+// Empty beyond the picture's range: no plot can be taken there.
+std::string CursorReadoutText(const PlotState& state, const BearingDistance& at, const LocaleFacts& locale);
 
 }  // namespace orvik

@@ -1,5 +1,8 @@
 #include "model/settings_text.h"
 
+#include "model/own_track.h"
+#include "platform/time_text.h"
+
 namespace orvik {
 
 const char* SolveModeText(SolveMode mode) {
@@ -35,6 +38,17 @@ std::string CornerNote(const PlotState& state) {
             note += '\n';
         }
         note += std::string("Solved from: ") + SolveModeText(state.Solve);
+    }
+    return note;
+}
+
+std::string CornerNote(const PlotState& state, const LocaleFacts& locale) {
+    std::string note = CornerNote(state);
+    if (!HeldOneLeg(state)) {
+        if (!note.empty()) {
+            note += '\n';
+        }
+        note += "Own ship altered " + TimeToText(OwnLegs(state).back().FromTime, locale);
     }
     return note;
 }

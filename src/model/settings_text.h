@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/plot_state.h"
+#include "platform/locale_facts.h"
 
 namespace orvik {
 
@@ -20,5 +21,8 @@ const char* VectorModeText(VectorMode mode);
 // or time differ from the start values, "Solved from: observations (exact)" when the solve
 // mode does. Empty when everything is as at the start, so the usual picture carries no note.
 std::string CornerNote(const PlotState& state);
+// The same, and when the own ship changed course or speed during the plot, the time of her
+// last change, before which the plots are drawn hollow: "Own ship altered 10:06:00".
+std::string CornerNote(const PlotState& state, const LocaleFacts& locale);
 
 }  // namespace orvik

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTableView>
 #include <QUndoStack>
@@ -81,6 +82,20 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(20);
     setStatusBar(StatusBar1);
+    // The bearing and distance under the cursor, empty while it is off the picture.
+    LCursor = new QLabel(StatusBar1);
+    LCursor->setObjectName(QStringLiteral("LCursor"));
+    LCursor->setAccessibleName(QStringLiteral("Cursor bearing and distance"));
+    StatusBar1->addWidget(LCursor);
+    connect(Image1, &RadarView::CursorMoved, this, [this](std::optional<BearingDistance> at) {
+        LCursor->setText(at ? QString::fromStdString(CursorReadoutText(State(), *at, document_->Locale()))
+                            : QString());
+    });
+    // Ctrl+click plots there: the target dialog of the current target, filled and ready to Add.
+    connect(Image1, &RadarView::PlotRequested, this, [this](BearingDistance at) {
+        BTargetClick();
+        target_->FillEntry(ClockTime(), at.BearingDeg, at.DistanceNm);
+    });
 
     links_ = new NetworkLinks(host_, this);
     BuildMenu();

@@ -20,6 +20,7 @@
 
 class QAction;
 class QComboBox;
+class QLabel;
 class QMenu;
 class QModelIndex;
 class QStatusBar;
@@ -147,6 +148,7 @@ private:
     RadarView* Image1 = nullptr;
     TAlarmLine* AlarmLine = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    QLabel* LCursor = nullptr;
     TSidePanel* GEdit = nullptr;
     TargetTableModel* targetModel_ = nullptr;
     QMenu* File1 = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/radar_view.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <utility>
@@ -11,6 +12,36 @@ namespace orvik {
 RadarView::RadarView(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted, in the picture's background where nothing is drawn.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The cursor's bearing and distance are read out wherever it goes over the picture.
+    setMouseTracking(true);
+}
+
+std::optional<BearingDistance> RadarView::At(QPoint pixel) const {
+    if (drawing_.State == nullptr || drawing_.State->RadiusPx <= 0) {
+        return std::nullopt;
+    }
+    const PlotState& state = *drawing_.State;
+    return BearingDistanceAtPixel(state, state.Rotation, ScreenPoint{pixel.x(), pixel.y()});
+}
+
+void RadarView::mouseMoveEvent(QMouseEvent* event) {
+    emit CursorMoved(At(event->position().toPoint()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void RadarView::leaveEvent(QEvent* event) {
+    emit CursorMoved(std::nullopt);
+    QWidget::leaveEvent(event);
+}
+
+void RadarView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
+        if (const std::optional<BearingDistance> at = At(event->position().toPoint())) {
+            emit PlotRequested(*at);
+            return;
+        }
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void RadarView::Show(RadarDrawing drawing) {

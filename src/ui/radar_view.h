@@ -6,8 +6,10 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
+#include "model/orientation.h"
 #include "ui/radar_picture.h"
 
 namespace orvik {
@@ -25,9 +27,21 @@ public:
     // danger flashing), at their plots as the drawing shows them; none shows the picture as
     // drawn.
     void ShowLetters(std::vector<char> letters);
+    // The true bearing and distance from the own ship of a pixel of the widget, as the picture
+    // shown draws them; none before the first redraw.
+    std::optional<BearingDistance> At(QPoint pixel) const;
+
+signals:
+    // The mouse moved over the picture to this point; none when it left the picture.
+    void CursorMoved(std::optional<BearingDistance> at);
+    // Ctrl+click: an observation of the current target at this point.
+    void PlotRequested(BearingDistance at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     RadarDrawing drawing_;

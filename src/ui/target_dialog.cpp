@@ -6,9 +6,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 #include "model/entries.h"
 #include "model/typed_bearing.h"
+#include "platform/number_text.h"
+#include "platform/time_text.h"
 #include "platform/messages.h"
 #include "ui/button_pictures.h"
 #include "ui/controls.h"
@@ -159,6 +162,16 @@ void TFTarget::BDelClick() {
     LData->clearSelection();
     LData->setCurrentRow(-1);
     host_.Document().RemoveObservation(index);
+}
+
+void TFTarget::FillEntry(double time, double bearingDeg, double distanceNm) {
+    ETime->setText(QString::fromStdString(TimeToText(time, host_.Locale())));
+    // Two decimals of a degree and three of a mile: finer than a pixel of the largest picture.
+    // A bearing a hair short of 360 is north, not the 360.00 the box would refuse.
+    EAZ->setText(QString::fromStdString(
+        FormatFloat("0.00", std::round(bearingDeg * 100) >= 36000 ? 0.0 : bearingDeg, host_.Locale())));
+    EDs->setText(QString::fromStdString(FormatFloat("0.000", distanceNm, host_.Locale())));
+    BAdd->setFocus();
 }
 
 void TFTarget::FitFromHereClick() {

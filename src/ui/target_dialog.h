@@ -28,6 +28,9 @@ public:
     // "Fit from here" on the observation list: the current target solved from the selected
     // observation on.
     void FitFromHereClick();
+    // Fills the boxes with an observation taken off the picture, the bearing true, and puts
+    // the focus on Add.
+    void FillEntry(double time, double bearingDeg, double distanceNm);
     void BOKClick();
 
 protected:
