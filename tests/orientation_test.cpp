@@ -5,8 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "display/radar_face.h"
 #include "model/orientation.h"
 #include "model/plot_to_screen.h"
+#include "recording_canvas.h"
 #include "test_support.h"
 
 namespace orvik {
@@ -128,6 +130,67 @@ TEST(OrientationTest, AClickedPixelIsPlottedOnItself) {
             ASSERT_EQ(state.CenterY + offset.Y, y) << x << "," << y;
         }
     }
+}
+
+}  // namespace
+}  // namespace orvik
+
+namespace orvik {
+namespace {
+
+// The face as each orientation draws it, own course 030: north up and head up put the labels
+// where they always stand (head up reads them from the bow), course up turns the ring so that
+// 030 stands at the top; a plot dead ahead stands straight up in course and head up.
+TEST(OrientationFaceTest, TheRingTurnsCourseUpAndReadsFromTheBowHeadUp) {
+    auto labelsOf = [](Orientation orientation) {
+        PlotState state = test::StateAt(405);
+        state.OwnCOG = 30;
+        state.PictureOrientation = orientation;
+        AddPlot(state, TPlot{test::At(10, 0), 30, 5});
+        test::RecordingCanvas canvas;
+        Redraw(state, canvas, LocaleFacts{}, 405, true);
+        // The ring's labels alone, not the target's letter or times.
+        std::vector<test::Text> labels;
+        for (const test::Text& t : canvas.All<test::Text>()) {
+            for (int b = 0; b < 360; b += 10) {
+                if (t.S == BearingLabel(std::to_string(b))) {
+                    labels.push_back(t);
+                }
+            }
+        }
+        EXPECT_EQ(labels.size(), 36u);
+        return std::make_pair(state, labels);
+    };
+    const auto [north, northLabels] = labelsOf(Orientation::NorthUp);
+    const auto [course, courseLabels] = labelsOf(Orientation::CourseUp);
+    const auto [head, headLabels] = labelsOf(Orientation::HeadUp);
+    EXPECT_EQ(north.Rotation, 0);
+    EXPECT_EQ(course.Rotation, 330);
+    EXPECT_EQ(head.Rotation, 330);
+    EXPECT_EQ(headLabels, northLabels);
+    auto labelAt = [](const std::vector<test::Text>& labels, const std::string& text) {
+        for (const test::Text& t : labels) {
+            if (t.S == text) {
+                return t;
+            }
+        }
+        ADD_FAILURE() << "no label " << text;
+        return test::Text{};
+    };
+    // Course up, 030 takes the place of 000 north up, and 120 that of 090.
+    EXPECT_EQ(labelAt(courseLabels, BearingLabel("30")).X, labelAt(northLabels, BearingLabel("0")).X);
+    EXPECT_EQ(labelAt(courseLabels, BearingLabel("30")).Y, labelAt(northLabels, BearingLabel("0")).Y);
+    EXPECT_EQ(labelAt(courseLabels, BearingLabel("120")).X, labelAt(northLabels, BearingLabel("90")).X);
+    EXPECT_EQ(labelAt(courseLabels, BearingLabel("120")).Y, labelAt(northLabels, BearingLabel("90")).Y);
+    // The plot dead ahead: straight up the screen, 5 miles of 6 from the centre.
+    const ScreenPoint ahead = PlotOffset(head, 30, 5);
+    EXPECT_EQ(ahead.X, 0);
+    EXPECT_NEAR(ahead.Y, -5.0 / 6.0 * head.RadiusPx, 1.0);
+    // Under the cursor at that plot, the true bearing and distance again, within a pixel's worth.
+    const BearingDistance at = BearingDistanceAtPixel(
+        head, head.Rotation, ScreenPoint{head.CenterX + ahead.X, head.CenterY + ahead.Y});
+    EXPECT_NEAR(at.BearingDeg, 30, 0.5);
+    EXPECT_NEAR(at.DistanceNm, 5, 6.0 / head.RadiusPx);
 }
 
 }  // namespace

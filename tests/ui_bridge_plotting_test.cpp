@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/entries.h"
+#include "model/plot_to_screen.h"
 #include "platform/time_text.h"
 #include "solved_state.h"
 #include "window_fixture.h"
@@ -152,6 +153,36 @@ TEST_F(BridgePlottingTest, TheCursorIsReadOutAndCtrlClickPlotsWhereItPoints) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(picture, &leave);
     EXPECT_TRUE(readout->text().isEmpty());
+}
+
+// View > Orientation turns the picture: head up, a plot dead ahead stands straight up from
+// the centre and the cursor over it reads its true bearing; north up again, it is as before.
+TEST_F(BridgePlottingTest, HeadUpTurnsThePictureAndTheCursorStillReadsTrue) {
+    SetOwn("30", "12");
+    Main().BTargetClick();
+    AddObservation("10:00", "30", "5");
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    const QImage northUp = Picture();
+    QAction* headUp = ViewAction("HeadUp1");
+    ASSERT_NE(headUp, nullptr);
+    EXPECT_TRUE(ViewAction("NorthUp1")->isChecked());
+    headUp->trigger();
+    EXPECT_TRUE(headUp->isChecked());
+    EXPECT_EQ(State().PictureOrientation, Orientation::HeadUp);
+    EXPECT_EQ(State().Rotation, 330);
+    EXPECT_NE(Picture(), northUp);
+    const ScreenPoint ahead = PlotOffset(State(), 30, 5);
+    EXPECT_EQ(ahead.X, 0);
+    EXPECT_LT(ahead.Y, 0);
+    QTest::mouseMove(InMain().Image1, QPoint(State().CenterX + ahead.X, State().CenterY + ahead.Y));
+    QApplication::processEvents();
+    const QString text = Main().findChild<QLabel*>(QStringLiteral("LCursor"))->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("030."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("R 000.")) || text.contains(QStringLiteral("R 359.")))
+        << text.toStdString();
+    ViewAction("NorthUp1")->trigger();
+    EXPECT_EQ(State().Rotation, 0);
+    EXPECT_EQ(Picture(), northUp);
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ void DrawVectorFrom(const PlotState& state, Canvas& canvas, Color color, double 
     const int startY = state.CenterY + Trunc32(yOffsetPx);
     canvas.MoveTo(startX, startY);
 
-    const double screenAngle = courseDeg - 90 + state.Rotation;
+    const double screenAngle = TurnedScreenAngle(courseDeg - 90, state.Rotation);
     // A vector of two observations taken moments apart can be millions of miles long; beyond
     // any picture its length makes no difference to what is seen.
     const double r = std::clamp(DistanceToPixels(state, lengthNm), -MaxVectorPx, MaxVectorPx);
@@ -198,7 +198,7 @@ void DrawVectorFrom(const PlotState& state, Canvas& canvas, Color color, double 
     const int baseX = startX + baseOffset.X;
     const int baseY = startY + baseOffset.Y;
     // course + Rotation, without the -90, points 90 degrees clockwise from the vector.
-    const double spreadAngle = courseDeg + state.Rotation;
+    const double spreadAngle = TurnedScreenAngle(courseDeg, state.Rotation, 0.0);
     for (int i = 1; i <= 3; ++i) {
         const ScreenPoint spread = PolarOffset(spreadAngle, i);
         canvas.MoveTo(baseX - spread.X, baseY - spread.Y);

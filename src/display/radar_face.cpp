@@ -5,6 +5,7 @@
 #include "display/overlay.h"
 #include "display/trial_overlay.h"
 #include "display/picture_palette.h"
+#include "model/orientation.h"
 #include "model/plot_to_screen.h"
 #include "model/settings_text.h"
 #include "platform/float_error.h"
@@ -21,7 +22,7 @@ constexpr int CornerNoteLeft = 4;
 constexpr int CornerNoteTop = 4;
 constexpr int CornerNoteLineStep = 15;  // pixels from one line of the note to the next
 
-void DrawTick(const PlotState& state, Canvas& canvas, int screenAngleDeg, int halfLength) {
+void DrawTick(const PlotState& state, Canvas& canvas, double screenAngleDeg, int halfLength) {
     const ScreenPoint inner = PolarOffset(screenAngleDeg, state.RadiusPx - halfLength);
     const ScreenPoint outer = PolarOffset(screenAngleDeg, state.RadiusPx + halfLength);
     canvas.MoveTo(state.CenterX + inner.X, state.CenterY + inner.Y);
@@ -30,8 +31,8 @@ void DrawTick(const PlotState& state, Canvas& canvas, int screenAngleDeg, int ha
 
 // The label of bearing 10·i stands at the rim, pushed outwards by 20 pixels across and 15 up
 // or down, its corner 10 pixels left of and 5 above that point, so it clears the ticks.
-void DrawBearingLabel(const PlotState& state, Canvas& canvas, int bearingDeg) {
-    const int theta = bearingDeg - 90 + state.Rotation;
+void DrawBearingLabel(const PlotState& state, Canvas& canvas, int bearingDeg, double ringTurnDeg) {
+    const double theta = TurnedScreenAngle(bearingDeg - 90, ringTurnDeg);
     const int lx = PolarOffset(theta, 20).X - 10;
     const int ly = PolarOffset(theta, 15).Y - 5;
     const ScreenPoint rim = PolarOffset(theta, state.RadiusPx);
@@ -93,6 +94,8 @@ void SetPictureGeometry(PlotState& state, int pictureSide) {
     state.RadiusPx = faceDiameter / 2;
     state.CenterX = state.RadiusPx + FaceMargin;
     state.CenterY = state.RadiusPx + FaceMargin;
+    // The ship's head is taken as her course over the ground.
+    state.Rotation = PictureRotationDeg(state.PictureOrientation, state.OwnCOG, state.OwnCOG);
 }
 
 void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide,
@@ -113,15 +116,18 @@ void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
     canvas.MoveTo(state.CenterX, state.CenterY - CrossArm);
     canvas.LineTo(state.CenterX, state.CenterY + CrossArm);
 
+    // The ring of ticks and labels turns with the true bearings, but in head up it stays and
+    // reads bearings from the bow.
+    const double ringTurn = ShowsRelativeBearings(state.PictureOrientation) ? 0.0 : state.Rotation;
     // The tick angles are screen angles: the first tick drawn (i = 0) is at bearing 090.
     for (int i = 0; i <= 35; ++i) {
-        DrawTick(state, canvas, 10 * i + state.Rotation, LongTickHalf);
+        DrawTick(state, canvas, TurnedScreenAngle(10 * i, ringTurn, 0.0), LongTickHalf);
     }
     for (int i = 0; i <= 35; ++i) {
-        DrawTick(state, canvas, 10 * i + 5 + state.Rotation, ShortTickHalf);
+        DrawTick(state, canvas, TurnedScreenAngle(10 * i + 5, ringTurn, 0.0), ShortTickHalf);
     }
     for (int i = 0; i <= 35; ++i) {
-        DrawBearingLabel(state, canvas, 10 * i);
+        DrawBearingLabel(state, canvas, 10 * i, ringTurn);
     }
     if (ringsShown) {
         DrawRangeRings(state, canvas, faceDiameter);

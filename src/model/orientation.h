@@ -13,8 +13,6 @@
 
 namespace orvik {
 
-enum class Orientation { NorthUp, CourseUp, HeadUp };
-
 // The degrees to add to every true bearing and course before drawing, 0 <= value < 360: 0
 // north up; what brings the own course to the top course up, her head head up. Screen angle
 // of a bearing b: b - 90 + rotation, clockwise from the right (screen y grows downward).

@@ -134,11 +134,17 @@ enum class VectorMode { True, Relative, Both };
 // The colours the picture is drawn in: today's by day, darkened at dusk and at night.
 enum class PaletteKind { Day, Dusk, Night };
 
+// The way the picture is turned: north up, or the own course up with the bearings on its ring
+// true (course up) or from the bow (head up).
+enum class Orientation { NorthUp, CourseUp, HeadUp };
+
 struct PlotState {
     // Display and own ship.
-    int RangeNM = 0;      // display radius, nautical miles: 1, 3, 6, 9, 12, 24 or 48
-    int RingsNM = 0;      // ring interval, nautical miles: 1, 2, 3, 6, 9, 12 or 24
-    int Rotation = 0;     // degrees added to every bearing and course before drawing; stays 0
+    int RangeNM = 0;  // display radius, nautical miles: 1, 3, 6, 9, 12, 24 or 48
+    int RingsNM = 0;  // ring interval, nautical miles: 1, 2, 3, 6, 9, 12 or 24
+    // Degrees added to every true bearing and course before drawing: 0 north up, set with the
+    // picture's geometry from PictureOrientation and the own course (model/orientation.h).
+    double Rotation = 0.0;
     int VectorMin = 0;    // a vector shows the run of this many minutes
     double OwnCOG = 0.0;  // own course over ground, degrees, 0 <= value < 360
     double OwnSOG = 0.0;  // own speed over ground, knots, 0 <= value <= 50
@@ -185,6 +191,8 @@ struct PlotState {
     // The user's choice for the screen, kept between runs by the window, not a value a plot
     // starts from: SetStartValues leaves it alone.
     PaletteKind Palette = PaletteKind::Day;
+    // The way the picture is turned, another choice for the screen: north up at the start.
+    Orientation PictureOrientation = Orientation::NorthUp;
     friend bool operator==(const PlotState&, const PlotState&) = default;
 };
 

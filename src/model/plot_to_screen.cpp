@@ -33,12 +33,24 @@ ScreenPoint PolarOffset(double screenAngleDeg, double lengthPx) {
     return {Floor32(std::cos(theta) * lengthPx), Floor32(std::sin(theta) * lengthPx)};
 }
 
+double TurnedScreenAngle(double angleDeg, double rotationDeg, double from) {
+    if (rotationDeg == 0.0) {
+        return angleDeg;
+    }
+    double turned = std::fmod(angleDeg + rotationDeg - from, 360.0);
+    if (turned < 0.0) {
+        turned += 360.0;
+    }
+    return from + (turned >= 360.0 ? 0.0 : turned);
+}
+
 double DistanceToPixels(const PlotState& state, double distanceNm) {
     return CheckedDiv(state.RadiusPx * distanceNm, state.RangeNM);
 }
 
 ScreenPoint PlotOffset(const PlotState& state, double bearingDeg, double distanceNm) {
-    return PolarOffset(bearingDeg - 90 + state.Rotation, DistanceToPixels(state, distanceNm));
+    return PolarOffset(TurnedScreenAngle(bearingDeg - 90, state.Rotation),
+                       DistanceToPixels(state, distanceNm));
 }
 
 ScreenPoint PlotToScreen(const PlotState& state, double southNm, double eastNm, double bearingDeg,

@@ -27,6 +27,11 @@ constexpr double RadToDeg(double radians) {
 // (floor(cos a * lengthPx), floor(sin a * lengthPx)) for the screen angle a in degrees.
 ScreenPoint PolarOffset(double screenAngleDeg, double lengthPx);
 
+// A screen angle of the picture north up (in from .. from + 360), turned by the picture's
+// rotation and brought back into that range: a turned picture then puts a bearing on the very
+// pixels north up gives the bearing it is turned to, and north up it is the angle itself.
+double TurnedScreenAngle(double angleDeg, double rotationDeg, double from = -90.0);
+
 // Pixels that a distance spans on the display: RadiusPx * distance / RangeNM, product first.
 double DistanceToPixels(const PlotState& state, double distanceNm);
 

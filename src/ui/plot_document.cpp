@@ -292,6 +292,11 @@ void PlotDocument::SetPalette(PaletteKind palette) {
     Notify(ChangeCause::FaceChanged);
 }
 
+void PlotDocument::SetOrientation(Orientation orientation) {
+    state_.PictureOrientation = orientation;
+    Notify(ChangeCause::FaceChanged);
+}
+
 void PlotDocument::SetPlotTimesShown(bool shown) {
     state_.ShowPlotTimes = shown;
     Notify(ChangeCause::PlotChanged);

@@ -80,6 +80,7 @@ public:
     // The trial shown over the picture while its dialog is open; none to take it away.
     void SetTrial(const std::optional<TrialRequest>& trial);
     void SetPalette(PaletteKind palette);
+    void SetOrientation(Orientation orientation);
     void SetPlotTimesShown(bool shown);
     // The side of the picture the plot is solved and drawn on, in pixels.
     void SetPictureSide(int side);

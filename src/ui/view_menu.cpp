@@ -61,6 +61,19 @@ TViewMenu::TViewMenu(PlotHost& host, QWidget* parent) : QMenu(QStringLiteral("Vi
     connect(MarkTimes1, &QAction::toggled, this,
             [this](bool shown) { host_.Document().SetPlotTimesShown(shown); });
 
+    Orientation1 = addMenu(QStringLiteral("&Orientation"));
+    Orientation1->setObjectName(QStringLiteral("Orientation1"));
+    auto* turns = new QActionGroup(this);
+    NorthUp1 = AddChoice(Orientation1, turns, QStringLiteral("&North up"), "NorthUp1");
+    CourseUp1 = AddChoice(Orientation1, turns, QStringLiteral("&Course up"), "CourseUp1");
+    HeadUp1 = AddChoice(Orientation1, turns, QStringLiteral("&Head up"), "HeadUp1");
+    connect(NorthUp1, &QAction::triggered, this,
+            [this] { host_.Document().SetOrientation(Orientation::NorthUp); });
+    connect(CourseUp1, &QAction::triggered, this,
+            [this] { host_.Document().SetOrientation(Orientation::CourseUp); });
+    connect(HeadUp1, &QAction::triggered, this,
+            [this] { host_.Document().SetOrientation(Orientation::HeadUp); });
+
     RelativeBearings1 = addAction(QStringLiteral("Relative &Bearings"));
     RelativeBearings1->setObjectName(QStringLiteral("RelativeBearings1"));
     RelativeBearings1->setCheckable(true);
@@ -81,6 +94,9 @@ void TViewMenu::ShowState(const PlotState& state) {
     }
     SolveMarks1->setChecked(state.Solve == SolveMode::PlottedMarks);
     SolveExact1->setChecked(state.Solve == SolveMode::Observations);
+    NorthUp1->setChecked(state.PictureOrientation == Orientation::NorthUp);
+    CourseUp1->setChecked(state.PictureOrientation == Orientation::CourseUp);
+    HeadUp1->setChecked(state.PictureOrientation == Orientation::HeadUp);
     const QSignalBlocker quiet(MarkTimes1);
     MarkTimes1->setChecked(state.ShowPlotTimes);
 }

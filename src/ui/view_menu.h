@@ -39,6 +39,11 @@ public:
     QAction* MarkTimes1;  // each plot labelled with its time; off at the start
     // Every bearing typed in the target dialog is from the bow; off at the start.
     QAction* RelativeBearings1;
+    // North up (the start), course up, head up.
+    QMenu* Orientation1;
+    QAction* NorthUp1;
+    QAction* CourseUp1;
+    QAction* HeadUp1;
 
 signals:
     void PlotReportRequested();
