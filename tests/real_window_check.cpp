@@ -485,7 +485,13 @@ TEST_F(RealWindowTest, WorkAreaPanelsStandInTheBandAndComeBackInTheNextRun) {
     entry("TargetsPanel")->trigger();
     InMain().View1->PlotReport1->trigger();
     InMain().TrialManoeuvre1->trigger();
-    QTest::qWait(300);
+    // The picture gives the panels room once the window manager has placed them: on a slow
+    // machine that takes a moment more.
+    const auto settled = [](const std::function<bool()>& done) { QTest::qWaitFor(done, 10000); };
+    settled([&] {
+        return test::InBand(Main(), area.TargetsPanel()) &&
+               (test::InBand(Main(), area.ReportPanel()) || test::InBand(Main(), area.TrialPanel()));
+    });
     EXPECT_TRUE(test::InBand(Main(), area.TargetsPanel()));
     EXPECT_TRUE(test::InBand(Main(), area.ReportPanel()) || test::InBand(Main(), area.TrialPanel()));
     EXPECT_FALSE(area.TargetsTable()->horizontalScrollBar()->isVisible());
@@ -496,14 +502,17 @@ TEST_F(RealWindowTest, WorkAreaPanelsStandInTheBandAndComeBackInTheNextRun) {
     QTest::qWait(100);
     EXPECT_FALSE(area.TargetsPanel()->isVisible());
     entry("TargetsPanel")->trigger();
-    QTest::qWait(300);
+    settled([&] { return test::InBand(Main(), area.TargetsPanel()); });
     EXPECT_TRUE(test::InBand(Main(), area.TargetsPanel()));
 
     Main().SaveLayout();
     windows.MainF.reset();
     Open(messages);
     ShowMaximised();
-    QTest::qWait(300);
+    settled([&] {
+        return test::InBand(Main(), Main().WorkArea()->TargetsPanel()) &&
+               test::InBand(Main(), Main().WorkArea()->ReportPanel());
+    });
     EXPECT_TRUE(test::InBand(Main(), Main().WorkArea()->TargetsPanel()));
     EXPECT_TRUE(test::InBand(Main(), Main().WorkArea()->ReportPanel()));
     EXPECT_FALSE(Main().WorkArea()->TrialPanel()->isVisible());
