@@ -182,6 +182,31 @@ TEST(ExerciseVersionTest, TheGyroErrorComesBackAndIsCheckedInTheFile) {
     EXPECT_EQ(ExerciseFault(e), "ownShip.gyroErrorDeg: 10.5 is outside -10 to 10");
 }
 
+TEST(ExerciseVersionTest, TheEblAndVrmComeBackAndAreCheckedInTheFile) {
+    Exercise e;
+    e.Settings.EblDeg = 123.5;
+    e.Settings.VrmNm = 2.25;
+    EXPECT_EQ(ExerciseVersionOf(e), 2);
+    const std::string text = ExerciseText(e);
+    const ExerciseReading reading = ReadExercise(text);
+    ASSERT_TRUE(reading.Value) << reading.Message;
+    EXPECT_EQ(*reading.Value, e);
+    PlotState state = test::StateAt(405);
+    ASSERT_TRUE(ApplyExercise(e, state));
+    EXPECT_EQ(state.EblDeg, 123.5);
+    EXPECT_EQ(state.VrmNm, 2.25);
+    EXPECT_EQ(ExerciseFromState(state), e);
+    auto edited = [&](const std::string& from, const std::string& to) {
+        std::string changed = text;
+        changed.replace(changed.find(from), from.size(), to);
+        return ReadExercise(changed);
+    };
+    EXPECT_EQ(edited("\"version\": 2", "\"version\": 1").Message,
+              "display.eblDeg: not a field of this format");
+    EXPECT_EQ(edited("123.5", "360.0").Message, "display.eblDeg: 360 is outside 0 to under 360");
+    EXPECT_EQ(edited("2.25", "49.0").Message, "display.vrmNm: 49 is outside 0 to 48");
+}
+
 struct RefusedCase {
     std::string name;
     std::string text;

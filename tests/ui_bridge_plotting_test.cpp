@@ -185,5 +185,33 @@ TEST_F(BridgePlottingTest, HeadUpTurnsThePictureAndTheCursorStillReadsTrue) {
     EXPECT_EQ(Picture(), northUp);
 }
 
+// Shift+click puts the EBL and VRM through the point; the keys of View > EBL / VRM turn and
+// widen them, each an undo step, and they are drawn on the picture.
+TEST_F(BridgePlottingTest, ShiftClickPlacesTheEblAndVrmAndTheKeysMoveThem) {
+    SetOwn("30", "12");
+    const QImage without = Picture();
+    const QPoint pixel(State().CenterX + 40, State().CenterY);  // due east of the own ship
+    QTest::mouseClick(InMain().Image1, Qt::LeftButton, Qt::ShiftModifier, pixel);
+    ASSERT_TRUE(State().EblDeg.has_value());
+    ASSERT_TRUE(State().VrmNm.has_value());
+    EXPECT_NEAR(*State().EblDeg, 90, 1.0);
+    EXPECT_NEAR(*State().VrmNm, 40.5 * State().RangeNM / State().RadiusPx, 0.01);
+    EXPECT_NE(Picture(), without);
+    const double ebl = *State().EblDeg;
+    const double vrm = *State().VrmNm;
+    Main().activateWindow();
+    QTest::keyClick(&Main(), Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(&Main(), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_NEAR(*State().EblDeg, ebl + 1, 1e-9);
+    EXPECT_NEAR(*State().VrmNm, vrm + 0.1, 1e-9);
+    Main().Document().UndoStack().undo();
+    Main().Document().UndoStack().undo();
+    EXPECT_EQ(*State().EblDeg, ebl);
+    EXPECT_EQ(*State().VrmNm, vrm);
+    ViewAction("EblVrmOff1")->trigger();
+    EXPECT_FALSE(State().EblDeg.has_value());
+    EXPECT_EQ(Picture(), without);
+}
+
 }  // namespace
 }  // namespace orvik

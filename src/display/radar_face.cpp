@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/ebl_vrm_overlay.h"
 #include "display/overlay.h"
 #include "display/trial_overlay.h"
 #include "display/picture_palette.h"
@@ -136,6 +137,7 @@ void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
     if (const std::optional<TrialResult> trial = TrialOfState(state)) {
         DrawTrial(state, canvas, *trial);
     }
+    DrawEblVrm(state, canvas, locale, pictureSide);
     DrawCornerNote(canvas, CornerNote(state, locale), palette.Background);
 }
 

@@ -142,6 +142,16 @@ std::string SettingsFault(const ExerciseSettings& s) {
     if (fault = GyroErrorFault(s.GyroErrorDeg); !fault.empty()) {
         return "ownShip.gyroErrorDeg: " + fault;
     }
+    if (s.EblDeg) {
+        if (fault = CourseFault(*s.EblDeg); !fault.empty()) {
+            return "display.eblDeg: " + fault;
+        }
+    }
+    if (s.VrmNm) {
+        if (fault = DistanceFault(*s.VrmNm); !fault.empty()) {
+            return "display.vrmNm: " + fault;
+        }
+    }
     fault = First(
         {{"limits.cpaNm", CpaLimitFault(s.CpaLimitNm)}, {"limits.tcpaMin", TcpaLimitFault(s.TcpaLimitMin)}});
     if (!fault.empty()) {
@@ -195,7 +205,8 @@ std::string TargetFault(const Exercise& exercise, std::size_t index) {
 }  // namespace
 
 int ExerciseVersionOf(const Exercise& exercise) {
-    if (!exercise.Settings.OwnTrack.empty() || exercise.Settings.GyroErrorDeg != 0.0) {
+    if (!exercise.Settings.OwnTrack.empty() || exercise.Settings.GyroErrorDeg != 0.0 ||
+        exercise.Settings.EblDeg || exercise.Settings.VrmNm) {
         return 2;
     }
     for (const ExerciseTarget& target : exercise.Targets) {

@@ -5,6 +5,7 @@
 // to and from the plot state is in exercise_state.h.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct ExerciseSettings {
     std::vector<OwnLeg> OwnTrack{};
     // The gyro error the bearings were being typed with, degrees, easterly positive; version 2.
     double GyroErrorDeg = 0.0;
+    // The electronic bearing line and variable range marker when on; version 2.
+    std::optional<double> EblDeg;
+    std::optional<double> VrmNm;
     friend bool operator==(const ExerciseSettings&, const ExerciseSettings&) = default;
 };
 

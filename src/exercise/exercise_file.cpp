@@ -376,6 +376,19 @@ public:
         out = number;
     }
 
+    // As Number, for a field that is absent when off: it is set only when the file has it.
+    void OptionalNumber(const Json* object, const std::string& path, std::string_view key,
+                        std::optional<double>& out, std::string (*check)(double)) {
+        if (object == nullptr || !object->contains(std::string(key))) {
+            return;
+        }
+        double number = 0.0;
+        Number(object, path, key, Need::Optional, number, check);
+        if (Ok()) {
+            out = number;
+        }
+    }
+
     // As Number, for a field whose check admits only whole numbers of int size.
     void WholeNumber(const Json* object, const std::string& path, std::string_view key, Need need, int& out,
                      std::string (*check)(double)) {
@@ -500,10 +513,17 @@ public:
         }
 
         const Json* display =
-            Object(root, "", "display", Need::Optional, {"rangeNm", "ringsNm", "ringsShown"});
+            SecondVersion()
+                ? Object(root, "", "display", Need::Optional,
+                         {"rangeNm", "ringsNm", "ringsShown", "eblDeg", "vrmNm"})
+                : Object(root, "", "display", Need::Optional, {"rangeNm", "ringsNm", "ringsShown"});
         WholeNumber(display, "display", "rangeNm", Need::Optional, s.RangeNm, RangeFault);
         WholeNumber(display, "display", "ringsNm", Need::Optional, s.RingsNm, RingsFault);
         Boolean(display, "display", "ringsShown", Need::Optional, s.RingsShown);
+        if (SecondVersion()) {
+            OptionalNumber(display, "display", "eblDeg", s.EblDeg, CourseFault);
+            OptionalNumber(display, "display", "vrmNm", s.VrmNm, DistanceFault);
+        }
 
         const Json* vectors = Object(root, "", "vectors", Need::Optional, {"minutes", "mode"});
         WholeNumber(vectors, "vectors", "minutes", Need::Optional, s.VectorMin, VectorMinFault);
@@ -803,6 +823,12 @@ std::string ExerciseText(const Exercise& exercise) {
     root["display"]["rangeNm"] = s.RangeNm;
     root["display"]["ringsNm"] = s.RingsNm;
     root["display"]["ringsShown"] = s.RingsShown;
+    if (s.EblDeg) {
+        root["display"]["eblDeg"] = ExactNumber(*s.EblDeg);
+    }
+    if (s.VrmNm) {
+        root["display"]["vrmNm"] = ExactNumber(*s.VrmNm);
+    }
     root["vectors"]["minutes"] = s.VectorMin;
     root["vectors"]["mode"] = VectorModeName(s.Vectors);
     root["limits"]["cpaNm"] = ExactNumber(s.CpaLimitNm);

@@ -26,6 +26,8 @@ Exercise ExerciseFromState(const PlotState& state) {
         s.OwnTrack = OwnLegs(state);
     }
     s.GyroErrorDeg = state.GyroErrorDeg;
+    s.EblDeg = state.EblDeg;
+    s.VrmNm = state.VrmNm;
 
     exercise.Targets.clear();
     for (const Target& target : state.Targets) {
@@ -79,6 +81,8 @@ bool ApplyExercise(const Exercise& exercise, PlotState& state) {
     state.OwnSOG = s.OwnSpeedKn;
     state.OwnTrack = s.OwnTrack;
     state.GyroErrorDeg = s.GyroErrorDeg;
+    state.EblDeg = s.EblDeg;
+    state.VrmNm = s.VrmNm;
     state.RangeNM = s.RangeNm;
     state.RingsNM = s.RingsNm;
     state.RingsShown = s.RingsShown;

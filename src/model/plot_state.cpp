@@ -17,6 +17,8 @@ void SetStartValues(PlotState& state) {
     state.OwnSOG = 15.0;
     state.OwnTrack.clear();
     state.GyroErrorDeg = 0.0;
+    state.EblDeg.reset();
+    state.VrmNm.reset();
     state.ShowPlotTimes = false;
     state.RingsShown = true;
     state.OwnVectorColor = Navy;

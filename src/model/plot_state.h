@@ -155,6 +155,10 @@ struct PlotState {
     // The gyro compass's error, degrees, easterly positive: added to every true bearing typed
     // from when it was set (model/typed_bearing.h). The bearings held are true already.
     double GyroErrorDeg = 0.0;
+    // The electronic bearing line (true bearing) and the variable range marker (nautical
+    // miles) when they are on (model/ebl_vrm.h).
+    std::optional<double> EblDeg;
+    std::optional<double> VrmNm;
     bool ShowPlotTimes = false;
     bool RingsShown = true;  // the range rings are drawn
 

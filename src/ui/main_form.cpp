@@ -91,6 +91,8 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
         LCursor->setText(at ? QString::fromStdString(CursorReadoutText(State(), *at, document_->Locale()))
                             : QString());
     });
+    connect(Image1, &RadarView::EblVrmRequested, this,
+            [this](BearingDistance at) { document_->PlaceEblVrm(at.BearingDeg, at.DistanceNm); });
     // Ctrl+click plots there: the target dialog of the current target, filled and ready to Add.
     connect(Image1, &RadarView::PlotRequested, this, [this](BearingDistance at) {
         BTargetClick();

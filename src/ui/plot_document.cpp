@@ -7,6 +7,7 @@
 #include "display/radar_face.h"
 #include "exercise/exercise_state.h"
 #include "model/change_names.h"
+#include "model/ebl_vrm.h"
 #include "model/own_track.h"
 #include "solution/relative_motion.h"
 
@@ -28,6 +29,8 @@ void TakeChangedFields(PlotState& into, const PlotState& from, const PlotState& 
     take(&PlotState::OwnSOG);
     take(&PlotState::OwnTrack);
     take(&PlotState::GyroErrorDeg);
+    take(&PlotState::EblDeg);
+    take(&PlotState::VrmNm);
     take(&PlotState::RangeNM);
     take(&PlotState::RingsNM);
     take(&PlotState::RingsShown);
@@ -173,6 +176,34 @@ void PlotDocument::SetOwnShip(double courseDeg, double speedKn) {
              s.OwnSOG = speedKn;
              return true;
          });
+}
+
+void PlotDocument::PlaceEblVrm(double bearingDeg, double distanceNm) {
+    Push("Place EBL and VRM", ChangeCause::PlotChanged, [&](PlotState& s, std::string&, std::string&) {
+        orvik::PlaceEblVrm(s, bearingDeg, distanceNm);
+        return true;
+    });
+}
+
+void PlotDocument::TurnEbl(double deltaDeg) {
+    Push("Turn EBL", ChangeCause::PlotChanged, [&](PlotState& s, std::string&, std::string&) {
+        orvik::TurnEbl(s, deltaDeg);
+        return true;
+    });
+}
+
+void PlotDocument::WidenVrm(double deltaNm) {
+    Push("Move VRM", ChangeCause::PlotChanged, [&](PlotState& s, std::string&, std::string&) {
+        orvik::WidenVrm(s, deltaNm);
+        return true;
+    });
+}
+
+void PlotDocument::ClearEblVrm() {
+    Push("EBL and VRM off", ChangeCause::PlotChanged, [&](PlotState& s, std::string&, std::string&) {
+        orvik::ClearEblVrm(s);
+        return true;
+    });
 }
 
 bool PlotDocument::SetFitFrom(int index) {

@@ -57,6 +57,11 @@ public:
     // The current target is solved from its observation `index` on (0: from every one); false
     // for an index outside its table or the one in use.
     bool SetFitFrom(int index);
+    // The electronic bearing line and variable range marker (model/ebl_vrm.h).
+    void PlaceEblVrm(double bearingDeg, double distanceNm);
+    void TurnEbl(double deltaDeg);
+    void WidenVrm(double deltaNm);
+    void ClearEblVrm();
     // The own-ship dialog's OK: a course and speed that differ from those in force become a
     // change from `fromTime` (a new leg of her track) when given, and correct the course and
     // speed held throughout when not; the gyro error is set for bearings typed from now on.

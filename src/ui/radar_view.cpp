@@ -35,9 +35,14 @@ void RadarView::leaveEvent(QEvent* event) {
 }
 
 void RadarView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
+    if (event->button() == Qt::LeftButton &&
+        (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
         if (const std::optional<BearingDistance> at = At(event->position().toPoint())) {
-            emit PlotRequested(*at);
+            if (event->modifiers() & Qt::ControlModifier) {
+                emit PlotRequested(*at);
+            } else {
+                emit EblVrmRequested(*at);
+            }
             return;
         }
     }

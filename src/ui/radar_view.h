@@ -36,6 +36,8 @@ signals:
     void CursorMoved(std::optional<BearingDistance> at);
     // Ctrl+click: an observation of the current target at this point.
     void PlotRequested(BearingDistance at);
+    // Shift+click: the EBL and VRM through this point.
+    void EblVrmRequested(BearingDistance at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QSignalBlocker>
 
+#include "model/ebl_vrm.h"
 #include "ui/plot_host.h"
 
 namespace orvik {
@@ -73,6 +74,25 @@ TViewMenu::TViewMenu(PlotHost& host, QWidget* parent) : QMenu(QStringLiteral("Vi
             [this] { host_.Document().SetOrientation(Orientation::CourseUp); });
     connect(HeadUp1, &QAction::triggered, this,
             [this] { host_.Document().SetOrientation(Orientation::HeadUp); });
+
+    EblVrm1 = addMenu(QStringLiteral("&EBL / VRM"));
+    EblVrm1->setObjectName(QStringLiteral("EblVrm1"));
+    const auto step = [this](const QString& text, const char* name, QKeySequence keys, auto act) {
+        QAction* action = EblVrm1->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, act);
+    };
+    step(QStringLiteral("EBL &Clockwise"), "EblClockwise1", QKeySequence(Qt::ALT | Qt::Key_Right),
+         [this] { host_.Document().TurnEbl(EblStepDeg); });
+    step(QStringLiteral("EBL &Anticlockwise"), "EblAnticlockwise1", QKeySequence(Qt::ALT | Qt::Key_Left),
+         [this] { host_.Document().TurnEbl(-EblStepDeg); });
+    step(QStringLiteral("VRM &Out"), "VrmOut1", QKeySequence(Qt::ALT | Qt::Key_Up),
+         [this] { host_.Document().WidenVrm(VrmStepNm); });
+    step(QStringLiteral("VRM &In"), "VrmIn1", QKeySequence(Qt::ALT | Qt::Key_Down),
+         [this] { host_.Document().WidenVrm(-VrmStepNm); });
+    step(QStringLiteral("EBL and VRM O&ff"), "EblVrmOff1", QKeySequence(),
+         [this] { host_.Document().ClearEblVrm(); });
 
     RelativeBearings1 = addAction(QStringLiteral("Relative &Bearings"));
     RelativeBearings1->setObjectName(QStringLiteral("RelativeBearings1"));

@@ -44,6 +44,9 @@ public:
     QAction* NorthUp1;
     QAction* CourseUp1;
     QAction* HeadUp1;
+    // The electronic bearing line and variable range marker from the keyboard; Shift+click on
+    // the picture places both through the point.
+    QMenu* EblVrm1;
 
 signals:
     void PlotReportRequested();
