@@ -10,6 +10,9 @@
 #include "exercise/exercise_state.h"
 #include "exercise_printing.h"
 #include "model/own_track.h"
+#include "solution/target_manoeuvre.h"
+#include "solution/plot_figures.h"
+#include "solution/relative_motion.h"
 #include "test_support.h"
 
 namespace orvik {
@@ -205,6 +208,27 @@ TEST(ExerciseVersionTest, TheEblAndVrmComeBackAndAreCheckedInTheFile) {
               "display.eblDeg: not a field of this format");
     EXPECT_EQ(edited("123.5", "360.0").Message, "display.eblDeg: 360 is outside 0 to under 360");
     EXPECT_EQ(edited("2.25", "49.0").Message, "display.vrmNm: 49 is outside 0 to 48");
+}
+
+// The README's example of plotting on a bridge: the own ship altered at 10:06, A held its
+// course and B altered after 10:06. Solved from the file as it stands.
+TEST(ExerciseVersionTest, TheBridgeExampleShowsBAlteringAndANot) {
+    std::ifstream in(ORVIK_BRIDGE_FILE, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const ExerciseReading reading = ReadExercise(text.str());
+    ASSERT_TRUE(reading.Value) << reading.Message;
+    PlotState state = test::StateAt(405);
+    ASSERT_TRUE(ApplyExercise(*reading.Value, state));
+    EXPECT_EQ(OwnLegs(state).size(), 2u);
+    SolveAllTargets(state, LocaleFacts{});
+    EXPECT_EQ(CheckTargetManoeuvre(state, state.Targets[0]).Verdict, ManoeuvreVerdict::NoAlterationSeen);
+    EXPECT_EQ(CheckTargetManoeuvre(state, state.Targets[1]).Verdict, ManoeuvreVerdict::Altering);
+    // A's true motion over the ground, from plots taken on both of the own ship's legs.
+    const PlotFigures a = FiguresOf(state, state.Targets[0], test::At(10, 12), LocaleFacts{});
+    ASSERT_TRUE(a.TrueCourse.Value && a.TrueSpeed.Value);
+    EXPECT_NEAR(*a.TrueCourse.Value, 90, 0.5);
+    EXPECT_NEAR(*a.TrueSpeed.Value, 12, 0.2);
 }
 
 struct RefusedCase {

@@ -1,6 +1,7 @@
 // Plotting as on a bridge, through the real windows: bearings typed from the bow, a target
 // solved from a chosen observation on, and a target seen altering marked in the table.
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QUndoStack>
@@ -10,6 +11,8 @@
 #include "model/plot_to_screen.h"
 #include "platform/time_text.h"
 #include "solved_state.h"
+#include "ui/target_table.h"
+#include "ui/work_area.h"
 #include "window_fixture.h"
 
 namespace orvik {
@@ -76,10 +79,20 @@ TEST_F(BridgePlottingTest, AnAlteringTargetIsMarkedAndCanBeFittedFromItsTurn) {
     }
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     ASSERT_EQ(State().Current().PlotCount, 6);
-    const QModelIndex letter = Table()->model()->index(0, 0);
-    EXPECT_EQ(letter.data().toString(), "A altering");
+    // The letter on amber, the word in the Manoeuvre column of the Targets panel, read out.
+    const QModelIndex letter = Table()->model()->index(0, TargetTableModel::LetterColumn);
+    const QModelIndex manoeuvre = Table()->model()->index(0, TargetTableModel::ManoeuvreColumn);
+    EXPECT_EQ(letter.data().toString(), "A");
     EXPECT_EQ(letter.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 191, 0));
     EXPECT_TRUE(letter.data(Qt::AccessibleTextRole).toString().endsWith(", altering"));
+    EXPECT_EQ(manoeuvre.data().toString(), "altering");
+    EXPECT_EQ(manoeuvre.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 191, 0));
+    EXPECT_EQ(manoeuvre.data(Qt::AccessibleTextRole).toString(), "Manoeuvre: altering");
+    EXPECT_EQ(Table()->model()->headerData(TargetTableModel::ManoeuvreColumn, Qt::Horizontal).toString(),
+              "Manoeuvre");
+    // Hidden in the side panel's narrow table, shown in the Targets panel's.
+    EXPECT_TRUE(Table()->horizontalHeader()->isSectionHidden(TargetTableModel::ManoeuvreColumn));
+    EXPECT_FALSE(Main().WorkArea()->TargetsTable()->isColumnHidden(TargetTableModel::ManoeuvreColumn));
 
     Main().BTargetClick();
     InTarget().LData->setCurrentRow(3);
@@ -88,12 +101,12 @@ TEST_F(BridgePlottingTest, AnAlteringTargetIsMarkedAndCanBeFittedFromItsTurn) {
     EXPECT_EQ(fitFromHere->text(), "Fit from here");
     fitFromHere->trigger();
     EXPECT_EQ(State().Current().FitFrom, 3);
-    EXPECT_EQ(Table()->model()->index(0, 0).data().toString(), "A");
+    EXPECT_EQ(Table()->model()->index(0, TargetTableModel::ManoeuvreColumn).data().toString(), "");
     // The true course now is the new one: 120 degrees at 12 knots.
     EXPECT_EQ(InMain().ETTCourse->text(), QStringLiteral("120.0\u00B0"));
     Main().Document().UndoStack().undo();
     EXPECT_EQ(State().Current().FitFrom, 0);
-    EXPECT_EQ(Table()->model()->index(0, 0).data().toString(), "A altering");
+    EXPECT_EQ(Table()->model()->index(0, TargetTableModel::ManoeuvreColumn).data().toString(), "altering");
 }
 
 // Over the picture the status bar reads out the bearing and distance under the cursor, and

@@ -127,6 +127,12 @@ QString TargetTableModel::FigureText(int row, int column) const {
             return QString::fromStdString(f.TargetAspect.Text);
         case SinceLastColumn:
             return QString::fromStdString(f.SinceLast.Text);
+        case ManoeuvreColumn: {
+            const Target& target = state_.Targets[static_cast<std::size_t>(row)];
+            const ManoeuvreVerdict verdict = CheckTargetManoeuvre(state_, target).Verdict;
+            return verdict == ManoeuvreVerdict::Altering ? QString::fromStdString(ManoeuvreText(verdict))
+                                                         : QString();
+        }
         default:
             return {};
     }
@@ -153,10 +159,7 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             switch (index.column()) {
                 case LetterColumn:
-                    return altering() ? QStringLiteral("%1 %2").arg(
-                                            QChar::fromLatin1(target.Letter),
-                                            QString::fromStdString(ManoeuvreText(ManoeuvreVerdict::Altering)))
-                                      : QString(QChar::fromLatin1(target.Letter));
+                    return QString(QChar::fromLatin1(target.Letter));
                 case CpaColumn:
                     return QString::fromStdString(boxes.ECPA);
                 case TcpaColumn:
@@ -192,7 +195,8 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case Qt::BackgroundRole:
-            if (index.column() == LetterColumn && !dangerous && altering()) {
+            if ((index.column() == LetterColumn || index.column() == ManoeuvreColumn) && !dangerous &&
+                altering()) {
                 return QBrush(AlteringGround(state_.Palette));
             }
             if (closing) {
@@ -252,6 +256,12 @@ QVariant TargetTableModel::headerData(int section, Qt::Orientation orientation, 
     if (const OptionalColumn* optional = OptionalColumnOf(section)) {
         return QString::fromLatin1(role == Qt::DisplayRole ? optional->Header : optional->Tip);
     }
+    if (section == ManoeuvreColumn) {
+        return role == Qt::DisplayRole
+                   ? QStringLiteral("Manoeuvre")
+                   : QStringLiteral(
+                         "Altering: the last two observations lie off the track of the earlier ones");
+    }
     if (role == Qt::ToolTipRole) {
         return {};
     }
@@ -277,6 +287,9 @@ TargetColumnMenu::TargetColumnMenu(QTableView* table) : QMenu(table), table_(tab
     for (const OptionalColumn& c : OptionalColumns) {
         header->setSectionHidden(c.Column, true);
     }
+    // The side panel's table marks an altering target by its letter's amber; the word stands
+    // in the Targets panel, which has the room.
+    header->setSectionHidden(TargetTableModel::ManoeuvreColumn, true);
     const auto addChoice = [this](const QString& text, const char* name, std::vector<int> columns) {
         QAction* action = addAction(text);
         action->setObjectName(QString::fromLatin1(name));

@@ -35,6 +35,7 @@ public:
         BctColumn,
         AspectColumn,
         SinceLastColumn,
+        ManoeuvreColumn,  // "altering" when the target is seen altering
         // Shown only while a trial manoeuvre is.
         TrialColumn,
         ColumnCount
