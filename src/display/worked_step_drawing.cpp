@@ -1,0 +1,127 @@
+#include "display/worked_step_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "display/overlay.h"
+#include "display/picture_palette.h"
+#include "display/target_colors.h"
+#include "model/plot_to_screen.h"
+
+namespace orvik {
+
+namespace {
+
+// A point of the sheet, east and north of the own ship, as a pixel: screen y grows downward,
+// so north is taken as minus south.
+ScreenPoint Pixel(const PlotState& state, PlaneVector atNm) {
+    return PlotToScreen(state, -atNm.North, atNm.East, 0.0, 0.0);
+}
+
+Color LineColor(const PlotState& state, StepLineKind kind) {
+    const TargetColors colors = CurrentColors(state);
+    switch (kind) {
+        case StepLineKind::RelativeMotion:
+        case StepLineKind::CpaLine:
+            return colors.RelLine;
+        case StepLineKind::RelativeVector:
+            return colors.RelVector;
+        case StepLineKind::OwnVector:
+            return colors.OwnVector;
+        case StepLineKind::TrueVector:
+            return colors.TrueVector;
+        case StepLineKind::Heading:
+        case StepLineKind::Construction:
+            break;
+    }
+    return PaletteOf(state.Palette).Lines;
+}
+
+void DrawArrowHead(Canvas& canvas, ScreenPoint from, ScreenPoint to) {
+    const double dx = to.X - from.X;
+    const double dy = to.Y - from.Y;
+    const double length = std::hypot(dx, dy);
+    if (length < 1.0) {
+        return;
+    }
+    // Two barbs of ArrowLength pixels, 20 degrees either side of the line, back from the tip.
+    const double back = std::atan2(-dy, -dx);
+    for (const double side : {-1.0, 1.0}) {
+        const double angle = back + side * 20.0 * std::numbers::pi / 180.0;
+        canvas.MoveTo(to.X, to.Y);
+        canvas.LineTo(to.X + static_cast<int>(std::lround(ArrowLength * std::cos(angle))),
+                      to.Y + static_cast<int>(std::lround(ArrowLength * std::sin(angle))));
+    }
+}
+
+void DrawStep(const PlotState& state, Canvas& canvas, const WorkedStep& step) {
+    const Color lines = PaletteOf(state.Palette).Lines;
+    for (const StepLine& line : step.Lines) {
+        const ScreenPoint from = Pixel(state, line.FromNm);
+        const ScreenPoint to = Pixel(state, line.ToNm);
+        canvas.SetPenColor(LineColor(state, line.Kind));
+        canvas.SetPenStyle(line.Kind == StepLineKind::Construction ? PenStyle::Dash : PenStyle::Solid);
+        canvas.MoveTo(from.X, from.Y);
+        canvas.LineTo(to.X, to.Y);
+        canvas.SetPenStyle(PenStyle::Solid);
+        if (line.Arrow) {
+            DrawArrowHead(canvas, from, to);
+        }
+        if (!line.Label.empty()) {
+            canvas.TextOut((from.X + to.X) / 2 + StepLabelGap, (from.Y + to.Y) / 2 + StepLabelGap,
+                           line.Label);
+        }
+    }
+    canvas.SetPenColor(lines);
+    for (const StepCircle& circle : step.Circles) {
+        const ScreenPoint first =
+            Pixel(state, {circle.CentreNm.East, circle.CentreNm.North + circle.RadiusNm});
+        canvas.SetPenStyle(PenStyle::Dash);
+        canvas.MoveTo(first.X, first.Y);
+        for (int i = 1; i <= StepCircleSegments; ++i) {
+            const double angle = 2.0 * std::numbers::pi * i / StepCircleSegments;
+            const ScreenPoint at = Pixel(state, {circle.CentreNm.East + circle.RadiusNm * std::sin(angle),
+                                                 circle.CentreNm.North + circle.RadiusNm * std::cos(angle)});
+            canvas.LineTo(at.X, at.Y);
+        }
+        canvas.SetPenStyle(PenStyle::Solid);
+        if (!circle.Label.empty()) {
+            canvas.TextOut(first.X + StepLabelGap, first.Y - StepLabelGap - 12, circle.Label);
+        }
+    }
+    for (const StepPoint& point : step.Points) {
+        const ScreenPoint at = Pixel(state, point.AtNm);
+        canvas.SetBrushStyle(BrushStyle::Clear);
+        canvas.Ellipse(at.X - StepPointRadius, at.Y - StepPointRadius, at.X + StepPointRadius + 1,
+                       at.Y + StepPointRadius + 1);
+        if (!point.Label.empty()) {
+            canvas.TextOut(at.X + StepLabelGap, at.Y + StepLabelGap, point.Label);
+        }
+    }
+}
+
+}  // namespace
+
+void DrawWorkedSteps(const PlotState& state, Canvas& canvas, const std::vector<WorkedStep>& steps, int count,
+                     int pictureSide) {
+    const int shown = std::clamp(count, 0, static_cast<int>(steps.size()));
+    if (shown == 0) {
+        return;
+    }
+    const PicturePalette& palette = PaletteOf(state.Palette);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetTextColor(palette.Text);
+    for (int i = 0; i < shown; ++i) {
+        DrawStep(state, canvas, steps[static_cast<std::size_t>(i)]);
+    }
+    // The explanation of the step just shown, on the ground below the face.
+    const WorkedStep& last = steps[static_cast<std::size_t>(shown) - 1];
+    canvas.SetBrushColor(palette.Background);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.TextOut(4, pictureSide - 18,
+                   std::to_string(shown) + "/" + std::to_string(steps.size()) + " " + last.Explanation);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+}
+
+}  // namespace orvik
