@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
 #include <memory>
@@ -269,8 +271,20 @@ TEST_F(PracticeTest, AWholePracticeRound) {
         EXPECT_EQ(row.Figure, FigureQuestion(Problem().Asked[i]));
         EXPECT_EQ(row.Right, i != 0);
     }
+    // Checked again with the answers in view, the marks follow but the results keep the first
+    // check; the name is not asked again.
+    TypeAnswers(0);
+    QTest::mouseClick(InPanel<QPushButton>("BCheck"), Qt::LeftButton);
+    EXPECT_TRUE(Panel().Graded()[0].Right);
     Main().findChild<QAction*>(QStringLiteral("ExportResults1"))->trigger();
     EXPECT_EQ(namesAsked, 1);
+    QFile again(nextFile);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    const QByteArray second = again.readAll();
+    const ResultsReading reread = ReadResultsCsv(std::string_view(second.constData(), second.size()));
+    ASSERT_TRUE(reread.Rows.has_value()) << reread.Message;
+    ASSERT_EQ(reread.Rows->size(), Problem().Asked.size());
+    EXPECT_FALSE(reread.Rows->front().Right);
     EXPECT_TRUE(messages.Shown.empty());
 }
 
@@ -290,9 +304,12 @@ TEST_F(PracticeTest, AProblemOpensByItsCodeAndABadCodeIsToldWhy) {
     EXPECT_TRUE(Main().windowTitle().startsWith(QStringLiteral("P-4-2-7731")))
         << Main().windowTitle().toStdString();
     ExpectSolutionHidden();
+    EXPECT_FALSE(Main().WorkArea()->AnswersPanel()->isHidden());
+    EXPECT_FALSE(Main().WorkArea()->AnswersPanel()->features() & QDockWidget::DockWidgetClosable);
 
     // A new plot ends the problem: the program as it always was.
     Main().Files()->NewExercise();
+    EXPECT_TRUE(Main().WorkArea()->AnswersPanel()->isHidden());
     EXPECT_FALSE(Main().Document().Problem().has_value());
     EXPECT_FALSE(State().SolutionHidden);
     EXPECT_EQ(Main().windowTitle(), QStringLiteral("Orvik"));
@@ -406,6 +423,61 @@ TEST_F(GermanPracticeTest, AProblemSetOpensUnderAnotherLanguageWithItsAnswersHid
     EXPECT_FALSE(reading.Value->Problems[0].AnswersHidden);
     EXPECT_TRUE(reading.Value->Problems[1].AnswersHidden);
     EXPECT_TRUE(reading.Value->Problems[2].AnswersHidden);
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+// The text of a PDF file as pdftotext reads it; empty when the tool fails.
+QString PdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(GermanPracticeTest, TheAnswerKeyHoldsEveryExactAnswerAndTheProblemSheetNone) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    const std::optional<ProblemSet> made =
+        ProblemSetFromCodes({"P-1-2-11", "P-3-1-9"}, "Watch one", ArpaTolerances()).Value;
+    ASSERT_TRUE(made.has_value());
+    nextFile = folder.filePath(QStringLiteral("class.orvikset"));
+    {
+        QFile file(nextFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::string text = ProblemSetText(*made);
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    ASSERT_TRUE(Practice().OpenSet());
+    nextFile = folder.filePath(QStringLiteral("key.pdf"));
+    Main().findChild<QAction*>(QStringLiteral("ExportAnswerKey1"))->trigger();
+    const QString key = PdfText(nextFile);
+    EXPECT_TRUE(key.contains(QStringLiteral("Answer key: Watch one"))) << key.toStdString();
+    EXPECT_TRUE(key.contains(QStringLiteral("Tolerances ARPA"))) << key.toStdString();
+    EXPECT_TRUE(key.contains(QStringLiteral("1. P-1-2-11"))) << key.toStdString();
+    EXPECT_TRUE(key.contains(QStringLiteral("2. P-3-1-9"))) << key.toStdString();
+    for (const ProblemSetEntry& entry : made->Problems) {
+        for (const AskedFigure& figure : entry.Problem.Asked) {
+            // The figure as the German number format writes it, worked out here: to a tenth,
+            // miles to a hundredth.
+            const int decimals = MeasureOf(figure.Kind) == FigureMeasure::Distance ? 2 : 1;
+            const QString exact =
+                QLocale(QLocale::German, QLocale::Germany).toString(figure.Exact, 'f', decimals);
+            EXPECT_TRUE(key.contains(exact)) << exact.toStdString() << "\n" << key.toStdString();
+        }
+    }
+
+    // The plotting sheet of the problem still hidden is a problem sheet: no CPA in it.
+    Main().Files()->ChooseFile = [this](ExerciseFiles::FileKind, const QString&) { return nextFile; };
+    nextFile = folder.filePath(QStringLiteral("sheet.pdf"));
+    ASSERT_TRUE(Main().Files()->Export(ExerciseFiles::FileKind::ExportPdf));
+    const QString sheet = PdfText(nextFile);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Problem sheet: observations only"))) << sheet.toStdString();
+    // The table of figures, with its headings, is left out.
+    EXPECT_FALSE(sheet.contains(QStringLiteral("Rel. course"))) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(QStringLiteral("CPA brg"))) << sheet.toStdString();
     EXPECT_TRUE(messages.Shown.empty());
 }
 

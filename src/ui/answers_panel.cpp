@@ -76,9 +76,9 @@ TAnswersPanel::TAnswersPanel(PlotHost& host, QWidget* parent) : QWidget(parent),
     auto* stepRow = new QHBoxLayout();
     BSolution = new QPushButton(QStringLiteral("Show &Solution"), this);
     BSolution->setObjectName(QStringLiteral("BSolution"));
-    BPrevStep = new QPushButton(QStringLiteral("Previous step"), this);
+    BPrevStep = new QPushButton(QStringLiteral("&Previous step"), this);
     BPrevStep->setObjectName(QStringLiteral("BPrevStep"));
-    BNextStep = new QPushButton(QStringLiteral("Next step"), this);
+    BNextStep = new QPushButton(QStringLiteral("&Next step"), this);
     BNextStep->setObjectName(QStringLiteral("BNextStep"));
     stepRow->addWidget(BSolution);
     stepRow->addWidget(BPrevStep);
@@ -189,10 +189,15 @@ void TAnswersPanel::BuildQuestions() {
         questions_->addWidget(question, row, 0);
         questions_->addWidget(answer, row, 1);
         questions_->addWidget(mark, row + 1, 0, 1, 2);
+        // Enter in any answer checks them all, as the Check button does.
         connect(answer, &QLineEdit::returnPressed, this, &TAnswersPanel::BCheckClick);
         LQuestions.push_back(question);
         EAnswers.push_back(answer);
         LMarks.push_back(mark);
+    }
+    // The student starts on the first answer.
+    if (!EAnswers.empty()) {
+        EAnswers.front()->setFocus();
     }
 }
 

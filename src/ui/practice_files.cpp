@@ -18,6 +18,7 @@
 #include "training/problem_generator.h"
 #include "training/problem_set_file.h"
 #include "training/results_csv.h"
+#include "ui/answer_key_sheet.h"
 #include "ui/answers_panel.h"
 #include "ui/exercise_files.h"
 #include "ui/main_form.h"
@@ -69,6 +70,7 @@ PracticeFiles::PracticeFiles(TMainF& window, Messages& messages, QMenu* fileMenu
                                      QStringLiteral("Student's name:"));
     };
     Seed = [] { return QRandomGenerator::system()->generate64(); };
+    Now = [] { return QDateTime::currentDateTime(); };
 
     dialog_ = new TFPractice(&window);
     connect(dialog_, &QDialog::accepted, this, &PracticeFiles::MakeProblem);
@@ -99,6 +101,9 @@ PracticeFiles::PracticeFiles(TMainF& window, Messages& messages, QMenu* fileMenu
     SaveSet1 = add(QStringLiteral("Save Problem Set..."), "SaveSet1", [this] { SaveSet(); });
     ExportResults1 = add(QStringLiteral("Export Results..."), "ExportResults1", [this] { ExportResults(); });
     fileMenu->insertSeparator(before);
+    ExportAnswerKey1 = window.Files()->Export1->addAction(QStringLiteral("&Answer Key as PDF..."), this,
+                                                          [this] { ExportAnswerKey(); });
+    ExportAnswerKey1->setObjectName(QStringLiteral("ExportAnswerKey1"));
 }
 
 void PracticeFiles::FollowProblem() {
@@ -114,6 +119,9 @@ void PracticeFiles::FollowProblem() {
     if (!window_.Document().Problem()) {
         set_.reset();
         panel_->ShowSetPlace(0, 0);
+        if (window_.WorkArea() != nullptr) {
+            window_.WorkArea()->CloseAnswers();
+        }
     }
 }
 
@@ -132,7 +140,7 @@ bool PracticeFiles::MakeProblem() {
         messages_.ShowMessage("No fair problem could be drawn for " + ProblemCode(*id) + "; try again.");
         return false;
     }
-    return Show(*problem, true);
+    return Show(*problem, true, false);
 }
 
 bool PracticeFiles::OpenProblem() {
@@ -151,10 +159,10 @@ bool PracticeFiles::OpenProblemCode(const QString& code) {
         messages_.ShowMessage("No problem goes by the code " + ProblemCode(*reading.Id) + ".");
         return false;
     }
-    return Show(*problem, true);
+    return Show(*problem, true, false);
 }
 
-bool PracticeFiles::Show(const PracticeProblem& problem, bool solutionHidden) {
+bool PracticeFiles::Show(const PracticeProblem& problem, bool solutionHidden, bool ofSet) {
     if (!window_.Files()->MayDiscardChanges()) {
         return false;
     }
@@ -162,6 +170,9 @@ bool PracticeFiles::Show(const PracticeProblem& problem, bool solutionHidden) {
         messages_.ShowMessage("The problem " + ProblemCode(problem.Id) +
                               " cannot be shown: it breaks a limit.");
         return false;
+    }
+    if (!ofSet) {
+        set_.reset();  // a problem on its own leaves the set behind
     }
     panel_->ShowSetPlace(set_ ? setIndex_ : 0, set_ ? static_cast<int>(set_->Problems.size()) : 0);
     window_.WorkArea()->OpenAnswers();
@@ -175,7 +186,7 @@ bool PracticeFiles::ShowSetProblem(int index) {
     const int before = setIndex_;
     setIndex_ = index;
     const ProblemSetEntry& entry = set_->Problems[static_cast<std::size_t>(index)];
-    if (!Show(entry.Problem, entry.AnswersHidden)) {
+    if (!Show(entry.Problem, entry.AnswersHidden, true)) {
         setIndex_ = before;
         return false;
     }
@@ -183,11 +194,11 @@ bool PracticeFiles::ShowSetProblem(int index) {
 }
 
 void PracticeFiles::TakeGraded(const ProblemId& id, const std::vector<GradedAnswer>& graded) {
+    // The first check of a problem is its result: checked again once the answers are out, it
+    // still marks the answers, but the results keep what the student first gave.
     const auto same =
         std::find_if(results_.begin(), results_.end(), [&](const auto& r) { return r.first == id; });
-    if (same != results_.end()) {
-        same->second = graded;
-    } else {
+    if (same == results_.end()) {
         results_.emplace_back(id, graded);
     }
     if (set_ && setIndex_ < static_cast<int>(set_->Problems.size()) &&
@@ -264,7 +275,7 @@ bool PracticeFiles::OpenSetFile(const QString& path) {
     setIndex_ = 0;
     panel_->OfferTolerances(set_->Grading);
     const ProblemSetEntry& first = set_->Problems.front();
-    if (!Show(first.Problem, first.AnswersHidden)) {
+    if (!Show(first.Problem, first.AnswersHidden, true)) {
         set_ = before;
         setIndex_ = beforeIndex;
         return false;
@@ -303,6 +314,36 @@ bool PracticeFiles::ExportResultsTo(const QString& path) {
     return true;
 }
 
+bool PracticeFiles::ExportAnswerKey() {
+    AnswerKeyContent content;
+    if (set_) {
+        for (const ProblemSetEntry& entry : set_->Problems) {
+            content.Problems.push_back(entry.Problem);
+        }
+        content.Grading = set_->Grading;
+        content.Title = QString::fromStdString(set_->Title);
+    } else if (const std::optional<PracticeProblem>& problem = window_.Document().Problem()) {
+        content.Problems.push_back(*problem);
+        content.Grading = panel_->ChosenTolerances();
+    } else {
+        messages_.ShowMessage("No practice problem is open: there is no answer key to export.");
+        return false;
+    }
+    content.Locale = window_.Locale();
+    content.ExportTime = Now();
+    const QString path =
+        ChooseFile(FileKind::ExportAnswerKey, QDir::home().filePath(QStringLiteral("answer-key.pdf")));
+    if (path.isEmpty()) {
+        return false;
+    }
+    QString reason;
+    if (!WriteAnswerKeyPdf(content, path, reason)) {
+        messages_.ShowMessage("Cannot export to " + Shown(path) + ":\n" + reason.toStdString());
+        return false;
+    }
+    return true;
+}
+
 QString PracticeFiles::DefaultChooseFile(FileKind kind, const QString& suggested) {
     switch (kind) {
         case FileKind::OpenSet:
@@ -315,6 +356,9 @@ QString PracticeFiles::DefaultChooseFile(FileKind kind, const QString& suggested
         case FileKind::ExportResults:
             return QFileDialog::getSaveFileName(&window_, QStringLiteral("Export Results"), suggested,
                                                 QStringLiteral("CSV tables (*.csv)"));
+        case FileKind::ExportAnswerKey:
+            return QFileDialog::getSaveFileName(&window_, QStringLiteral("Export Answer Key as PDF"),
+                                                suggested, QStringLiteral("PDF documents (*.pdf)"));
     }
     return {};
 }

@@ -4,6 +4,7 @@
 // plot document holds the problem itself, its hidden solution and the worked steps shown.
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -34,7 +35,7 @@ public:
     PracticeFiles(TMainF& window, Messages& messages, QMenu* fileMenu, QAction* before);
 
     // What a file dialog is asked for.
-    enum class FileKind { OpenSet, SaveSet, ExportResults };
+    enum class FileKind { OpenSet, SaveSet, ExportResults, ExportAnswerKey };
     // Asks the user for a file, starting from `suggested`; empty when cancelled. Tests replace it.
     std::function<QString(FileKind kind, const QString& suggested)> ChooseFile;
     // Asks for a problem code to open; empty when cancelled. Tests replace it.
@@ -63,6 +64,10 @@ public:
     bool OpenSetFile(const QString& path);
     bool ExportResults();
     bool ExportResultsTo(const QString& path);
+    // The answer key of the set open, or of the problem open, as a PDF.
+    bool ExportAnswerKey();
+    // The time the answer key is stamped with: now. Tests replace it.
+    std::function<QDateTime()> Now;
     // Moves to another problem of the set open; false without one there.
     bool ShowSetProblem(int index);
 
@@ -74,11 +79,12 @@ public:
     QAction* OpenSet1;
     QAction* SaveSet1;
     QAction* ExportResults1;
+    QAction* ExportAnswerKey1;  // in File > Export, beside the problem sheet
 
 private:
-    // Puts the problem in the window with the Answers panel open; false when the user keeps
-    // unsaved changes.
-    bool Show(const PracticeProblem& problem, bool solutionHidden);
+    // Puts the problem in the window with the Answers panel open, as a problem of the set open
+    // or on its own; false when the user keeps unsaved changes.
+    bool Show(const PracticeProblem& problem, bool solutionHidden, bool ofSet);
     void TakeGraded(const ProblemId& id, const std::vector<GradedAnswer>& graded);
     void FollowProblem();
     QString DefaultChooseFile(FileKind kind, const QString& suggested);
@@ -89,7 +95,7 @@ private:
     TAnswersPanel* panel_;
     std::optional<ProblemSet> set_;
     int setIndex_ = 0;
-    // The answers checked of each problem, the last check of a problem standing for it.
+    // The answers checked of each problem, the first check of a problem standing for it.
     std::vector<std::pair<ProblemId, std::vector<GradedAnswer>>> results_;
     QString student_;
 };

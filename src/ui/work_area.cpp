@@ -97,10 +97,20 @@ QList<TPanelDock*> TWorkArea::Panels() const {
 
 void TWorkArea::AddAnswersPanel(QWidget* answers) {
     answers_ = new TPanelDock(QStringLiteral("Answers"), "AnswersPanel", this);
+    // The answers stand while a problem is open: moved or floated, never closed.
+    answers_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     answers_->setWidget(answers);
     addDockWidget(Qt::BottomDockWidgetArea, answers_);
     answers_->hide();
     FollowPanel(answers_);
+}
+
+void TWorkArea::CloseAnswers() {
+    if (answers_ != nullptr && !answers_->isHidden()) {
+        floatedForRoom_.removeAll(answers_);
+        answers_->hide();
+        ShowBand();
+    }
 }
 
 void TWorkArea::OpenAnswers() {

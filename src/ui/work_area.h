@@ -52,6 +52,8 @@ public:
     void AddAnswersPanel(QWidget* answers);
     // Opens the answers in the band, or floating beside it when the band has no room.
     void OpenAnswers();
+    // Puts the answers away: the practice problem has ended.
+    void CloseAnswers();
 
     // Puts the band where the main window has it, beside the picture; without room for a band
     // the panels standing in it float.
