@@ -55,7 +55,42 @@ void DrawArrowHead(Canvas& canvas, ScreenPoint from, ScreenPoint to) {
     }
 }
 
-void DrawStep(const PlotState& state, Canvas& canvas, const WorkedStep& step) {
+// Where the labels of the steps go: each below the last one it would overlap, so that two
+// lines with a label at one midpoint (the relative-motion line and the relative vector) stay
+// readable. Widths are reckoned at LabelCharPx a character, as the picture's font is near.
+class LabelPlacer {
+public:
+    void Write(Canvas& canvas, int x, int y, const std::string& text) {
+        int chars = 0;
+        for (const char c : text) {
+            chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;  // UTF-8 lead bytes
+        }
+        Box box{x, y, x + chars * LabelCharPx, y + LabelRowPx};
+        for (int tries = 0; tries < 6 && Overlaps(box); ++tries) {
+            box.Top += LabelRowPx;
+            box.Bottom += LabelRowPx;
+        }
+        placed_.push_back(box);
+        canvas.TextOut(box.Left, box.Top, text);
+    }
+
+private:
+    struct Box {
+        int Left, Top, Right, Bottom;
+    };
+    bool Overlaps(const Box& box) const {
+        for (const Box& other : placed_) {
+            if (box.Left < other.Right && other.Left < box.Right && box.Top < other.Bottom &&
+                other.Top < box.Bottom) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<Box> placed_;
+};
+
+void DrawStep(const PlotState& state, Canvas& canvas, const WorkedStep& step, LabelPlacer& labels) {
     const Color lines = PaletteOf(state.Palette).Lines;
     for (const StepLine& line : step.Lines) {
         const ScreenPoint from = Pixel(state, line.FromNm);
@@ -69,8 +104,8 @@ void DrawStep(const PlotState& state, Canvas& canvas, const WorkedStep& step) {
             DrawArrowHead(canvas, from, to);
         }
         if (!line.Label.empty()) {
-            canvas.TextOut((from.X + to.X) / 2 + StepLabelGap, (from.Y + to.Y) / 2 + StepLabelGap,
-                           line.Label);
+            labels.Write(canvas, (from.X + to.X) / 2 + StepLabelGap, (from.Y + to.Y) / 2 + StepLabelGap,
+                         line.Label);
         }
     }
     canvas.SetPenColor(lines);
@@ -87,7 +122,7 @@ void DrawStep(const PlotState& state, Canvas& canvas, const WorkedStep& step) {
         }
         canvas.SetPenStyle(PenStyle::Solid);
         if (!circle.Label.empty()) {
-            canvas.TextOut(first.X + StepLabelGap, first.Y - StepLabelGap - 12, circle.Label);
+            labels.Write(canvas, first.X + StepLabelGap, first.Y - StepLabelGap - LabelRowPx, circle.Label);
         }
     }
     for (const StepPoint& point : step.Points) {
@@ -96,7 +131,10 @@ void DrawStep(const PlotState& state, Canvas& canvas, const WorkedStep& step) {
         canvas.Ellipse(at.X - StepPointRadius, at.Y - StepPointRadius, at.X + StepPointRadius + 1,
                        at.Y + StepPointRadius + 1);
         if (!point.Label.empty()) {
-            canvas.TextOut(at.X + StepLabelGap, at.Y + StepLabelGap, point.Label);
+            // Up and left of the point: a plot's time stands below right, a target's letter
+            // above right.
+            const int width = static_cast<int>(point.Label.size()) * LabelCharPx;
+            labels.Write(canvas, at.X - StepLabelGap - width, at.Y - StepLabelGap - LabelRowPx, point.Label);
         }
     }
 }
@@ -112,8 +150,9 @@ void DrawWorkedSteps(const PlotState& state, Canvas& canvas, const std::vector<W
     const PicturePalette& palette = PaletteOf(state.Palette);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetTextColor(palette.Text);
+    LabelPlacer labels;
     for (int i = 0; i < shown; ++i) {
-        DrawStep(state, canvas, steps[static_cast<std::size_t>(i)]);
+        DrawStep(state, canvas, steps[static_cast<std::size_t>(i)], labels);
     }
     // The explanation of the step just shown, on the ground below the face.
     const WorkedStep& last = steps[static_cast<std::size_t>(shown) - 1];

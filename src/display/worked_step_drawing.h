@@ -15,7 +15,9 @@ namespace orvik {
 // is added to the picture's calls after its background.
 inline constexpr int StepCircleSegments = 72;
 inline constexpr int StepPointRadius = 3;
-inline constexpr int StepLabelGap = 4;  // pixels right of and above a point or a line's end
+inline constexpr int StepLabelGap = 4;  // pixels between a label and its point or line
+inline constexpr int LabelCharPx = 7;   // the width of a character of a label, near enough
+inline constexpr int LabelRowPx = 14;   // the height of a label
 
 // Draws steps[0 .. count - 1] over a picture of the state's geometry, the earlier ones as they
 // stand and the last in the same colours, then its explanation at the foot of the picture.

@@ -47,6 +47,12 @@ std::string ExactAnswerText(const AskedFigure& figure, const LocaleFacts& locale
         case FigureMeasure::TimeOfDay:
             return ClockTimeText(figure.Exact, locale);
         case FigureMeasure::Angle:
+            if (figure.Kind == FigureKind::Aspect) {
+                // As the navigator answers it: Green to starboard of the target's heading,
+                // Red to port.
+                return figure.Exact <= 180.0 ? FormatFloat("Green 0.0\u00B0", figure.Exact, locale)
+                                             : FormatFloat("Red 0.0\u00B0", 360.0 - figure.Exact, locale);
+            }
             return FormatFloat("000.0\u00B0", figure.Exact, locale);
         default:
             return Amount(figure.Exact, measure, locale);

@@ -9,8 +9,8 @@
 
 namespace orvik {
 
-// The exact answer of a figure: angles "045.2°", speeds "12.3 kn", distances "1.87 M",
-// minutes "23.4 min", a time of day "10:17:20", the dangerous target's letter.
+// The exact answer of a figure: angles "045.2°", an aspect "Green 58.4°" or "Red 40.0°", speeds "12.3 kn",
+// distances "1.87 M", minutes "23.4 min", a time of day "10:17:20", the dangerous target's letter.
 std::string ExactAnswerText(const AskedFigure& figure, const LocaleFacts& locale);
 
 // "Right: exact 1.87 M, error +0.03 M (within 0.50 M)" or "Wrong: exact 045.2°, error -6.1°

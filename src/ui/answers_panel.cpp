@@ -195,7 +195,9 @@ void TAnswersPanel::BuildQuestions() {
         EAnswers.push_back(answer);
         LMarks.push_back(mark);
     }
-    // The student starts on the first answer.
+}
+
+void TAnswersPanel::FocusFirstAnswer() {
     if (!EAnswers.empty()) {
         EAnswers.front()->setFocus();
     }

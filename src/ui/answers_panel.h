@@ -36,6 +36,8 @@ public:
     // Where the problem stands in a problem set: "Problem 2 of 5" with the buttons to move; a
     // count of 0 hides them.
     void ShowSetPlace(int index, int count);
+    // Puts the keyboard on the first answer box, where the student starts.
+    void FocusFirstAnswer();
     // The answers of the last check; empty before one.
     const std::vector<GradedAnswer>& Graded() const { return graded_; }
 

@@ -176,6 +176,7 @@ bool PracticeFiles::Show(const PracticeProblem& problem, bool solutionHidden, bo
     }
     panel_->ShowSetPlace(set_ ? setIndex_ : 0, set_ ? static_cast<int>(set_->Problems.size()) : 0);
     window_.WorkArea()->OpenAnswers();
+    panel_->FocusFirstAnswer();
     return true;
 }
 
