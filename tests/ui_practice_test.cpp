@@ -199,7 +199,9 @@ TEST_F(PracticeTest, AWholePracticeRound) {
     Main().BTargetClick();
     EXPECT_EQ(ListLines().size(), Problem().Targets[0].PlotCount);
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    // A window wide enough has the answers in the band beside the picture.
     ASSERT_TRUE(Main().WorkArea()->AnswersPanel()->isVisible());
+    EXPECT_FALSE(Main().WorkArea()->AnswersPanel()->isFloating());
     ExpectSolutionHidden();
 
     // The questions, one a figure; the first answer wrong, the rest right.
@@ -390,6 +392,8 @@ TEST_F(GermanPracticeTest, AProblemSetOpensUnderAnotherLanguageWithItsAnswersHid
     EXPECT_EQ(Problem(), made->Problems[0].Problem);
     EXPECT_EQ(InPanel<QLabel>("LSetPlace")->text(), QStringLiteral("Problem 1 of 3"));
     EXPECT_FALSE(InPanel<QPushButton>("BPrevProblem")->isEnabled());
+    // The window at its start size has no band: the answers float.
+    EXPECT_TRUE(Main().WorkArea()->AnswersPanel()->isFloating());
     ExpectSolutionHidden();
 
     // Answers with a decimal comma, all right.
