@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
@@ -205,7 +206,8 @@ TEST_F(PracticeTest, AWholePracticeRound) {
     ExpectSolutionHidden();
 
     // The questions, one a figure; the first answer wrong, the rest right.
-    ASSERT_EQ(Panel().findChildren<QLineEdit*>().size(), static_cast<qsizetype>(Problem().Asked.size()));
+    ASSERT_EQ(Panel().findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^EAnswer\\d+$"))).size(),
+              static_cast<qsizetype>(Problem().Asked.size()));
     TypeAnswers(1);
     QTest::mouseClick(InPanel<QPushButton>("BCheck"), Qt::LeftButton);
     ASSERT_EQ(Panel().Graded().size(), Problem().Asked.size());
@@ -352,6 +354,49 @@ TEST_F(PracticeTest, TheArpaTolerancesMarkWhatTheUscgOnesPass) {
     for (const GradedAnswer& graded : Panel().Graded()) {
         EXPECT_TRUE(graded.Right);
     }
+}
+
+TEST_F(PracticeTest, TheTeachersOwnTolerancesAreChosenAndSavedWithTheSet) {
+    Practice().AskCode = [] { return QStringLiteral("P-1-1-42"); };
+    Practice().OpenProblem();
+    QTest::mouseClick(InPanel<QPushButton>("BTolerances"), Qt::LeftButton);
+    auto* dialog = Panel().findChild<QDialog*>(QStringLiteral("FTolerances"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    // Filled with the tolerances chosen.
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("ETolName"))->text(), QStringLiteral("USCG"));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("ETolDistance"))->text(), QStringLiteral("0.5"));
+    const std::vector<std::pair<const char*, const char*>> typed{{"ETolName", "Strict"},
+                                                                 {"ETolCourse", "1"},
+                                                                 {"ETolSpeed", "0"},
+                                                                 {"ETolDistance", "0.1"},
+                                                                 {"ETolTime", "0.5"}};
+    for (const auto& [name, text] : typed) {
+        Type(dialog->findChild<QLineEdit*>(QString::fromLatin1(name)), QString::fromLatin1(text));
+    }
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BOK")), Qt::LeftButton);
+    ASSERT_EQ(messages.Shown.size(), 1U);
+    EXPECT_EQ(messages.Shown[0], "The speed tolerance must be more than 0 and at most 25 kn, not 0");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->focusWidget(), dialog->findChild<QLineEdit*>(QStringLiteral("ETolSpeed")));
+    Type(dialog->findChild<QLineEdit*>(QStringLiteral("ETolSpeed")), QStringLiteral("0.5"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BOK")), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    const Tolerances strict{"Strict", 1.0, 0.5, 0.1, 0.5};
+    EXPECT_EQ(Panel().ChosenTolerances(), strict);
+    EXPECT_EQ(InPanel<QComboBox>("CTolerances")->count(), 3);
+
+    Practice().AskCodes = [](const QString& suggested) { return suggested; };
+    nextFile = folder.filePath(QStringLiteral("strict.orvikset"));
+    ASSERT_TRUE(Practice().SaveSet());
+    QFile file(nextFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    const ProblemSetReading reading = ReadProblemSet(std::string_view(text.constData(), text.size()));
+    ASSERT_TRUE(reading.Value.has_value()) << reading.Message;
+    EXPECT_EQ(reading.Value->Grading, strict);
+    ASSERT_EQ(reading.Value->Problems.size(), 1U);
+    EXPECT_EQ(ProblemCode(reading.Value->Problems[0].Problem.Id), "P-1-1-42");
 }
 
 class GermanPracticeTest : public PracticeTest {

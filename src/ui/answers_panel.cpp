@@ -17,6 +17,7 @@
 #include "training/grade_text.h"
 #include "training/task_text.h"
 #include "ui/plot_host.h"
+#include "ui/tolerances_dialog.h"
 
 namespace orvik {
 
@@ -63,10 +64,14 @@ TAnswersPanel::TAnswersPanel(PlotHost& host, QWidget* parent) : QWidget(parent),
     CTolerances->setObjectName(QStringLiteral("CTolerances"));
     CTolerances->setToolTip(
         QStringLiteral("How far an answer may stand from the exact one and still be right"));
+    BTolerances = new QPushButton(QStringLiteral("Set..."), this);
+    BTolerances->setObjectName(QStringLiteral("BTolerances"));
+    BTolerances->setToolTip(QStringLiteral("Tolerances of your own, kept in a problem set saved"));
     BCheck = new QPushButton(QStringLiteral("&Check"), this);
     BCheck->setObjectName(QStringLiteral("BCheck"));
     checkRow->addWidget(new QLabel(QStringLiteral("Tolerances:"), this));
     checkRow->addWidget(CTolerances, 1);
+    checkRow->addWidget(BTolerances);
     checkRow->addWidget(BCheck);
     layout->addLayout(checkRow);
     LScore = new QLabel(this);
@@ -91,6 +96,13 @@ TAnswersPanel::TAnswersPanel(PlotHost& host, QWidget* parent) : QWidget(parent),
     layout->addStretch();
 
     connect(BCheck, &QPushButton::clicked, this, &TAnswersPanel::BCheckClick);
+    tolerances_ = new TFTolerances(host_, this);
+    tolerances_->setWindowFlag(Qt::Dialog);
+    connect(BTolerances, &QPushButton::clicked, this, &TAnswersPanel::BTolerancesClick);
+    connect(tolerances_, &QDialog::accepted, this, [this] {
+        OfferTolerances(tolerances_->Accepted());
+        emit TolerancesSet(tolerances_->Accepted());
+    });
     connect(BSolution, &QPushButton::clicked, this, &TAnswersPanel::BSolutionClick);
     connect(BNextStep, &QPushButton::clicked, this, &TAnswersPanel::BNextStepClick);
     connect(BPrevStep, &QPushButton::clicked, this, &TAnswersPanel::BPrevStepClick);
@@ -123,6 +135,11 @@ void TAnswersPanel::OfferTolerances(const std::optional<Tolerances>& own) {
 Tolerances TAnswersPanel::ChosenTolerances() const {
     const int index = std::clamp(CTolerances->currentIndex(), 0, static_cast<int>(offered_.size()) - 1);
     return offered_[static_cast<std::size_t>(index)];
+}
+
+void TAnswersPanel::BTolerancesClick() {
+    tolerances_->Fill(ChosenTolerances());
+    tolerances_->open();
 }
 
 void TAnswersPanel::ShowSetPlace(int index, int count) {

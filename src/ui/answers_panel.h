@@ -21,6 +21,7 @@ class QPushButton;
 namespace orvik {
 
 class PlotHost;
+class TFTolerances;
 enum class ChangeCause;
 
 class TAnswersPanel : public QWidget {
@@ -44,6 +45,8 @@ public:
     // Reads and grades every answer; an answer that cannot be read is told and nothing is
     // graded. Shows the marks, and the plot's solution.
     void BCheckClick();
+    // Opens the tolerances dialog with the tolerances chosen, for the teacher's own.
+    void BTolerancesClick();
     void BSolutionClick();
     void BNextStepClick();
     void BPrevStepClick();
@@ -53,6 +56,8 @@ signals:
     void Checked(const ProblemId& problem, const std::vector<GradedAnswer>& graded);
     // The worked solution was opened before a check: the answers are out.
     void SolutionShown();
+    // The teacher set tolerances of their own; they stand chosen.
+    void TolerancesSet(const Tolerances& tolerances);
     void NextProblem();
     void PreviousProblem();
 
@@ -69,6 +74,7 @@ private:
     std::vector<QLineEdit*> EAnswers;  // EAnswer0, EAnswer1, ...
     std::vector<QLabel*> LMarks;       // LMark0, LMark1, ...
     QComboBox* CTolerances;
+    QPushButton* BTolerances;  // "Set...": the teacher's own
     QPushButton* BCheck;
     QLabel* LScore;
     QPushButton* BSolution;
@@ -81,6 +87,7 @@ private:
     std::optional<PracticeProblem> shown_;  // the problem whose questions stand in the panel
     std::vector<GradedAnswer> graded_;
     std::vector<Tolerances> offered_;
+    TFTolerances* tolerances_;
 };
 
 }  // namespace orvik

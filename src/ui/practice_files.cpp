@@ -81,6 +81,12 @@ PracticeFiles::PracticeFiles(TMainF& window, Messages& messages, QMenu* fileMenu
             set_->Problems[static_cast<std::size_t>(setIndex_)].AnswersHidden = false;
         }
     });
+    // A set open keeps the teacher's tolerances, to be saved with it.
+    connect(panel_, &TAnswersPanel::TolerancesSet, this, [this](const Tolerances& tolerances) {
+        if (set_) {
+            set_->Grading = tolerances;
+        }
+    });
     connect(panel_, &TAnswersPanel::NextProblem, this, [this] { ShowSetProblem(setIndex_ + 1); });
     connect(panel_, &TAnswersPanel::PreviousProblem, this, [this] { ShowSetProblem(setIndex_ - 1); });
     connect(&window.Document(), &PlotDocument::Changed, this, &PracticeFiles::FollowProblem);
