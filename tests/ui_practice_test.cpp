@@ -29,6 +29,7 @@
 #include "ui/practice_dialog.h"
 #include "ui/practice_files.h"
 #include "ui/target_table.h"
+#include "ui/trial_dialog.h"
 #include "ui/work_area.h"
 #include "window_fixture.h"
 
@@ -152,6 +153,9 @@ protected:
         EXPECT_EQ(PixelsOf(picture, CurrentColors(State()).RelLine), 0);
         EXPECT_EQ(PixelsOf(picture, CurrentColors(State()).OwnVector), 0);
         EXPECT_FALSE(Main().findChild<QAction*>(QStringLiteral("TrialManoeuvre1"))->isEnabled());
+        // Nor does the trial open from its panel's entry.
+        Main().TrialManoeuvre1Click();
+        EXPECT_FALSE(Main().TrialDialog()->isVisible());
     }
 
     // Types every answer, the first `wrong` of them off by three times their tolerance.

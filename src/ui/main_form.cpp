@@ -428,7 +428,8 @@ void TMainF::NewTarget1Click() {
 }
 
 void TMainF::TrialManoeuvre1Click() {
-    if (trial_ != nullptr) {
+    // A practice problem still to be worked: the trial and the avoiding action would answer it.
+    if (trial_ != nullptr && !State().SolutionHidden) {
         workArea_->PlaceTrial();
         trial_->Open();
     }
