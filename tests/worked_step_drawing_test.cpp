@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/worked_step_drawing.h"
 #include "recording_canvas.h"
@@ -50,10 +51,11 @@ std::vector<T> CallsOf(const RecordingCanvas& canvas) {
 TEST(WorkedStepDrawingTest, TheLinesStandOnTheirMilesAndTheLabelsApart) {
     RecordingCanvas canvas;
     DrawWorkedSteps(Picture(), canvas, TwoSteps(), 1, 405);
-    // 6 M is 167 * 6 / 12 = 83.5 px, truncated toward zero: north (202, 119), east (285, 202).
+    // 6 M is 167 * 6 / 12 = 83.5 px, each axis floored as the plots are: north (202, 118),
+    // east (285, 202).
     const std::vector<test::MoveTo> moves = CallsOf<test::MoveTo>(canvas);
     ASSERT_GE(moves.size(), 2U);
-    EXPECT_EQ(moves[0], (test::MoveTo{202, 119}));
+    EXPECT_EQ(moves[0], (test::MoveTo{202, 118}));
     const std::vector<test::LineTo> lines = CallsOf<test::LineTo>(canvas);
     EXPECT_EQ(lines[0], (test::LineTo{285, 202}));
     // Two lines, and the arrowhead's two barbs on the second.
@@ -72,14 +74,32 @@ TEST(WorkedStepDrawingTest, ACircleIsDrawnAsShortLinesAndEveryStepShownStays) {
     DrawWorkedSteps(Picture(), canvas, TwoSteps(), 2, 405);
     EXPECT_TRUE(CallsOf<test::EllipseCall>(canvas).empty());
     EXPECT_EQ(CallsOf<test::LineTo>(canvas).size(), 4U + StepCircleSegments);
-    // The circle of 3 M (41.75 px) passes through the points north, east, south and west.
+    // The circle of 3 M (41.75 px) passes through the points north, east, south and west of
+    // the centre (202, 202), to the pixel that flooring gives either way.
     const std::vector<test::LineTo> lines = CallsOf<test::LineTo>(canvas);
-    for (const test::LineTo expected :
-         {test::LineTo{243, 202}, test::LineTo{202, 243}, test::LineTo{161, 202}, test::LineTo{202, 161}}) {
-        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end())
-            << expected.X << "," << expected.Y;
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{243, 202}, {202, 243}, {160, 202}, {202, 160}}) {
+        const bool near = std::any_of(lines.begin(), lines.end(), [x = x, y = y](const test::LineTo& l) {
+            return std::abs(l.X - x) <= 1 && std::abs(l.Y - y) <= 1;
+        });
+        EXPECT_TRUE(near) << x << "," << y;
+    }
+    // And no point of it stands off the circle by more than a pixel and a half.
+    for (std::size_t i = 4; i < lines.size(); ++i) {
+        EXPECT_NEAR(std::hypot(lines[i].X - 202, lines[i].Y - 202), 41.75, 1.5) << i;
     }
     EXPECT_EQ(CallsOf<test::Text>(canvas).back().S, "2/2 CPA 4.24 M");
+}
+
+TEST(WorkedStepDrawingTest, ATurnedPictureTurnsTheConstructionWithTheMarks) {
+    // Turned a quarter clockwise, north is on the right: 6 M north stands at (285, 202), 6 M
+    // east at (202, 285), as the marks of those bearings do.
+    PlotState turned = Picture();
+    turned.Rotation = 90;
+    RecordingCanvas canvas;
+    DrawWorkedSteps(turned, canvas, TwoSteps(), 1, 405);
+    EXPECT_EQ(CallsOf<test::MoveTo>(canvas).front(), (test::MoveTo{285, 202}));
+    EXPECT_EQ(CallsOf<test::LineTo>(canvas).front(), (test::LineTo{202, 285}));
 }
 
 TEST(WorkedStepDrawingTest, NoStepShownDrawsNothing) {

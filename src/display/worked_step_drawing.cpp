@@ -13,10 +13,14 @@ namespace orvik {
 
 namespace {
 
-// A point of the sheet, east and north of the own ship, as a pixel: screen y grows downward,
-// so north is taken as minus south.
+// A point of the sheet, east and north of the own ship, as a pixel: by its bearing and
+// distance, as the plots are placed, so that a construction stands on the marks it is drawn
+// through however the picture is turned.
 ScreenPoint Pixel(const PlotState& state, PlaneVector atNm) {
-    return PlotToScreen(state, -atNm.North, atNm.East, 0.0, 0.0);
+    const double distanceNm = std::hypot(atNm.East, atNm.North);
+    const double bearingDeg =
+        distanceNm > 0.0 ? std::atan2(atNm.East, atNm.North) * 180.0 / std::numbers::pi : 0.0;
+    return PlotToScreen(state, 0.0, 0.0, bearingDeg, distanceNm);
 }
 
 Color LineColor(const PlotState& state, StepLineKind kind) {
