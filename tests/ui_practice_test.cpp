@@ -403,6 +403,35 @@ TEST_F(PracticeTest, TheTeachersOwnTolerancesAreChosenAndSavedWithTheSet) {
     EXPECT_EQ(ProblemCode(reading.Value->Problems[0].Problem.Id), "P-1-1-42");
 }
 
+TEST_F(PracticeTest, TheAnswersComeBackWithAProblemAndOnlyThen) {
+    ShowMainAt(1920, 1080);
+    Practice().AskCode = [] { return QStringLiteral("P-1-1-42"); };
+    ASSERT_TRUE(Practice().OpenProblem());
+    ASSERT_TRUE(Main().WorkArea()->AnswersPanel()->isVisible());
+    Main().SaveLayout();
+
+    // The next run keeps the arrangement, but no answers stand without a problem.
+    const auto nextRun = [this] {
+        windows.MainF.reset();
+        windows.CreateMain(messages, FactsFromLocale(locale_));
+        Main().ExitProgram = [this](int code) { exitCode = code; };
+        Practice().AskCode = [] { return QStringLiteral("P-1-1-42"); };
+    };
+    nextRun();
+    ShowMainAt(1920, 1080);
+    QApplication::processEvents();
+    EXPECT_TRUE(Main().WorkArea()->AnswersPanel()->isHidden());
+
+    // A problem opened before the window is wide (as from the command line) keeps its answers
+    // once the arrangement of the last run comes back.
+    nextRun();
+    ASSERT_TRUE(Practice().OpenProblem());
+    EXPECT_TRUE(Main().WorkArea()->AnswersPanel()->isFloating());
+    ShowMainAt(1920, 1080);
+    QApplication::processEvents();
+    EXPECT_TRUE(Main().WorkArea()->AnswersPanel()->isVisible());
+}
+
 class GermanPracticeTest : public PracticeTest {
 protected:
     GermanPracticeTest() : PracticeTest(QLocale(QLocale::German, QLocale::Germany)) {}

@@ -368,16 +368,21 @@ void TWorkArea::RestoreLayout(const QByteArray& layout) {
 }
 
 void TWorkArea::ApplyLayout(const QByteArray& layout) {
+    // The answers stand while a problem is open and only then, whatever the last run left:
+    // a problem opened before the band had room keeps them.
+    const bool answersOpen = answers_ != nullptr && !answers_->isHidden();
     if (layout.isEmpty() || !restoreState(layout)) {
         return;
     }
-    // The arrangement comes back; a trial never starts by itself, nor do answers without a
-    // problem, and the report shows afresh.
+    // The arrangement comes back; a trial never starts by itself, and the report shows afresh.
     if (!trial_->isHidden()) {
         trial_->hide();
     }
-    if (answers_ != nullptr && !answers_->isHidden()) {
-        answers_->hide();
+    if (answers_ != nullptr && answers_->isHidden() == answersOpen) {
+        answers_->setVisible(answersOpen);
+        if (answersOpen && !hasRoom_) {
+            answers_->setFloating(true);
+        }
     }
     if (!targets_->isHidden()) {
         FitTableWidth();
