@@ -521,8 +521,10 @@ TEST_F(FilesTest, TheShortcutsAreThoseOfTheDesktop) {
             entries << action->text().remove('&');
         }
     }
-    EXPECT_EQ(entries, QStringList({"New", "Open...", "Open Recent", "Save", "Save As...",
-                                    "Title and Note...", "Export", "Print...", "Exit"}));
+    EXPECT_EQ(entries,
+              QStringList({"New", "Open...", "Open Recent", "Save", "Save As...", "Title and Note...",
+                           "Export", "Print...", "New Practice Problem...", "Open Practice Problem...",
+                           "Open Problem Set...", "Save Problem Set...", "Export Results...", "Exit"}));
 }
 
 struct Offer {

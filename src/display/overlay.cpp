@@ -14,7 +14,11 @@ namespace orvik {
 
 void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& locale) {
     const double vectorHours = state.VectorMin / 60.0;
-    DrawOwnVector(state, canvas, CurrentColors(state).OwnVector, state.OwnCOG, vectorHours * state.OwnSOG);
+    // The own-ship vector is one side of the plotting triangle: a hidden solution leaves it out.
+    if (!state.SolutionHidden) {
+        DrawOwnVector(state, canvas, CurrentColors(state).OwnVector, state.OwnCOG,
+                      vectorHours * state.OwnSOG);
+    }
     const std::vector<int> order = DrawingOrder(state);
     for (int index : order) {
         const Target& target = state.Targets[static_cast<std::size_t>(index)];
@@ -32,7 +36,7 @@ void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
         if (state.ShowPlotTimes && target.PlotCount > 0) {
             canvas.SetTextColor(PaletteOf(state.Palette).Text);
         }
-        if (target.Result.Ran) {
+        if (target.Result.Ran && !state.SolutionHidden) {
             DrawSolution(state, canvas, target.Result, colors,
                          index == state.CurrentIndex ? std::nullopt : FirstPlotToCpa(state, target));
         }

@@ -134,7 +134,7 @@ void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
         DrawRangeRings(state, canvas, faceDiameter);
     }
     DrawOverlay(state, canvas, locale);
-    if (const std::optional<TrialResult> trial = TrialOfState(state)) {
+    if (const std::optional<TrialResult> trial = TrialOfState(state); trial && !state.SolutionHidden) {
         DrawTrial(state, canvas, *trial);
     }
     DrawEblVrm(state, canvas, locale, pictureSide);

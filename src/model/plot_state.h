@@ -192,6 +192,12 @@ struct PlotState {
     // alarm stay those of the real plot.
     std::optional<TrialRequest> Trial;
 
+    // A practice problem whose answers the navigator has still to work out: every target is
+    // solved as usual, but the picture, the result boxes, the table, the report, the danger
+    // alarm and the targets sent to a chart plotter leave out every figure and line of it.
+    // The observations and their marks stay, as a problem on paper gives them.
+    bool SolutionHidden = false;
+
     // The user's choice for the screen, kept between runs by the window, not a value a plot
     // starts from: SetStartValues leaves it alone.
     PaletteKind Palette = PaletteKind::Day;

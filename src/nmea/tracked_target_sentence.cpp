@@ -177,6 +177,9 @@ std::optional<std::string> TrackedTargetSentence(const TrackedTarget& target) {
 
 std::vector<std::string> TrackedTargetSentences(const PlotState& state, double nowDay, int utcOffsetMinutes) {
     std::vector<std::string> sentences;
+    if (state.SolutionHidden) {
+        return sentences;  // a practice problem's answers stay off the chart plotter too
+    }
     for (const Target& target : state.Targets) {
         const std::optional<TrackedTarget> tracked = TrackTarget(target, nowDay, utcOffsetMinutes);
         if (!tracked) {

@@ -57,7 +57,8 @@ std::optional<TrackedTarget> TrackTarget(const Target& target, double nowDay, in
 // letter's, a status other than 'T' or 'L'.
 std::optional<std::string> TrackedTargetSentence(const TrackedTarget& target);
 
-// The sentences of every target that gives one, in the order of the targets.
+// The sentences of every target that gives one, in the order of the targets; none while the
+// state's solution is hidden.
 std::vector<std::string> TrackedTargetSentences(const PlotState& state, double nowDay, int utcOffsetMinutes);
 
 }  // namespace orvik

@@ -32,7 +32,8 @@ DangerState DangerOf(double cpaNm, double tcpaMin, const DangerLimits& limits) {
 }
 
 DangerState DangerOf(const PlotState& state, const Target& target) {
-    if (StatusOf(target) != SolutionStatus::Solved) {
+    // A hidden solution is not there to judge by: no alarm tells the answer away.
+    if (state.SolutionHidden || StatusOf(target) != SolutionStatus::Solved) {
         return DangerState::NoSolution;
     }
     const Solution& s = target.Result;

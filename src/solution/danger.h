@@ -42,7 +42,8 @@ enum class DangerState {
 // running into the own ship is dangerous or closing, never clear, until it has passed.
 DangerState DangerOf(double cpaNm, double tcpaMin, const DangerLimits& limits);
 
-// A target judged on the figures of its record and the state's limits.
+// A target judged on the figures of its record and the state's limits; NoSolution while the
+// state's solution is hidden.
 DangerState DangerOf(const PlotState& state, const Target& target);
 
 // The states that raise the alarm, or mark a trial's row as dangerous. Closing is not one.

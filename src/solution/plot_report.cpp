@@ -146,6 +146,11 @@ std::string PlotReport(const PlotState& state, double nowTimeOfDay, const Locale
                 FloatToText(state.TcpaLimitMin, locale) + " min");
     AddLine(out, "Solved from", SolveModeText(state.Solve));
     for (const Target& target : state.Targets) {
+        if (state.SolutionHidden) {
+            out += '\n';
+            AddLine(out, std::string("Target ") + target.Letter, "hidden until the answers are checked");
+            continue;
+        }
         const PlotFigures f = FiguresOf(state, target, nowTimeOfDay, locale);
         out += '\n';
         // A closing target says so in full on its first line: it has no alarm line to say it.

@@ -14,7 +14,8 @@ inline constexpr int ReportLineMax = 79;  // characters, not bytes: the degree s
 
 // The report of every target as the records stand after the last redraw, aged to the clock
 // time nowTimeOfDay: a last observation within the twelve hours before it is given with its
-// age, any other with its time alone. Lines end in '\n'.
+// age, any other with its time alone. Lines end in '\n'. While the state's solution is
+// hidden, each target's block says so and gives no figure.
 std::string PlotReport(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale);
 
 }  // namespace orvik

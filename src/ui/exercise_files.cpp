@@ -21,6 +21,7 @@
 #include "exercise/exercise_file.h"
 #include "exercise/exercise_state.h"
 #include "platform/messages.h"
+#include "training/problem_code.h"
 #include "ui/main_form.h"
 #include "ui/plot_sheet.h"
 #include "ui/user_settings.h"
@@ -48,6 +49,9 @@ ExerciseFiles::ExerciseFiles(TMainF& window, Messages& messages, QMenu* fileMenu
     // The title follows the plot: its name, and the unsaved mark from the undo history.
     connect(&window.Document(), &PlotDocument::Changed, this, &ExerciseFiles::ShowTitle);
     connect(&window.Document().UndoStack(), &QUndoStack::cleanChanged, this, &ExerciseFiles::ShowTitle);
+    // A plot taken in whole belongs to no file until one is opened or saved: a practice
+    // problem is never saved over the exercise open before it.
+    connect(&window.Document(), &PlotDocument::Replaced, this, [this] { path_.clear(); });
 
     auto add = [&](const QString& text, const char* name, auto slot, QKeySequence key = {}) {
         auto* action = new QAction(text, fileMenu);
@@ -106,7 +110,13 @@ void ExerciseFiles::ShowTitle() {
     // The platform's way: the file's name and the unsaved mark; with no file, as before, the
     // program's name alone.
     const bool modified = IsModified();
-    if (path_.isEmpty()) {
+    if (const std::optional<PracticeProblem>& problem = window_.Document().Problem();
+        problem && path_.isEmpty()) {
+        // A practice problem is known by its code, which the class reads out to share it.
+        window_.setWindowFilePath(QString());
+        window_.setWindowTitle(QString::fromStdString(ProblemCode(problem->Id)) +
+                               QStringLiteral("[*] - Orvik"));
+    } else if (path_.isEmpty()) {
         window_.setWindowFilePath(QString());
         window_.setWindowTitle(modified ? QStringLiteral("Orvik[*]") : QStringLiteral("Orvik"));
     } else {
@@ -234,7 +244,8 @@ SheetContent ExerciseFiles::Sheet() const {
     content.Note = Note();
     content.FileName = path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
     content.ExportTime = Now();
-    content.ProblemSheet = ProblemSheet1->isChecked();
+    // A practice problem still to be worked prints as a problem, whatever the menu says.
+    content.ProblemSheet = ProblemSheet1->isChecked() || window_.State().SolutionHidden;
     return content;
 }
 

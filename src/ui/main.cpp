@@ -7,11 +7,13 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "training/problem_set_file.h"
 #include "ui/about_box.h"
 #include "ui/app_palette.h"
 #include "ui/app_windows.h"
 #include "ui/exercise_files.h"
 #include "ui/main_form.h"
+#include "ui/practice_files.h"
 #include "ui/qt_locale.h"
 #include "ui/qt_messages.h"
 
@@ -62,9 +64,15 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(SplashMilliseconds, &app, [&windows] {
         windows.AboutBox->hide();
         windows.MainF->showMaximized();
-        // `orvik exercise.orvik`, as a file manager starts it for a double-clicked file.
+        // `orvik exercise.orvik`, as a file manager starts it for a double-clicked file; a
+        // problem set (`.orvikset`) opens at its first problem.
         if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
-            windows.MainF->Files()->OpenFile(arguments.at(1));
+            if (arguments.at(1).endsWith(QString::fromUtf8(orvik::ProblemSetFileSuffix.data(),
+                                                           orvik::ProblemSetFileSuffix.size()))) {
+                windows.MainF->Practice()->OpenSetFile(arguments.at(1));
+            } else {
+                windows.MainF->Files()->OpenFile(arguments.at(1));
+            }
         }
     });
     const int code = app.exec();

@@ -14,12 +14,14 @@
 #include <QUndoStack>
 
 #include "display/radar_face.h"
+#include "display/worked_step_drawing.h"
 #include "exercise/exercise_state.h"
 #include "model/entries.h"
 #include "platform/messages.h"
 #include "solution/relative_motion.h"
 #include "ui/about_box.h"
 #include "ui/alarm_line.h"
+#include "ui/answers_panel.h"
 #include "ui/app_palette.h"
 #include "ui/exercise_files.h"
 #include "ui/limits_dialog.h"
@@ -29,6 +31,7 @@
 #include "ui/own_dialog.h"
 #include "ui/palette_menu.h"
 #include "ui/plot_report_window.h"
+#include "ui/practice_files.h"
 #include "ui/qt_locale.h"
 #include "ui/radar_picture.h"
 #include "ui/radar_view.h"
@@ -138,6 +141,7 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
 
 void TMainF::BuildWorkArea() {
     workArea_ = new TWorkArea(targetModel_, FPlotReport, trial_, centralWidget());
+    workArea_->AddAnswersPanel(practice_->Panel());
     QMenu* panels1 = View1->addMenu(QStringLiteral("&Panels"));
     panels1->setObjectName(QStringLiteral("Panels1"));
     workArea_->AddPanelEntriesTo(
@@ -200,6 +204,7 @@ void TMainF::BuildMenu() {
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     files_ = new ExerciseFiles(*this, messages_, File1, Exit1);
+    practice_ = new PracticeFiles(*this, messages_, File1, Exit1);
 
     Edit1 = menuBar1->addMenu(QStringLiteral("Edit"));
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -291,7 +296,10 @@ void TMainF::Redraw(ChangeCause cause) {
     ++redrawCount_;
     const int side = document_->PictureSide();
     // The picture keeps what this redraw drew and paints it when asked, until the next redraw.
-    Image1->Show(RecordSolvedDrawing(document_->State(), document_->Locale(), side));
+    RadarDrawing drawing = RecordSolvedDrawing(document_->State(), document_->Locale(), side);
+    // A practice problem's worked solution, as far as the navigator has stepped through it.
+    DrawWorkedSteps(document_->State(), drawing.Calls, document_->Steps(), document_->StepsShown(), side);
+    Image1->Show(std::move(drawing));
     Image1->resize(side, side);
 }
 
@@ -438,7 +446,8 @@ void TMainF::NewTarget1Click() {
 }
 
 void TMainF::TrialManoeuvre1Click() {
-    if (trial_ != nullptr) {
+    // A practice problem still to be worked: the trial and the avoiding action would answer it.
+    if (trial_ != nullptr && !State().SolutionHidden) {
         workArea_->PlaceTrial();
         trial_->Open();
     }

@@ -31,6 +31,7 @@ namespace orvik {
 class ExerciseFiles;
 class Messages;
 class NetworkLinks;
+class PracticeFiles;
 class RadarView;
 class TAboutBox;
 class TAlarmLine;
@@ -66,6 +67,8 @@ public:
     TFTrial* TrialDialog() const { return trial_; }
     TFNetwork* NetworkDialog() const { return network_; }
     ExerciseFiles* Files() const { return files_; }
+    PracticeFiles* Practice() const { return practice_; }
+    PlotHost& Host() { return host_; }
     NetworkLinks& Links() const { return *links_; }
 
     // Draws the picture and every window in the palette, and ticks it under View > Palette.
@@ -160,6 +163,7 @@ private:
     TViewMenu* View1 = nullptr;
     TPaletteMenu* Palette1 = nullptr;
     ExerciseFiles* files_ = nullptr;
+    PracticeFiles* practice_ = nullptr;
     NetworkLinks* links_ = nullptr;
     TFOwn* own_ = nullptr;
     TFTarget* target_ = nullptr;

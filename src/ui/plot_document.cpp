@@ -2,6 +2,7 @@
 
 #include <QUndoCommand>
 #include <QUndoStack>
+#include <algorithm>
 #include <utility>
 
 #include "display/radar_face.h"
@@ -348,11 +349,50 @@ bool PlotDocument::TakeExercise(const Exercise& exercise) {
     if (!ApplyExercise(exercise, state)) {
         return false;
     }
+    // A plot taken in is the navigator's own: any practice problem ends with it.
+    state.SolutionHidden = false;
+    problem_.reset();
+    steps_.clear();
+    stepsShown_ = 0;
     stack_->clear();
     emit Replaced();
     Put(state, exercise.Title, exercise.Note, ChangeCause::FaceChanged);
     stack_->setClean();
     return true;
+}
+
+bool PlotDocument::TakeProblem(const PracticeProblem& problem, bool solutionHidden) {
+    PlotState state = state_;
+    if (!ApplyExercise(ExerciseOfProblem(problem), state)) {
+        return false;
+    }
+    // Hidden before anything is drawn, so no view ever shows the answers of a new problem.
+    state.SolutionHidden = solutionHidden;
+    problem_ = problem;
+    steps_ = WorkedSteps(problem, locale_);
+    stepsShown_ = 0;
+    stack_->clear();
+    emit Replaced();
+    Put(state, ExerciseOfProblem(problem).Title, std::string(), ChangeCause::FaceChanged);
+    stack_->setClean();
+    return true;
+}
+
+void PlotDocument::SetSolutionHidden(bool hidden) {
+    if (!problem_ || state_.SolutionHidden == hidden) {
+        return;
+    }
+    state_.SolutionHidden = hidden;
+    Notify(ChangeCause::PlotChanged);
+}
+
+void PlotDocument::SetStepsShown(int count) {
+    const int shown = std::clamp(count, 0, static_cast<int>(steps_.size()));
+    if (shown == stepsShown_) {
+        return;
+    }
+    stepsShown_ = shown;
+    Notify(ChangeCause::PlotChanged);
 }
 
 void PlotDocument::MarkSaved() {

@@ -9,9 +9,12 @@
 #include <QObject>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
+#include "training/practice_problem.h"
+#include "training/worked_steps.h"
 
 class QUndoStack;
 
@@ -95,6 +98,20 @@ public:
     // Puts an exercise into the plot whole, with an empty history, as the saved state; false,
     // and nothing changed, for an exercise that breaks a limit.
     bool TakeExercise(const Exercise& exercise);
+    // Puts a practice problem into the plot whole, as TakeExercise does, with an empty history;
+    // its solution hidden, or shown for a problem whose answers were checked before. The
+    // worked solution's steps are made for it, none of them shown.
+    bool TakeProblem(const PracticeProblem& problem, bool solutionHidden);
+    // The practice problem the plot holds; none for a plot of the navigator's own, or once
+    // another plot is taken in.
+    const std::optional<PracticeProblem>& Problem() const { return problem_; }
+    // Shows the practice problem's solution (the answers checked), or hides it again.
+    void SetSolutionHidden(bool hidden);
+    // The steps of the practice problem's worked solution, and how many of them the picture
+    // shows, from the first: 0 to all of them.
+    const std::vector<WorkedStep>& Steps() const { return steps_; }
+    int StepsShown() const { return stepsShown_; }
+    void SetStepsShown(int count);
     // The history's point that the file on disk holds.
     void MarkSaved();
     bool IsModified() const;
@@ -121,6 +138,9 @@ private:
     std::string note_;
     int pictureSide_ = 1;
     QUndoStack* stack_;
+    std::optional<PracticeProblem> problem_;
+    std::vector<WorkedStep> steps_;
+    int stepsShown_ = 0;
 };
 
 }  // namespace orvik

@@ -156,8 +156,10 @@ TSidePanel::TSidePanel(PlotHost& host, TargetTableModel* targetModel, QWidget* p
 }
 
 void TSidePanel::ShowResults(const PlotState& state) {
+    // A practice problem's figures stay out of the boxes until its answers are checked.
+    const ResultTexts shown = state.SolutionHidden ? ResultTexts{} : state.Current().Result.Boxes;
     for (const auto& [box, edit] : resultBoxes_) {
-        edit->setText(QString::fromStdString(state.Current().Result.Boxes.*box));
+        edit->setText(QString::fromStdString(shown.*box));
         edit->setCursorPosition(0);
         edit->setToolTip(edit->text());
     }
@@ -170,7 +172,8 @@ void TSidePanel::ShowChoices(const PlotState& state) {
     CRings->setEnabled(state.RingsShown);
     VectorControls->ShowState(state);
 
-    const std::optional<TrialResult> trial = TrialOfState(state);
+    const std::optional<TrialResult> trial =
+        state.SolutionHidden ? std::optional<TrialResult>() : TrialOfState(state);
     targetModel_->SetTrialRows(trial ? TrialRows(*trial, targetModel_->Locale()) : std::vector<TrialRow>{});
     targetModel_->Refresh();
     // While a trial is shown its column stands last and the table scrolls sideways to it.

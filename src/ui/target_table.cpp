@@ -114,6 +114,10 @@ QString TargetTableModel::FigureText(int row, int column) const {
         return {};
     }
     const PlotFigures& f = figures_[static_cast<std::size_t>(row)];
+    // A practice problem's figures stay hidden; the age of the last observation is no answer.
+    if (state_.SolutionHidden && column != SinceLastColumn) {
+        return {};
+    }
     switch (column) {
         case CpaBearingColumn:
             return QString::fromStdString(f.CpaBearing.Text);
@@ -143,7 +147,8 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const Target& target = state_.Targets[static_cast<std::size_t>(index.row())];
-    const ResultTexts& boxes = target.Result.Boxes;
+    static const ResultTexts NoTexts;
+    const ResultTexts& boxes = state_.SolutionHidden ? NoTexts : target.Result.Boxes;
     if (index.column() == TrialColumn) {
         return TrialData(index.row(), role);
     }
@@ -220,7 +225,7 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TargetTableModel::TrialData(int row, int role) const {
-    if (static_cast<std::size_t>(row) >= trialRows_.size()) {
+    if (state_.SolutionHidden || static_cast<std::size_t>(row) >= trialRows_.size()) {
         return {};
     }
     const TrialRow& trial = trialRows_[static_cast<std::size_t>(row)];

@@ -87,21 +87,64 @@ TWorkArea::TWorkArea(TargetTableModel* targetModel, QWidget* report, QWidget* tr
     hide();
 }
 
-void TWorkArea::FollowPanels() {
-    for (TPanelDock* panel : {targets_, report_, trial_}) {
-        // A panel shown, hidden, floated or docked may change whether the band shows.
-        connect(panel, &QDockWidget::visibilityChanged, this, &TWorkArea::ShowBand);
-        connect(panel, &QDockWidget::topLevelChanged, this, &TWorkArea::ShowBand);
-        connect(panel, &QDockWidget::dockLocationChanged, this, &TWorkArea::ShowBand);
-        connect(panel, &TPanelDock::Closed, this, [this, panel] {
-            floatedForRoom_.removeAll(panel);
-            ShowBand();
-        });
+QList<TPanelDock*> TWorkArea::Panels() const {
+    QList<TPanelDock*> panels{targets_, report_, trial_};
+    if (answers_ != nullptr) {
+        panels.append(answers_);
+    }
+    return panels;
+}
+
+void TWorkArea::AddAnswersPanel(QWidget* answers) {
+    answers_ = new TPanelDock(QStringLiteral("Answers"), "AnswersPanel", this);
+    // The answers stand while a problem is open: moved or floated, never closed.
+    answers_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    answers_->setWidget(answers);
+    addDockWidget(Qt::BottomDockWidgetArea, answers_);
+    answers_->hide();
+    FollowPanel(answers_);
+}
+
+void TWorkArea::CloseAnswers() {
+    if (answers_ != nullptr && !answers_->isHidden()) {
+        floatedForRoom_.removeAll(answers_);
+        answers_->hide();
+        ShowBand();
     }
 }
 
+void TWorkArea::OpenAnswers() {
+    if (answers_ == nullptr) {
+        return;
+    }
+    if (!hasRoom_ && !answers_->isFloating()) {
+        answers_->setFloating(true);
+        floatedForRoom_.append(answers_);
+    }
+    answers_->show();
+    answers_->raise();
+    ShowBand();
+}
+
+void TWorkArea::FollowPanels() {
+    for (TPanelDock* panel : {targets_, report_, trial_}) {
+        FollowPanel(panel);
+    }
+}
+
+void TWorkArea::FollowPanel(TPanelDock* panel) {
+    // A panel shown, hidden, floated or docked may change whether the band shows.
+    connect(panel, &QDockWidget::visibilityChanged, this, &TWorkArea::ShowBand);
+    connect(panel, &QDockWidget::topLevelChanged, this, &TWorkArea::ShowBand);
+    connect(panel, &QDockWidget::dockLocationChanged, this, &TWorkArea::ShowBand);
+    connect(panel, &TPanelDock::Closed, this, [this, panel] {
+        floatedForRoom_.removeAll(panel);
+        ShowBand();
+    });
+}
+
 int TWorkArea::WidthNeeded() const {
-    for (const TPanelDock* panel : {targets_, report_, trial_}) {
+    for (const TPanelDock* panel : Panels()) {
         if (!panel->isHidden() && !panel->isFloating()) {
             return minimumSizeHint().width();
         }
@@ -212,13 +255,14 @@ void TWorkArea::Place(QRect band, bool room) {
         ApplyLayout(std::exchange(pendingLayout_, {}));
     }
     if (!room) {
-        // The report and the trial float as their own windows again; the table as a panel.
-        for (TPanelDock* panel : {targets_, report_, trial_}) {
+        // The report and the trial float as their own windows again; the table and the
+        // answers as panels.
+        for (TPanelDock* panel : Panels()) {
             if (panel->isHidden() || panel->isFloating()) {
                 continue;
             }
             floatedForRoom_.append(panel);
-            if (panel == targets_) {
+            if (panel == targets_ || panel == answers_) {
                 panel->setFloating(true);
             } else {
                 GiveBack(panel, WindowOf(panel));
@@ -227,7 +271,7 @@ void TWorkArea::Place(QRect band, bool room) {
     } else if (roomCame) {
         const QList<TPanelDock*> floated = std::exchange(floatedForRoom_, {});
         for (TPanelDock* panel : floated) {
-            if (panel == targets_) {
+            if (panel == targets_ || panel == answers_) {
                 panel->setFloating(false);
             } else if (WindowOf(panel)->isVisible()) {
                 PlacePanel(panel, WindowOf(panel));
@@ -324,12 +368,21 @@ void TWorkArea::RestoreLayout(const QByteArray& layout) {
 }
 
 void TWorkArea::ApplyLayout(const QByteArray& layout) {
+    // The answers stand while a problem is open and only then, whatever the last run left:
+    // a problem opened before the band had room keeps them.
+    const bool answersOpen = answers_ != nullptr && !answers_->isHidden();
     if (layout.isEmpty() || !restoreState(layout)) {
         return;
     }
     // The arrangement comes back; a trial never starts by itself, and the report shows afresh.
     if (!trial_->isHidden()) {
         trial_->hide();
+    }
+    if (answers_ != nullptr && answers_->isHidden() == answersOpen) {
+        answers_->setVisible(answersOpen);
+        if (answersOpen && !hasRoom_) {
+            answers_->setFloating(true);
+        }
     }
     if (!targets_->isHidden()) {
         FitTableWidth();

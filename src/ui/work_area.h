@@ -1,7 +1,7 @@
 // The work area: the band of a wide main window between the picture and the side panel. It holds
-// three panels that the user may move, tab, float, close and bring back from View > Panels:
-// "Targets" (the target table with all its columns), "Plot Report" and "Trial Manoeuvre". The
-// report and the trial are the same windows that float over the picture when the band is too
+// three panels (and a practice problem's "Answers", a fourth) that the user may move, tab, float, close and
+// bring back from View > Panels: "Targets" (the target table with all its columns), "Plot Report" and "Trial
+// Manoeuvre". The report and the trial are the same windows that float over the picture when the band is too
 // narrow; with room they stand in the band instead. The band shows only while a panel stands in
 // it, so a window without panels looks as it always did.
 #pragma once
@@ -47,6 +47,13 @@ public:
     TPanelDock* ReportPanel() const { return report_; }
     TPanelDock* TrialPanel() const { return trial_; }
     QTableView* TargetsTable() const { return table_; }
+    // The practice problem's "Answers" panel, holding the widget given; none until added.
+    TPanelDock* AnswersPanel() const { return answers_; }
+    void AddAnswersPanel(QWidget* answers);
+    // Opens the answers in the band, or floating beside it when the band has no room.
+    void OpenAnswers();
+    // Puts the answers away: the practice problem has ended.
+    void CloseAnswers();
 
     // Puts the band where the main window has it, beside the picture; without room for a band
     // the panels standing in it float.
@@ -95,15 +102,19 @@ private:
     void PlacePanel(TPanelDock* panel, QWidget* window);
     QWidget* WindowOf(const TPanelDock* panel) const;
     void FollowPanels();
+    void FollowPanel(TPanelDock* panel);
     void ShowBand();
     void ApplyLayout(const QByteArray& layout);
     void FitTableWidth();
+    // Every panel there is: the three, and the answers once added.
+    QList<TPanelDock*> Panels() const;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     TPanelDock* targets_;
     TPanelDock* report_;
     TPanelDock* trial_;
+    TPanelDock* answers_ = nullptr;
     QTableView* table_;
     QPointer<QWidget> reportWindow_;
     QPointer<QWidget> trialWindow_;
