@@ -487,7 +487,7 @@ TEST_F(RealWindowTest, WorkAreaPanelsStandInTheBandAndComeBackInTheNextRun) {
     InMain().TrialManoeuvre1->trigger();
     // The picture gives the panels room once the window manager has placed them: on a slow
     // machine that takes a moment more.
-    const auto settled = [](const std::function<bool()>& done) { QTest::qWaitFor(done, 10000); };
+    const auto settled = [](const std::function<bool()>& done) { (void)QTest::qWaitFor(done, 10000); };
     settled([&] {
         return test::InBand(Main(), area.TargetsPanel()) &&
                (test::InBand(Main(), area.ReportPanel()) || test::InBand(Main(), area.TrialPanel()));
