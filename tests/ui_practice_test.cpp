@@ -31,6 +31,8 @@
 #include "ui/target_table.h"
 #include "ui/trial_dialog.h"
 #include "ui/work_area.h"
+#include "training/task_text.h"
+#include "training/worked_steps.h"
 #include "window_fixture.h"
 
 namespace orvik {
@@ -549,6 +551,25 @@ TEST_F(GermanPracticeTest, TheAnswerKeyHoldsEveryExactAnswerAndTheProblemSheetNo
                 QLocale(QLocale::German, QLocale::Germany).toString(figure.Exact, 'f', decimals);
             EXPECT_TRUE(key.contains(exact)) << exact.toStdString() << "\n" << key.toStdString();
         }
+        // The worked solution is drawn under the answers, ending on its last step's explanation.
+        const std::vector<WorkedStep> steps = WorkedSteps(entry.Problem, Main().Document().Locale());
+        ASSERT_FALSE(steps.empty());
+        const QString last = QString::fromStdString(steps.back().Explanation).simplified();
+        EXPECT_TRUE(key.simplified().contains(last)) << last.toStdString() << "\n" << key.toStdString();
+    }
+
+    // The problem sheets of the set: every problem's task and questions, no worked solution.
+    nextFile = folder.filePath(QStringLiteral("problems.pdf"));
+    Main().findChild<QAction*>(QStringLiteral("ExportProblemSheets1"))->trigger();
+    const QString problems = PdfText(nextFile).simplified();
+    EXPECT_TRUE(problems.contains(QStringLiteral("Problem sheet: Watch one"))) << problems.toStdString();
+    for (const ProblemSetEntry& entry : made->Problems) {
+        const TaskText task = TaskTextOf(entry.Problem, Main().Document().Locale());
+        for (const std::string& question : task.Questions) {
+            EXPECT_TRUE(problems.contains(QString::fromStdString(question).simplified())) << question;
+        }
+        const std::vector<WorkedStep> steps = WorkedSteps(entry.Problem, Main().Document().Locale());
+        EXPECT_FALSE(problems.contains(QString::fromStdString(steps.back().Explanation).simplified()));
     }
 
     // The plotting sheet of the problem still hidden is a problem sheet: no CPA in it.

@@ -6,8 +6,16 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <functional>
+
+#include "display/radar_face.h"
+#include "display/worked_step_drawing.h"
+#include "platform/float_error.h"
 #include "training/answer_key.h"
+#include "training/task_text.h"
+#include "training/worked_steps.h"
 #include "ui/plot_sheet.h"
+#include "ui/qt_canvas.h"
 
 namespace orvik {
 
@@ -19,6 +27,10 @@ constexpr double PageMargin = 150;
 constexpr int TitlePixels = 60;
 constexpr int HeadingPixels = 32;
 constexpr int BodyPixels = 30;
+// The worked solution's picture: drawn at the window's start size, 12 cm wide on the page.
+constexpr int PictureSidePx = 405;
+constexpr double PictureSize = 1200;
+constexpr qreal PicturePenWidth = 0.7;
 
 QFont KeyFont(int pixels, bool bold = false) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -52,6 +64,26 @@ public:
         y_ += height + gapAfter;
     }
 
+    // A square picture of `side` logical pixels drawn by `draw`, `size` wide on the page,
+    // starting a new page where it would not fit.
+    void Picture(int side, double size, const std::function<void(Canvas&)>& draw, double gapAfter = 30) {
+        if (y_ + size > area_.bottom() && y_ > area_.top()) {
+            pdf_.newPage();
+            y_ = area_.top();
+        }
+        p_.save();
+        p_.translate(area_.left(), y_);
+        const double scale = size / side;
+        p_.scale(scale, scale);
+        p_.setClipRect(QRectF(0, 0, side, side));
+        {
+            QtCanvas canvas(p_, PicturePenWidth);
+            draw(canvas);
+        }
+        p_.restore();
+        y_ += size + gapAfter;
+    }
+
 private:
     QPdfWriter& pdf_;
     QPainter& p_;
@@ -61,7 +93,11 @@ private:
 
 }  // namespace
 
-bool WriteAnswerKeyPdf(const AnswerKeyContent& content, const QString& path, QString& error) {
+namespace {
+
+// The answer key, or with `answers` false the problem sheets: the same pages, each problem with
+// its task, and either its exact answers and worked solution or its plot with the marks alone.
+bool WriteProblemsPdf(const AnswerKeyContent& content, const QString& path, QString& error, bool answers) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
@@ -72,26 +108,67 @@ bool WriteAnswerKeyPdf(const AnswerKeyContent& content, const QString& path, QSt
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(300);
-        pdf.setTitle(QStringLiteral("Answer key"));
+        const QString kind = answers ? QStringLiteral("Answer key") : QStringLiteral("Problem sheet");
+        pdf.setTitle(kind);
         pdf.setCreator(QStringLiteral("Orvik"));
         QPainter painter(&pdf);
         KeyWriter writer(pdf, painter);
-        writer.Line(content.Title.isEmpty() ? QStringLiteral("Answer key")
-                                            : QStringLiteral("Answer key: ") + content.Title,
+        writer.Line(content.Title.isEmpty() ? kind : kind + QStringLiteral(": ") + content.Title,
                     KeyFont(TitlePixels, true));
         writer.Line(QString::fromStdString(TolerancesLine(content.Grading, content.Locale)) +
                         QStringLiteral("   \u2022   Exported ") +
                         content.ExportTime.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                     KeyFont(BodyPixels), 0, 40);
-        for (const AnswerKeyEntry& entry : AnswerKeyOf(content.Problems, content.Locale)) {
+        const std::vector<AnswerKeyEntry> entries = AnswerKeyOf(content.Problems, content.Locale);
+        for (std::size_t k = 0; k < entries.size() && k < content.Problems.size(); ++k) {
+            const AnswerKeyEntry& entry = entries[k];
+            const PracticeProblem& problem = content.Problems[k];
             writer.Line(QString::fromStdString(entry.Heading), KeyFont(HeadingPixels, true));
-            for (const std::string& answer : entry.Answers) {
-                writer.Line(QString::fromStdString(answer), KeyFont(BodyPixels), 60, 6);
+            if (answers) {
+                for (const std::string& answer : entry.Answers) {
+                    writer.Line(QString::fromStdString(answer), KeyFont(BodyPixels), 60, 6);
+                }
+            } else {
+                // The task as the Answers panel gives it: the own ship, the observations, what
+                // else is given, and the questions.
+                const TaskText task = TaskTextOf(problem, content.Locale);
+                writer.Line(QString::fromStdString(task.OwnShip), KeyFont(BodyPixels), 60, 6);
+                for (const std::vector<std::string>* lines : {&task.Targets, &task.Given, &task.Questions}) {
+                    for (const std::string& line : *lines) {
+                        writer.Line(QString::fromStdString(line), KeyFont(BodyPixels), 60, 6);
+                    }
+                }
             }
+            // With the answers, the worked solution as the window draws it at its last step:
+            // the plot solved and every step of the construction over it. Without, the plot
+            // with its marks alone, as the problem opens in the window.
+            writer.Picture(PictureSidePx, PictureSize, [&](Canvas& canvas) {
+                PlotState state = ProblemPlotState(problem);
+                state.SolutionHidden = !answers;
+                try {
+                    Redraw(state, canvas, content.Locale, PictureSidePx, state.RingsShown);
+                } catch (const FloatError&) {
+                    // A fair problem solves; the steps below are drawn whatever the plot did.
+                }
+                if (answers) {
+                    const std::vector<WorkedStep> steps = WorkedSteps(problem, content.Locale);
+                    DrawWorkedSteps(state, canvas, steps, static_cast<int>(steps.size()), PictureSidePx);
+                }
+            });
             writer.Line(QString(), KeyFont(BodyPixels), 0, 20);
         }
     }
     return CommitWhole(file, error);
+}
+
+}  // namespace
+
+bool WriteAnswerKeyPdf(const AnswerKeyContent& content, const QString& path, QString& error) {
+    return WriteProblemsPdf(content, path, error, true);
+}
+
+bool WriteProblemSheetsPdf(const AnswerKeyContent& content, const QString& path, QString& error) {
+    return WriteProblemsPdf(content, path, error, false);
 }
 
 }  // namespace orvik

@@ -1,6 +1,7 @@
 // The answer key of practice problems as a PDF for the teacher: a title, the tolerances the
-// answers are graded by, then each problem's heading and the exact answer of every figure
-// asked, on as many A4 pages as it takes. The problem sheet beside it prints the problems alone.
+// answers are graded by, then each problem's heading, the exact answer of every figure asked
+// and the worked solution drawn over the plot, on as many A4 pages as it takes. The problem sheet beside it
+// prints the problems alone.
 #pragma once
 
 #include <QDateTime>
@@ -24,5 +25,9 @@ struct AnswerKeyContent {
 // Writes a whole new file and puts it in place in one step; false, and the reason in `error`,
 // when the file cannot be written (the old file, if any, then stays as it was).
 bool WriteAnswerKeyPdf(const AnswerKeyContent& content, const QString& path, QString& error);
+
+// The problems alone for the students, the same way: each problem's task (own ship,
+// observations, what is given, the questions) and its plot with the marks, no answer.
+bool WriteProblemSheetsPdf(const AnswerKeyContent& content, const QString& path, QString& error);
 
 }  // namespace orvik

@@ -110,6 +110,9 @@ PracticeFiles::PracticeFiles(TMainF& window, Messages& messages, QMenu* fileMenu
     ExportAnswerKey1 = window.Files()->Export1->addAction(QStringLiteral("&Answer Key as PDF..."), this,
                                                           [this] { ExportAnswerKey(); });
     ExportAnswerKey1->setObjectName(QStringLiteral("ExportAnswerKey1"));
+    ExportProblemSheets1 = window.Files()->Export1->addAction(QStringLiteral("&Problem Sheets as PDF..."),
+                                                              this, [this] { ExportProblems(false); });
+    ExportProblemSheets1->setObjectName(QStringLiteral("ExportProblemSheets1"));
 }
 
 void PracticeFiles::FollowProblem() {
@@ -322,6 +325,10 @@ bool PracticeFiles::ExportResultsTo(const QString& path) {
 }
 
 bool PracticeFiles::ExportAnswerKey() {
+    return ExportProblems(true);
+}
+
+bool PracticeFiles::ExportProblems(bool answers) {
     AnswerKeyContent content;
     if (set_) {
         for (const ProblemSetEntry& entry : set_->Problems) {
@@ -333,18 +340,22 @@ bool PracticeFiles::ExportAnswerKey() {
         content.Problems.push_back(*problem);
         content.Grading = panel_->ChosenTolerances();
     } else {
-        messages_.ShowMessage("No practice problem is open: there is no answer key to export.");
+        messages_.ShowMessage(answers ? "No practice problem is open: there is no answer key to export."
+                                      : "No practice problem is open: there is no problem sheet to export.");
         return false;
     }
     content.Locale = window_.Locale();
     content.ExportTime = Now();
-    const QString path =
-        ChooseFile(FileKind::ExportAnswerKey, QDir::home().filePath(QStringLiteral("answer-key.pdf")));
+    const QString path = answers ? ChooseFile(FileKind::ExportAnswerKey,
+                                              QDir::home().filePath(QStringLiteral("answer-key.pdf")))
+                                 : ChooseFile(FileKind::ExportProblemSheets,
+                                              QDir::home().filePath(QStringLiteral("problems.pdf")));
     if (path.isEmpty()) {
         return false;
     }
     QString reason;
-    if (!WriteAnswerKeyPdf(content, path, reason)) {
+    if (!(answers ? WriteAnswerKeyPdf(content, path, reason)
+                  : WriteProblemSheetsPdf(content, path, reason))) {
         messages_.ShowMessage("Cannot export to " + Shown(path) + ":\n" + reason.toStdString());
         return false;
     }
@@ -365,6 +376,9 @@ QString PracticeFiles::DefaultChooseFile(FileKind kind, const QString& suggested
                                                 QStringLiteral("CSV tables (*.csv)"));
         case FileKind::ExportAnswerKey:
             return QFileDialog::getSaveFileName(&window_, QStringLiteral("Export Answer Key as PDF"),
+                                                suggested, QStringLiteral("PDF documents (*.pdf)"));
+        case FileKind::ExportProblemSheets:
+            return QFileDialog::getSaveFileName(&window_, QStringLiteral("Export Problem Sheets as PDF"),
                                                 suggested, QStringLiteral("PDF documents (*.pdf)"));
     }
     return {};

@@ -35,7 +35,7 @@ public:
     PracticeFiles(TMainF& window, Messages& messages, QMenu* fileMenu, QAction* before);
 
     // What a file dialog is asked for.
-    enum class FileKind { OpenSet, SaveSet, ExportResults, ExportAnswerKey };
+    enum class FileKind { OpenSet, SaveSet, ExportResults, ExportAnswerKey, ExportProblemSheets };
     // Asks the user for a file, starting from `suggested`; empty when cancelled. Tests replace it.
     std::function<QString(FileKind kind, const QString& suggested)> ChooseFile;
     // Asks for a problem code to open; empty when cancelled. Tests replace it.
@@ -66,6 +66,9 @@ public:
     bool ExportResultsTo(const QString& path);
     // The answer key of the set open, or of the problem open, as a PDF.
     bool ExportAnswerKey();
+    // The problem sheets of the set or the problem open, every problem with its task and its
+    // plot, no answer: for the students.
+    bool ExportProblems(bool answers);
     // The time the answer key is stamped with: now. Tests replace it.
     std::function<QDateTime()> Now;
     // Moves to another problem of the set open; false without one there.
@@ -80,6 +83,7 @@ public:
     QAction* SaveSet1;
     QAction* ExportResults1;
     QAction* ExportAnswerKey1;  // in File > Export, beside the problem sheet
+    QAction* ExportProblemSheets1;
 
 private:
     // Puts the problem in the window with the Answers panel open, as a problem of the set open
