@@ -155,6 +155,17 @@ bool WriteProblemsPdf(const AnswerKeyContent& content, const QString& path, QStr
                     DrawWorkedSteps(state, canvas, steps, static_cast<int>(steps.size()), PictureSidePx);
                 }
             });
+            if (answers) {
+                // The steps in words, whole: the picture's foot has room for the last one only.
+                const std::vector<WorkedStep> steps = WorkedSteps(problem, content.Locale);
+                for (std::size_t s = 0; s < steps.size(); ++s) {
+                    writer.Line(QStringLiteral("%1. %2: %3")
+                                    .arg(s + 1)
+                                    .arg(QString::fromStdString(steps[s].Title),
+                                         QString::fromStdString(steps[s].Explanation)),
+                                KeyFont(BodyPixels), 60, 6);
+                }
+            }
             writer.Line(QString(), KeyFont(BodyPixels), 0, 20);
         }
     }
