@@ -163,21 +163,30 @@ void OwnFaceOnce(const RadarDrawing& drawing, Window& window) {
 
 // A resize, step by step: every redraw is of another size than the last few, so the window
 // draws its face and rings anew each time. The whole redraw (solving, recording and painting
-// the display) is timed in turn with the blank picture ("ratio", its time over the blank's);
-// the face alone as the window draws it, in turn with the same face drawn by a plain painter
-// ("speedup", the painter's time over the window's).
+// the display) is timed in turn with a fill of the window's buffer, which is there already
+// ("ratio", the redraw's time over the fill's; "ratio_new", over a new blank picture's, which
+// pays for its memory as well); the face alone as the window draws it, in turn with the same
+// face drawn by a plain painter on a new picture ("speedup", the painter's time over the
+// window's).
 // Arguments: targets, the largest window height.
 void BM_ResizeStep(benchmark::State& bench) {
     const int height = static_cast<int>(bench.range(1));
     PlotState state = BusyState(static_cast<int>(bench.range(0)));
     Window window(PictureSide(height));
     Window faceWindow(PictureSide(height));
+    Window buffer(PictureSide(height));
     constexpr int Steps = 16;  // heights of one drag, 3 px apart
     int step = 0;
-    Clock::duration redrawn{}, blank{}, face{}, plain{};
+    Clock::duration redrawn{}, blank{}, filled{}, face{}, plain{};
     for (auto _ : bench) {
         const int side = PictureSide(height - 3 * step);
         step = (step + 1) % Steps;
+        const auto f0 = Clock::now();
+        for (int y = 0; y < side; ++y) {
+            FillPixels(reinterpret_cast<QRgb*>(buffer.Picture.scanLine(y)), side, qRgb(255, 255, 255));
+        }
+        benchmark::DoNotOptimize(buffer.Picture.constBits());
+        filled += Clock::now() - f0;
         const auto t0 = Clock::now();
         BlankOnce(side);
         const auto t1 = Clock::now();
@@ -200,9 +209,11 @@ void BM_ResizeStep(benchmark::State& bench) {
     const double n = static_cast<double>(bench.iterations());
     bench.counters["redraw_ms"] = Ms(redrawn).count() / n;
     bench.counters["blank_ms"] = Ms(blank).count() / n;
+    bench.counters["fill_ms"] = Ms(filled).count() / n;
     bench.counters["face_ms"] = Ms(face).count() / n;
     bench.counters["plain_face_ms"] = Ms(plain).count() / n;
-    bench.counters["ratio"] = static_cast<double>(redrawn.count()) / static_cast<double>(blank.count());
+    bench.counters["ratio"] = static_cast<double>(redrawn.count()) / static_cast<double>(filled.count());
+    bench.counters["ratio_new"] = static_cast<double>(redrawn.count()) / static_cast<double>(blank.count());
     bench.counters["speedup"] = static_cast<double>(plain.count()) / static_cast<double>(face.count());
 }
 BENCHMARK(BM_ResizeStep)

@@ -213,43 +213,37 @@ void QtCanvas::FlushEllipses() {
         return;
     }
 
-    // The spans of all ellipses, row by row, with one row more above and below for the
-    // neighbours that the outline looks at: table row r is image row top - 1 + r.
+    // Each ellipse's rows come from the top half of an ellipse of its size, mirrored below its
+    // middle row, worked out once (and kept, when the canvas keeps them) and read in place.
     const int count = static_cast<int>(pending_.size());
-    const int tableRows = bottom - top + 3;
-    std::vector<Span> table(static_cast<std::size_t>(tableRows) * count);
+    EllipseSpans local;
+    EllipseSpans& halves = spans_ != nullptr ? *spans_ : local;
+    std::vector<const Span*> halfOf(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) {
         const PendingEllipse& e = pending_[k];
+        halfOf[static_cast<std::size_t>(k)] = halves.TopHalf(e.X2 - e.X1, e.Y2 - e.Y1).data();
+    }
+    // The pixels of ellipse k on image row y; empty off its rows.
+    const auto spanAt = [&](int k, int y) {
+        const PendingEllipse& e = pending_[k];
         const int rows = e.Y2 - e.Y1;
-        auto store = [&](int i, const Span& span) {
-            const int r = e.Y1 + i - (top - 1);
-            if (r >= 0 && r < tableRows) {
-                table[static_cast<std::size_t>(r) * count + k] = span;
-            }
-        };
-        // Symmetric about its middle row: the top half, mirrored, only for the half-rows i
-        // that land on the table, from above (rows Y1 + i) or from below (rows Y2 - 1 - i).
-        const int half = (rows + 1) / 2;
-        const int aboveFrom = std::max(top - 1 - e.Y1, 0);
-        const int aboveTo = std::min(bottom + 1 - e.Y1, half - 1);
-        const int belowFrom = std::max(e.Y2 - 2 - bottom, 0);
-        const int belowTo = std::min(e.Y2 - top, half - 1);
-        const std::vector<Span>* known = spans_ != nullptr ? &spans_->TopHalf(e.X2 - e.X1, rows) : nullptr;
-        auto halfRow = [&](int i) {
-            Span span = known != nullptr ? (*known)[static_cast<std::size_t>(i)]
-                                         : EllipseSpans::Row(e.X2 - e.X1, rows, i);
-            span.Left += e.X1;
-            span.Right += e.X1;
-            store(i, span);
-            store(rows - 1 - i, span);
-        };
-        for (int i = aboveFrom; i <= aboveTo; ++i) {
-            halfRow(i);
+        const int i = y - e.Y1;
+        if (i < 0 || i >= rows) {
+            return Span{};
         }
-        for (int i = belowFrom; i <= belowTo; ++i) {
-            if (i < aboveFrom || i > aboveTo) {
-                halfRow(i);
-            }
+        Span span = halfOf[static_cast<std::size_t>(k)][std::min(i, rows - 1 - i)];
+        span.Left += e.X1;
+        span.Right += e.X1;
+        return span;
+    };
+    // The spans of all ellipses on the rows drawn, with one row more above and below for the
+    // neighbours that the outline looks at: table row r is image row top - 1 + r.
+    const int tableRows = bottom - top + 3;
+    std::vector<Span> table(static_cast<std::size_t>(tableRows) * count);
+    for (int r = 0; r < tableRows; ++r) {
+        Span* const row = &table[static_cast<std::size_t>(r) * count];
+        for (int k = 0; k < count; ++k) {
+            row[k] = spanAt(k, top - 1 + r);
         }
     }
 
