@@ -163,63 +163,80 @@ void OwnFaceOnce(const RadarDrawing& drawing, Window& window) {
 
 // A resize, step by step: every redraw is of another size than the last few, so the window
 // draws its face and rings anew each time. The whole redraw (solving, recording and painting
-// the display) is timed in turn with a fill of the window's buffer, which is there already
-// ("ratio", the redraw's time over the fill's; "ratio_new", over a new blank picture's, which
-// pays for its memory as well); the face alone as the window draws it, in turn with the same
-// face drawn by a plain painter on a new picture ("speedup", the painter's time over the
-// window's).
+// the display) is timed in turn with a fill of a window buffer of the same size that is there
+// already ("ratio", the redraw's time over the fill's), and with a new blank picture, which
+// pays for its memory as well ("ratio_new").
 // Arguments: targets, the largest window height.
+constexpr int ResizeSteps = 16;  // heights of one drag, 3 px apart
+
 void BM_ResizeStep(benchmark::State& bench) {
     const int height = static_cast<int>(bench.range(1));
     PlotState state = BusyState(static_cast<int>(bench.range(0)));
     Window window(PictureSide(height));
-    Window faceWindow(PictureSide(height));
     Window buffer(PictureSide(height));
-    constexpr int Steps = 16;  // heights of one drag, 3 px apart
     int step = 0;
-    Clock::duration redrawn{}, blank{}, filled{}, face{}, plain{};
+    Clock::duration redrawn{}, blank{}, filled{};
     for (auto _ : bench) {
         const int side = PictureSide(height - 3 * step);
-        step = (step + 1) % Steps;
+        step = (step + 1) % ResizeSteps;
         const auto f0 = Clock::now();
         for (int y = 0; y < side; ++y) {
             FillPixels(reinterpret_cast<QRgb*>(buffer.Picture.scanLine(y)), side, qRgb(255, 255, 255));
         }
         benchmark::DoNotOptimize(buffer.Picture.constBits());
-        filled += Clock::now() - f0;
         const auto t0 = Clock::now();
-        BlankOnce(side);
-        const auto t1 = Clock::now();
         RedrawOnce(state, window, side);
+        const auto t1 = Clock::now();
+        BlankOnce(side);
         const auto t2 = Clock::now();
-        bench.PauseTiming();
-        PlotState forFace = state;
-        const RadarDrawing drawing = RecordRadarDrawing(forFace, LocaleFacts{}, side, true);
-        bench.ResumeTiming();
-        const auto t3 = Clock::now();
-        OwnFaceOnce(drawing, faceWindow);
-        const auto t4 = Clock::now();
-        PlainPainterFaceOnce(drawing, side);
-        plain += Clock::now() - t4;
-        face += t4 - t3;
-        blank += t1 - t0;
-        redrawn += t2 - t1;
+        filled += t0 - f0;
+        redrawn += t1 - t0;
+        blank += t2 - t1;
     }
     using Ms = std::chrono::duration<double, std::milli>;
     const double n = static_cast<double>(bench.iterations());
     bench.counters["redraw_ms"] = Ms(redrawn).count() / n;
-    bench.counters["blank_ms"] = Ms(blank).count() / n;
     bench.counters["fill_ms"] = Ms(filled).count() / n;
-    bench.counters["face_ms"] = Ms(face).count() / n;
-    bench.counters["plain_face_ms"] = Ms(plain).count() / n;
+    bench.counters["blank_ms"] = Ms(blank).count() / n;
     bench.counters["ratio"] = static_cast<double>(redrawn.count()) / static_cast<double>(filled.count());
     bench.counters["ratio_new"] = static_cast<double>(redrawn.count()) / static_cast<double>(blank.count());
-    bench.counters["speedup"] = static_cast<double>(plain.count()) / static_cast<double>(face.count());
 }
 BENCHMARK(BM_ResizeStep)
     ->ArgNames({"targets", "height"})
     ->ArgsProduct({{1, 10}, {1080, 2160}})
     ->Unit(benchmark::kMicrosecond);
+
+// The face of each step alone, as the window draws it when it is new, timed in turn with the
+// same face, ticks, labels and rings drawn by a plain painter on a new picture ("speedup", the
+// painter's time over the window's).
+void BM_ResizeFace(benchmark::State& bench) {
+    const int height = static_cast<int>(bench.range(0));
+    PlotState state = BusyState(1);
+    std::vector<RadarDrawing> drawings;
+    for (int k = 0; k < ResizeSteps; ++k) {
+        PlotState forStep = state;
+        drawings.push_back(RecordRadarDrawing(forStep, LocaleFacts{}, PictureSide(height - 3 * k), true));
+    }
+    Window window(PictureSide(height));
+    int step = 0;
+    Clock::duration face{}, plain{};
+    for (auto _ : bench) {
+        const RadarDrawing& drawing = drawings[static_cast<std::size_t>(step)];
+        step = (step + 1) % ResizeSteps;
+        const auto t0 = Clock::now();
+        OwnFaceOnce(drawing, window);
+        const auto t1 = Clock::now();
+        PlainPainterFaceOnce(drawing, drawing.Side);
+        plain += Clock::now() - t1;
+        face += t1 - t0;
+    }
+    using Ms = std::chrono::duration<double, std::milli>;
+    const double n = static_cast<double>(bench.iterations());
+    bench.counters["face_ms"] = Ms(face).count() / n;
+    bench.counters["plain_face_ms"] = Ms(plain).count() / n;
+    bench.counters["speedup"] = static_cast<double>(plain.count()) / static_cast<double>(face.count());
+}
+BENCHMARK(BM_ResizeFace)->ArgName("height")->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
 
 // Only the redraws of a resize, for a profiler to look at.
 void BM_ResizeStepAlone(benchmark::State& bench) {
@@ -229,7 +246,7 @@ void BM_ResizeStepAlone(benchmark::State& bench) {
     int step = 0;
     for (auto _ : bench) {
         const int side = PictureSide(height - 3 * step);
-        step = (step + 1) % 16;
+        step = (step + 1) % ResizeSteps;
         RedrawOnce(state, window, side);
     }
 }
