@@ -237,3 +237,23 @@ TEST(OwnTrackTest, TheCornerNoteTellsTheLastChange) {
 
 }  // namespace
 }  // namespace orvik
+
+namespace orvik {
+namespace {
+
+// A course corrected from before the first observation holds for every observation: none is
+// taken before the present leg, none is drawn hollow.
+TEST(OwnTrackTest, AChangeFromBeforeTheFirstObservationCorrectsTheCourseForAll) {
+    PlotState state = test::StateAt(405);
+    state.OwnCOG = 0;
+    state.OwnSOG = 10;
+    AddPlot(state, TPlot{test::At(10, 0), 45, 6});
+    AddPlot(state, TPlot{test::At(10, 6), 45, 5});
+    ASSERT_TRUE(StartOwnLeg(state, test::At(9, 59), 90, 10));
+    EXPECT_EQ(OwnLegAt(state, test::At(10, 0)).CourseDeg, 90);
+    EXPECT_EQ(PlotsBeforePresentLeg(state, state.Current()), 0);
+    EXPECT_EQ(FirstSolidPlot(state, state.Current()), 0);
+}
+
+}  // namespace
+}  // namespace orvik
