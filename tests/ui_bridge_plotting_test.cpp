@@ -142,6 +142,8 @@ TEST_F(BridgePlottingTest, TheCursorIsReadOutAndCtrlClickPlotsWhereItPoints) {
         EXPECT_TRUE(text.contains(QStringLiteral("R ") +
                                   QString::number(relative, 'f', 1).rightJustified(5, QLatin1Char('0'))))
             << text.toStdString();
+        // A screen reader reads the accessible name, which carries the reading.
+        EXPECT_EQ(readout->accessibleName(), QStringLiteral("Cursor ") + text);
 
         // A minute later at each click.
         const int before = State().Current().PlotCount;
@@ -166,6 +168,7 @@ TEST_F(BridgePlottingTest, TheCursorIsReadOutAndCtrlClickPlotsWhereItPoints) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(picture, &leave);
     EXPECT_TRUE(readout->text().isEmpty());
+    EXPECT_EQ(readout->accessibleName(), "Cursor bearing and distance");
 }
 
 // View > Orientation turns the picture: head up, a plot dead ahead stands straight up from

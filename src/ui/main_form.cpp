@@ -91,8 +91,13 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     LCursor->setAccessibleName(QStringLiteral("Cursor bearing and distance"));
     StatusBar1->addWidget(LCursor);
     connect(Image1, &RadarView::CursorMoved, this, [this](std::optional<BearingDistance> at) {
-        LCursor->setText(at ? QString::fromStdString(CursorReadoutText(State(), *at, document_->Locale()))
-                            : QString());
+        const QString reading =
+            at ? QString::fromStdString(CursorReadoutText(State(), *at, document_->Locale())) : QString();
+        LCursor->setText(reading);
+        // A label's accessible name is what a screen reader reads, not its text: it carries the
+        // reading.
+        LCursor->setAccessibleName(reading.isEmpty() ? QStringLiteral("Cursor bearing and distance")
+                                                     : QStringLiteral("Cursor ") + reading);
     });
     connect(Image1, &RadarView::EblVrmRequested, this,
             [this](BearingDistance at) { document_->PlaceEblVrm(at.BearingDeg, at.DistanceNm); });
