@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "training/message_text.h"
+#include "exercise/quoted_text.h"
 #include "training/problem_code.h"
 
 namespace orvik {

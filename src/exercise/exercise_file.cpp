@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "exercise/json_text.h"
 #include "model/own_track.h"
 #include "platform/classic_numbers.h"
 
@@ -25,9 +26,6 @@ constexpr long long MsPerSecond = 1000;
 constexpr long long MsPerMinute = 60 * MsPerSecond;
 constexpr long long MsPerHour = 60 * MsPerMinute;
 constexpr long long MsPerDay = 24 * MsPerHour;
-
-// How much of a text from the file a message quotes.
-constexpr std::size_t MaxQuotedBytes = 40;
 
 // ---------------------------------------------------------------------------------------
 // Times
@@ -107,40 +105,6 @@ double DayFraction(long long ms) {
 // Parsing: nlohmann's parser feeding a tree builder that refuses a key given twice in one
 // object, where the plain parser would keep the last silently.
 
-// A text from the file as a message shows it: in double quotes, bytes outside printable ASCII
-// as \xNN, cut after maxBytes.
-std::string Quoted(std::string_view text, std::size_t maxBytes = MaxQuotedBytes) {
-    constexpr std::string_view Hex = "0123456789ABCDEF";
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size() && i < maxBytes; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte < 0x7f && byte != '"' && byte != '\\') {
-            out += text[i];
-        } else {
-            out += "\\x";
-            out += Hex[byte >> 4];
-            out += Hex[byte & 0xF];
-        }
-    }
-    return out + (text.size() > maxBytes ? "\"..." : "\"");
-}
-
-// Bytes outside printable ASCII as \xNN, so a message never carries a line break or a broken
-// UTF-8 sequence from the file; a text too long for a message is cut.
-std::string Printable(std::string_view text) {
-    constexpr std::size_t MaxBytes = 4 * MaxQuotedBytes;
-    const std::string quoted = Quoted(text.substr(0, MaxBytes), MaxBytes);
-    return quoted.substr(1, quoted.size() - 2) + (text.size() > MaxBytes ? "..." : "");
-}
-
-std::string Child(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
-std::string Element(const std::string& path, std::size_t index) {
-    return path + "[" + std::to_string(index) + "]";
-}
-
 // "line L, column C" of a 1-based byte position, as nlohmann's parser gives it: the position
 // of the byte where reading stopped, one past the end for a text that ended too early.
 std::string LineAndColumn(std::string_view text, std::size_t position) {
@@ -165,7 +129,7 @@ std::string ParserDetail(std::string_view what) {
             what.remove_prefix(colon + 2);
         }
     }
-    return Printable(what);
+    return PrintableText(what);
 }
 
 class TreeBuilder final : public nlohmann::json_sax<Json> {
@@ -191,7 +155,7 @@ public:
     bool key(string_t& key) override {
         const Json& object = *open_.back().Value;
         if (object.contains(key)) {
-            fault_ = Child(OpenPath(), Printable(key)) + ": given twice";
+            fault_ = Child(OpenPath(), PrintableText(key)) + ": given twice";
             return false;
         }
         key_ = std::move(key);
@@ -224,7 +188,7 @@ private:
             if (c.InArray) {
                 path += "[" + std::to_string(c.Index) + "]";
             } else {
-                path += (path.empty() ? "" : ".") + Printable(c.Key);
+                path += (path.empty() ? "" : ".") + PrintableText(c.Key);
             }
         }
         if (path.size() > MaxPathBytes) {
@@ -278,24 +242,6 @@ private:
 
 enum class Need { Required, Optional };
 
-// A JSON value as a message shows it: numbers and strings as they are, containers by kind.
-std::string Shown(const Json& value) {
-    switch (value.type()) {
-        case Json::value_t::object:
-            return "an object";
-        case Json::value_t::array:
-            return "an array";
-        case Json::value_t::string:
-            return Quoted(value.get_ref<const std::string&>());
-        case Json::value_t::boolean:
-            return value.get<bool>() ? "true" : "false";
-        case Json::value_t::null:
-            return "null";
-        default:
-            return value.is_number() ? ShortestNumberText(value.get<double>()) : "a value";
-    }
-}
-
 // Walks the tree; the first fault stops it, and every later step then does nothing, so the
 // steps read as a plain list.
 class ExerciseReader {
@@ -346,7 +292,7 @@ public:
         }
         for (const auto& [name, value] : object.items()) {
             if (std::find(known.begin(), known.end(), name) == known.end()) {
-                Fail(Child(path, Printable(name)), "not a field of this format");
+                Fail(Child(path, PrintableText(name)), "not a field of this format");
                 return;
             }
         }
@@ -445,7 +391,7 @@ public:
             }
             listed += (listed.empty() ? "\"" : ", \"") + std::string(name) + "\"";
         }
-        Fail(Child(path, key), Quoted(*text) + " is not one of " + listed);
+        Fail(Child(path, key), QuotedText(*text) + " is not one of " + listed);
     }
 
     // The member key as an array of at most maxCount elements, or nullptr.
@@ -470,7 +416,7 @@ public:
     void Header(const Json& root) {
         const std::string* format = String(&root, "", "format", Need::Required);
         if (format != nullptr && *format != ExerciseFormatName) {
-            Fail("format", Quoted(*format) + " is not \"" + std::string(ExerciseFormatName) + "\"");
+            Fail("format", QuotedText(*format) + " is not \"" + std::string(ExerciseFormatName) + "\"");
         }
         const Json* version = Member(root, "", "version", Need::Required);
         if (version == nullptr) {
@@ -547,7 +493,7 @@ public:
         if (const std::string* time = String(&value, path, "time", Need::Required)) {
             long long ms = 0;
             if (const std::string why = ReadTimeMs(*time, ms); !why.empty()) {
-                Fail(Child(path, "time"), Quoted(*time) + " " + why);
+                Fail(Child(path, "time"), QuotedText(*time) + " " + why);
             }
             plot.Time = DayFraction(ms);
         }
@@ -569,7 +515,7 @@ public:
         if (const std::string* letter = String(&value, path, "letter", Need::Required)) {
             const std::string fault = letter->size() == 1
                                           ? LetterFault((*letter)[0])
-                                          : Quoted(*letter) + " is not a letter A to " +
+                                          : QuotedText(*letter) + " is not a letter A to " +
                                                 std::string(1, static_cast<char>('A' + MaxTargets - 1));
             if (!fault.empty()) {
                 Fail(Child(path, "letter"), fault);
@@ -579,7 +525,7 @@ public:
             for (std::size_t i = 0; i < before.size(); ++i) {
                 if (before[i].Letter == target.Letter) {
                     Fail(Child(path, "letter"),
-                         Quoted(*letter) + " is also the letter of " + Element("targets", i));
+                         QuotedText(*letter) + " is also the letter of " + Element("targets", i));
                     return;
                 }
             }
@@ -635,7 +581,7 @@ public:
                 return;
             }
         }
-        Fail("current", Quoted(*current) + " is the letter of no target");
+        Fail("current", QuotedText(*current) + " is the letter of no target");
     }
 
     // Whether the file's version knows the fields that version 2 added.
@@ -650,7 +596,7 @@ public:
         if (const std::string* time = String(&value, path, "fromTime", Need::Required)) {
             long long ms = 0;
             if (const std::string why = ReadTimeMs(*time, ms); !why.empty()) {
-                Fail(Child(path, "fromTime"), Quoted(*time) + " " + why);
+                Fail(Child(path, "fromTime"), QuotedText(*time) + " " + why);
             }
             leg.FromTime = DayFraction(ms);
         }

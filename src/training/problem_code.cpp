@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "training/message_text.h"
+#include "exercise/quoted_text.h"
 
 namespace orvik {
 

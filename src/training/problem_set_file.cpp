@@ -9,8 +9,9 @@
 
 #include "exercise/exercise.h"
 #include "exercise/exercise_file.h"
+#include "exercise/json_text.h"
 #include "model/entries.h"
-#include "training/message_text.h"
+#include "exercise/quoted_text.h"
 #include "training/problem_code.h"
 
 namespace orvik {
@@ -80,35 +81,6 @@ OrderedJson ProblemJson(const ProblemSetEntry& entry) {
 // ---------------------------------------------------------------------------------------
 // Reading
 
-std::string Quoted(std::string_view text) {
-    return QuotedText(text);
-}
-
-std::string Child(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
-std::string Element(const std::string& path, std::size_t index) {
-    return path + "[" + std::to_string(index) + "]";
-}
-
-std::string Shown(const Json& value) {
-    switch (value.type()) {
-        case Json::value_t::object:
-            return "an object";
-        case Json::value_t::array:
-            return "an array";
-        case Json::value_t::string:
-            return Quoted(value.get_ref<const std::string&>());
-        case Json::value_t::boolean:
-            return value.get<bool>() ? "true" : "false";
-        case Json::value_t::null:
-            return "null";
-        default:
-            return value.is_number() ? ShortestNumberText(value.get<double>()) : "a value";
-    }
-}
-
 std::string FiniteFault(double value) {
     return std::isfinite(value) ? std::string() : "is not a finite number";
 }
@@ -156,7 +128,7 @@ public:
         }
         for (const auto& [name, value] : object.items()) {
             if (std::find(known.begin(), known.end(), name) == known.end()) {
-                Fail(Child(path, Quoted(name)), "not a field of this format");
+                Fail(Child(path, QuotedText(name)), "not a field of this format");
                 return;
             }
         }
@@ -252,7 +224,7 @@ public:
             return 0;
         }
         if (text->size() != 1 || !LetterFault((*text)[0]).empty()) {
-            Fail(Child(path, key), Quoted(*text) + " is not a letter A to J");
+            Fail(Child(path, key), QuotedText(*text) + " is not a letter A to J");
             return 0;
         }
         return (*text)[0];
@@ -261,7 +233,7 @@ public:
     void Header(const Json& root) {
         const std::string* format = String(&root, "", "format", true);
         if (format != nullptr && *format != ProblemSetFormatName) {
-            Fail("format", Quoted(*format) + " is not \"" + std::string(ProblemSetFormatName) + "\"");
+            Fail("format", QuotedText(*format) + " is not \"" + std::string(ProblemSetFormatName) + "\"");
         }
         const double version = Number(&root, "", "version", FiniteFault);
         if (!Ok()) {
@@ -302,7 +274,7 @@ public:
         if (const std::string* time = String(&value, path, "time", true)) {
             const std::optional<double> dayFraction = ExerciseTimeFromText(*time);
             if (!dayFraction) {
-                Fail(Child(path, "time"), Quoted(*time) + " is not a time HH:MM:SS.mmm");
+                Fail(Child(path, "time"), QuotedText(*time) + " is not a time HH:MM:SS.mmm");
                 return;
             }
             plot.Time = *dayFraction;
@@ -325,8 +297,8 @@ public:
             Target target;
             target.Letter = Letter(&value, targetPath, "letter");
             if (Ok() && target.Letter != static_cast<char>('A' + i)) {
-                Fail(Child(targetPath, "letter"), Quoted(std::string(1, target.Letter)) + " is not " +
-                                                      Quoted(std::string(1, static_cast<char>('A' + i))) +
+                Fail(Child(targetPath, "letter"), QuotedText(std::string(1, target.Letter)) + " is not " +
+                                                      QuotedText(std::string(1, static_cast<char>('A' + i))) +
                                                       ": the targets are lettered A, B, ... in order");
                 return;
             }
@@ -356,7 +328,8 @@ public:
             if (const std::string* key = String(&value, figurePath, "figure", true)) {
                 const std::optional<FigureKind> kind = FigureFromKey(*key);
                 if (!kind) {
-                    Fail(Child(figurePath, "figure"), Quoted(*key) + " is not a figure this program asks");
+                    Fail(Child(figurePath, "figure"),
+                         QuotedText(*key) + " is not a figure this program asks");
                     return;
                 }
                 figure.Kind = *kind;
@@ -372,7 +345,7 @@ public:
                 figure.Exact = Number(&value, figurePath, "exact", FiniteFault);
                 if (Ok() && static_cast<std::size_t>(figure.Letter - 'A') >= p.Targets.size()) {
                     Fail(Child(figurePath, "letter"),
-                         Quoted(std::string(1, figure.Letter)) + " is the letter of no target");
+                         QuotedText(std::string(1, figure.Letter)) + " is the letter of no target");
                 }
             }
             p.Asked.push_back(figure);
@@ -404,7 +377,7 @@ public:
                     task.Way = AvoidingWay::ReduceSpeed;
                 } else {
                     Fail(Child(at, "way"),
-                         Quoted(*way) + " is not one of \"courseToStarboard\", \"reduceSpeed\"");
+                         QuotedText(*way) + " is not one of \"courseToStarboard\", \"reduceSpeed\"");
                 }
             }
             p.Avoiding = task;

@@ -6,7 +6,7 @@
 #include "platform/locale_facts.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
-#include "training/message_text.h"
+#include "exercise/quoted_text.h"
 #include "training/problem_code.h"
 
 namespace orvik {

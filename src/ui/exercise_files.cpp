@@ -33,10 +33,6 @@ namespace {
 const QString RecentKey = QStringLiteral("files/recent");
 const QString FolderKey = QStringLiteral("files/lastFolder");
 
-std::string Shown(const QString& path) {
-    return QDir::toNativeSeparators(path).toStdString();
-}
-
 }  // namespace
 
 ExerciseFiles::ExerciseFiles(TMainF& window, Messages& messages, QMenu* fileMenu, QAction* before)
@@ -174,21 +170,24 @@ bool ExerciseFiles::OpenExercise() {
 }
 
 bool ExerciseFiles::OpenFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        messages_.ShowMessage("Cannot open " + Shown(path) + ":\n" + file.errorString().toStdString());
+    QString error;
+    qint64 size = 0;
+    // A longer text is refused whole by the reader; one byte more is enough to tell.
+    const std::optional<QByteArray> bytes =
+        ReadFileHead(path, static_cast<qint64>(MaxExerciseTextBytes), error, &size);
+    if (!bytes) {
+        messages_.ShowMessage("Cannot open " + ShownPath(path) + ":\n" + error.toStdString());
         return false;
     }
-    // A longer text is refused whole by the reader; one byte more is enough to tell.
-    const QByteArray bytes = file.read(static_cast<qint64>(MaxExerciseTextBytes) + 1);
-    const ExerciseReading reading = ReadExercise(std::string_view(bytes.constData(), bytes.size()),
-                                                 static_cast<std::uint64_t>(file.size()));
+    const ExerciseReading reading =
+        ReadExercise(std::string_view(bytes->constData(), bytes->size()), static_cast<std::uint64_t>(size));
     if (!reading.Value) {
-        messages_.ShowMessage(Shown(path) + " is not an exercise that Orvik can open:\n" + reading.Message);
+        messages_.ShowMessage(ShownPath(path) + " is not an exercise that Orvik can open:\n" +
+                              reading.Message);
         return false;
     }
     if (!window_.TakeExercise(*reading.Value)) {
-        messages_.ShowMessage(Shown(path) + " is not an exercise that Orvik can open:\n" +
+        messages_.ShowMessage(ShownPath(path) + " is not an exercise that Orvik can open:\n" +
                               ExerciseFault(*reading.Value));
         return false;
     }
@@ -213,17 +212,9 @@ bool ExerciseFiles::SaveTo(const QString& path) {
     const std::string text = ExerciseText(exercise);
     // A new file is written whole beside the old one and takes its place in one step: a full
     // disk or a folder that cannot be written leaves the old file as it was.
-    QSaveFile file(path);
     QString reason;
-    const bool written =
-        file.open(QIODevice::WriteOnly) &&
-        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-    if (!written) {
-        reason = file.errorString();
-        file.cancelWriting();
-    }
-    if (!written || !CommitWhole(file, reason)) {
-        messages_.ShowMessage("Cannot save " + Shown(path) + ":\n" + reason.toStdString() +
+    if (!WriteWhole(path, text, reason)) {
+        messages_.ShowMessage("Cannot save " + ShownPath(path) + ":\n" + reason.toStdString() +
                               "\nThe plot is not saved; any file of that name is as it was.");
         return false;
     }
@@ -263,7 +254,7 @@ bool ExerciseFiles::Export(FileKind kind) {
                          : kind == FileKind::ExportSvg ? WritePictureSvg(content, path, error)
                                                        : WriteSheetPdf(content, path, error);
     if (!written) {
-        messages_.ShowMessage("Cannot export to " + Shown(path) + ":\n" + error.toStdString());
+        messages_.ShowMessage("Cannot export to " + ShownPath(path) + ":\n" + error.toStdString());
         return false;
     }
     UserSettings()->setValue(FolderKey, QFileInfo(path).absolutePath());
@@ -393,7 +384,7 @@ void ExerciseFiles::FillRecentMenu() {
                 return;
             }
             if (!QFileInfo::exists(path)) {
-                messages_.ShowMessage("Cannot open " + Shown(path) + ":\nthe file is no longer there.");
+                messages_.ShowMessage("Cannot open " + ShownPath(path) + ":\nthe file is no longer there.");
                 ForgetFile(path);
                 return;
             }

@@ -1,5 +1,9 @@
 #include "ui/plot_sheet.h"
 
+#include <QFile>
+
+#include <QDir>
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -400,6 +404,36 @@ void PrintSheet(const SheetContent& content, QPrinter& printer) {
     printer.setFullPage(true);
     QPainter painter(&printer);
     PaintSheet(content, painter, printer.resolution());
+}
+
+bool WriteWhole(const QString& path, const std::string& text, QString& reason) {
+    QSaveFile file(path);
+    const bool written =
+        file.open(QIODevice::WriteOnly) &&
+        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    if (!written) {
+        reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return CommitWhole(file, reason);
+}
+
+std::string ShownPath(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdString();
+}
+
+std::optional<QByteArray> ReadFileHead(const QString& path, qint64 maxBytes, QString& error,
+                                       qint64* wholeSize) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    if (wholeSize != nullptr) {
+        *wholeSize = file.size();
+    }
+    return file.read(maxBytes + 1);
 }
 
 bool CommitWhole(QSaveFile& file, QString& error) {

@@ -5,6 +5,10 @@
 // class to work out.
 #pragma once
 
+#include <QByteArray>
+
+#include <optional>
+
 #include <QDateTime>
 #include <QString>
 #include <string>
@@ -38,6 +42,18 @@ struct SheetContent {
 // the old file as it was, and gives the reason. (A full disk may show only at the flush, and
 // the commit alone can report success after it.)
 bool CommitWhole(QSaveFile& file, QString& error);
+
+// Writes a text to a file in one step, as CommitWhole does; false with the reason when it
+// cannot be (the old file, if any, then stays as it was).
+bool WriteWhole(const QString& path, const std::string& text, QString& reason);
+
+// A path as the messages show it, with the system's separators.
+std::string ShownPath(const QString& path);
+
+// The first maxBytes + 1 bytes of a file, one more than a reader takes so that it can tell a
+// file too long, and the file's whole size; none, and the reason, when it cannot be opened.
+std::optional<QByteArray> ReadFileHead(const QString& path, qint64 maxBytes, QString& error,
+                                       qint64* wholeSize = nullptr);
 
 bool WritePicturePng(const SheetContent& content, const QString& path, QString& error);
 bool WritePictureSvg(const SheetContent& content, const QString& path, QString& error);

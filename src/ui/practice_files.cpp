@@ -29,28 +29,6 @@
 
 namespace orvik {
 
-namespace {
-
-std::string Shown(const QString& path) {
-    return QDir::toNativeSeparators(path).toStdString();
-}
-
-// Writes a text to a file in one step; false with the reason when it cannot be.
-bool WriteWhole(const QString& path, const std::string& text, QString& reason) {
-    QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) &&
-        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-    if (!written) {
-        reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return CommitWhole(file, reason);
-}
-
-}  // namespace
-
 PracticeFiles::PracticeFiles(TMainF& window, Messages& messages, QMenu* fileMenu, QAction* before)
     : QObject(&window), window_(window), messages_(messages) {
     ChooseFile = [this](FileKind kind, const QString& suggested) {
@@ -251,7 +229,7 @@ bool PracticeFiles::SaveSet() {
 bool PracticeFiles::SaveSetTo(const QString& path, const ProblemSet& set) {
     QString reason;
     if (!WriteWhole(path, ProblemSetText(set), reason)) {
-        messages_.ShowMessage("Cannot save " + Shown(path) + ":\n" + reason.toStdString() +
+        messages_.ShowMessage("Cannot save " + ShownPath(path) + ":\n" + reason.toStdString() +
                               "\nThe problem set is not saved; any file of that name is as it was.");
         return false;
     }
@@ -264,19 +242,21 @@ bool PracticeFiles::OpenSet() {
 }
 
 bool PracticeFiles::OpenSetFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        messages_.ShowMessage("Cannot open " + Shown(path) + ":\n" + file.errorString().toStdString());
+    QString error;
+    const std::optional<QByteArray> bytes =
+        ReadFileHead(path, static_cast<qint64>(MaxProblemSetTextBytes), error);
+    if (!bytes) {
+        messages_.ShowMessage("Cannot open " + ShownPath(path) + ":\n" + error.toStdString());
         return false;
     }
-    const QByteArray bytes = file.read(static_cast<qint64>(MaxProblemSetTextBytes) + 1);
-    const ProblemSetReading reading = ReadProblemSet(std::string_view(bytes.constData(), bytes.size()));
+    const ProblemSetReading reading = ReadProblemSet(std::string_view(bytes->constData(), bytes->size()));
     if (!reading.Value) {
-        messages_.ShowMessage(Shown(path) + " is not a problem set that Orvik can open:\n" + reading.Message);
+        messages_.ShowMessage(ShownPath(path) + " is not a problem set that Orvik can open:\n" +
+                              reading.Message);
         return false;
     }
     if (reading.Value->Problems.empty()) {
-        messages_.ShowMessage(Shown(path) + " holds no problem.");
+        messages_.ShowMessage(ShownPath(path) + " holds no problem.");
         return false;
     }
     const std::optional<ProblemSet> before = std::move(set_);
@@ -318,7 +298,7 @@ bool PracticeFiles::ExportResultsTo(const QString& path) {
     }
     QString reason;
     if (!WriteWhole(path, ResultsCsvText(rows), reason)) {
-        messages_.ShowMessage("Cannot export to " + Shown(path) + ":\n" + reason.toStdString());
+        messages_.ShowMessage("Cannot export to " + ShownPath(path) + ":\n" + reason.toStdString());
         return false;
     }
     return true;
@@ -356,7 +336,7 @@ bool PracticeFiles::ExportProblems(bool answers) {
     QString reason;
     if (!(answers ? WriteAnswerKeyPdf(content, path, reason)
                   : WriteProblemSheetsPdf(content, path, reason))) {
-        messages_.ShowMessage("Cannot export to " + Shown(path) + ":\n" + reason.toStdString());
+        messages_.ShowMessage("Cannot export to " + ShownPath(path) + ":\n" + reason.toStdString());
         return false;
     }
     return true;

@@ -1,4 +1,4 @@
-// Texts from outside (a typed code, a field of a file) as the trainer's messages quote them:
+// Texts from outside (a typed code, a field of a file) as the messages quote them:
 // in double quotes, every byte outside printable ASCII as \xNN, cut after a number of bytes,
 // so a message never carries a line break or a broken UTF-8 sequence into a window.
 #pragma once

@@ -1,4 +1,4 @@
-#include "training/message_text.h"
+#include "exercise/quoted_text.h"
 
 namespace orvik {
 
