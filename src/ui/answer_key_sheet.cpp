@@ -22,31 +22,21 @@ namespace orvik {
 namespace {
 
 // Laid out in tenths of a millimetre, as the plotting sheet is.
-constexpr double UnitsPerInch = 254.0;
-constexpr double PageMargin = 150;
 constexpr int TitlePixels = 60;
 constexpr int HeadingPixels = 32;
 constexpr int BodyPixels = 30;
 // The worked solution's picture: drawn at the window's start size, 12 cm wide on the page.
 constexpr int PictureSidePx = 405;
 constexpr double PictureSize = 1200;
-constexpr qreal PicturePenWidth = 0.7;
-
-QFont KeyFont(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // Writes lines down the page, starting a new page where one would not fit.
 class KeyWriter {
 public:
     KeyWriter(QPdfWriter& pdf, QPainter& painter) : pdf_(pdf), p_(painter) {
-        const double scale = pdf.resolution() / UnitsPerInch;
+        const double scale = pdf.resolution() / SheetUnitsPerInch;
         p_.scale(scale, scale);
-        area_ = QRectF(PageMargin, PageMargin, pdf.width() / scale - 2 * PageMargin,
-                       pdf.height() / scale - 2 * PageMargin);
+        area_ = QRectF(SheetPageMargin, SheetPageMargin, pdf.width() / scale - 2 * SheetPageMargin,
+                       pdf.height() / scale - 2 * SheetPageMargin);
         y_ = area_.top();
     }
 
@@ -71,16 +61,7 @@ public:
             pdf_.newPage();
             y_ = area_.top();
         }
-        p_.save();
-        p_.translate(area_.left(), y_);
-        const double scale = size / side;
-        p_.scale(scale, scale);
-        p_.setClipRect(QRectF(0, 0, side, side));
-        {
-            QtCanvas canvas(p_, PicturePenWidth);
-            draw(canvas);
-        }
-        p_.restore();
+        PaintSquarePicture(p_, QRectF(area_.left(), y_, size, size), side, draw);
         y_ += size + gapAfter;
     }
 
@@ -114,28 +95,28 @@ bool WriteProblemsPdf(const AnswerKeyContent& content, const QString& path, QStr
         QPainter painter(&pdf);
         KeyWriter writer(pdf, painter);
         writer.Line(content.Title.isEmpty() ? kind : kind + QStringLiteral(": ") + content.Title,
-                    KeyFont(TitlePixels, true));
+                    SheetFont(TitlePixels, true));
         writer.Line(QString::fromStdString(TolerancesLine(content.Grading, content.Locale)) +
                         QStringLiteral("   \u2022   Exported ") +
                         content.ExportTime.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                    KeyFont(BodyPixels), 0, 40);
+                    SheetFont(BodyPixels), 0, 40);
         const std::vector<AnswerKeyEntry> entries = AnswerKeyOf(content.Problems, content.Locale);
         for (std::size_t k = 0; k < entries.size() && k < content.Problems.size(); ++k) {
             const AnswerKeyEntry& entry = entries[k];
             const PracticeProblem& problem = content.Problems[k];
-            writer.Line(QString::fromStdString(entry.Heading), KeyFont(HeadingPixels, true));
+            writer.Line(QString::fromStdString(entry.Heading), SheetFont(HeadingPixels, true));
             if (answers) {
                 for (const std::string& answer : entry.Answers) {
-                    writer.Line(QString::fromStdString(answer), KeyFont(BodyPixels), 60, 6);
+                    writer.Line(QString::fromStdString(answer), SheetFont(BodyPixels), 60, 6);
                 }
             } else {
                 // The task as the Answers panel gives it: the own ship, the observations, what
                 // else is given, and the questions.
                 const TaskText task = TaskTextOf(problem, content.Locale);
-                writer.Line(QString::fromStdString(task.OwnShip), KeyFont(BodyPixels), 60, 6);
+                writer.Line(QString::fromStdString(task.OwnShip), SheetFont(BodyPixels), 60, 6);
                 for (const std::vector<std::string>* lines : {&task.Targets, &task.Given, &task.Questions}) {
                     for (const std::string& line : *lines) {
-                        writer.Line(QString::fromStdString(line), KeyFont(BodyPixels), 60, 6);
+                        writer.Line(QString::fromStdString(line), SheetFont(BodyPixels), 60, 6);
                     }
                 }
             }
@@ -163,10 +144,10 @@ bool WriteProblemsPdf(const AnswerKeyContent& content, const QString& path, QStr
                                     .arg(s + 1)
                                     .arg(QString::fromStdString(steps[s].Title),
                                          QString::fromStdString(steps[s].Explanation)),
-                                KeyFont(BodyPixels), 60, 6);
+                                SheetFont(BodyPixels), 60, 6);
                 }
             }
-            writer.Line(QString(), KeyFont(BodyPixels), 0, 20);
+            writer.Line(QString(), SheetFont(BodyPixels), 0, 20);
         }
     }
     return CommitWhole(file, error);

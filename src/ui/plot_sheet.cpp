@@ -33,23 +33,11 @@ namespace orvik {
 namespace {
 
 constexpr int PngPixelRatio = 2;
-// The sheet is laid out in tenths of a millimetre.
-constexpr double UnitsPerInch = 254.0;
-constexpr double PageMargin = 150;
 constexpr double Gap = 40;
 constexpr int BodyPixels = 30;
 constexpr int TablePixels = 27;
 constexpr int TitlePixels = 60;
 constexpr int SmallPixels = 25;
-// The pen of the picture on paper, in picture pixels: about 0.2 mm at the usual size.
-constexpr qreal SheetPenWidth = 0.7;
-
-QFont SheetFont(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -309,16 +297,7 @@ private:
     }
 
     void PaintPicture(const QRectF& box) {
-        p_.save();
-        p_.translate(box.topLeft());
-        const double scale = box.width() / c_.PictureSide;
-        p_.scale(scale, scale);
-        p_.setClipRect(QRectF(0, 0, c_.PictureSide, c_.PictureSide));
-        {
-            QtCanvas canvas(p_, SheetPenWidth);
-            DrawSheetPicture(c_, canvas);
-        }
-        p_.restore();
+        PaintSquarePicture(p_, box, c_.PictureSide, [this](Canvas& canvas) { DrawSheetPicture(c_, canvas); });
     }
 
     const SheetContent& c_;
@@ -331,12 +310,14 @@ private:
 
 void PaintSheet(const SheetContent& content, QPainter& painter, int dotsPerInch) {
     painter.save();
-    const double scale = dotsPerInch / UnitsPerInch;
+    const double scale = dotsPerInch / SheetUnitsPerInch;
     painter.scale(scale, scale);
     const QPaintDevice* device = painter.device();
     const QRectF page(0, 0, device->width() / scale, device->height() / scale);
     painter.fillRect(page, Qt::white);
-    SheetPainter(content, painter, page.adjusted(PageMargin, PageMargin, -PageMargin, -PageMargin)).Paint();
+    SheetPainter(content, painter,
+                 page.adjusted(SheetPageMargin, SheetPageMargin, -SheetPageMargin, -SheetPageMargin))
+        .Paint();
     painter.restore();
 }
 
@@ -417,6 +398,27 @@ bool WriteWhole(const QString& path, const std::string& text, QString& reason) {
         return false;
     }
     return CommitWhole(file, reason);
+}
+
+QFont SheetFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void PaintSquarePicture(QPainter& painter, const QRectF& box, int side,
+                        const std::function<void(Canvas&)>& draw) {
+    painter.save();
+    painter.translate(box.topLeft());
+    const double scale = box.width() / side;
+    painter.scale(scale, scale);
+    painter.setClipRect(QRectF(0, 0, side, side));
+    {
+        QtCanvas canvas(painter, SheetPenWidth);
+        draw(canvas);
+    }
+    painter.restore();
 }
 
 std::string ShownPath(const QString& path) {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <optional>
 
 #include <QDateTime>
@@ -16,11 +17,27 @@
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
 
+class QFont;
 class QPainter;
+class QRectF;
 class QSaveFile;
 class QPrinter;
 
 namespace orvik {
+
+class Canvas;
+
+// The layout the printed sheets share: tenths of a millimetre, the page's margin in them, the
+// picture's pen in picture pixels (about 0.2 mm at the usual size) and the text's font.
+inline constexpr double SheetUnitsPerInch = 254.0;
+inline constexpr double SheetPageMargin = 150;
+inline constexpr double SheetPenWidth = 0.7;
+QFont SheetFont(int pixels, bool bold = false);
+
+// A square picture of `side` picture pixels, drawn by `draw` into `box` of the painter (whose
+// width it takes) and clipped to it.
+void PaintSquarePicture(QPainter& painter, const QRectF& box, int side,
+                        const std::function<void(Canvas&)>& draw);
 
 struct SheetContent {
     PlotState State;  // a copy of the plot; the sheet solves it again on its own
