@@ -157,7 +157,7 @@ void PlainPainterFaceOnce(const RadarDrawing& drawing, int side) {
 // The face as the window draws it when it differs from the last one's: straight onto the
 // window's picture.
 void OwnFaceOnce(const RadarDrawing& drawing, Window& window) {
-    window.Memory.Background.DrawOnly(drawing, 1.0, window.Memory.Spans, window.Picture);
+    window.Memory.Background.DrawOnly(drawing, 1.0, window.Memory.Canvas, window.Picture);
     benchmark::DoNotOptimize(window.Picture.constBits());
 }
 

@@ -118,5 +118,30 @@ TEST(DrawingListTest, AHeadIsTheFirstCallsAndOnlyTheSameCallsStartWithIt) {
     EXPECT_EQ(rows.Calls.back(), Call(LineTo{0, 5}));
 }
 
+// A face is ellipses, then lines and texts, then ellipses: where its lines and texts begin and
+// end, moves and settings not counted, and a range with none of them.
+TEST(DrawingListTest, FindsWhereTheLinesAndTextsBeginAndEnd) {
+    DrawingList calls;
+    calls.SetPenColor(Red);                  // 0
+    calls.Ellipse(0, 0, 100, 100);           // 1
+    calls.MoveTo(10, 10);                    // 2
+    calls.LineTo(20, 20);                    // 3
+    calls.TextOut(5, 5, "000");              // 4
+    calls.SetBrushStyle(BrushStyle::Clear);  // 5
+    calls.Ellipse(10, 10, 90, 90);           // 6
+    calls.MoveTo(1, 1);                      // 7
+    EXPECT_EQ(calls.FirstLineOrText(0, calls.Size()), 3U);
+    EXPECT_EQ(calls.AfterLastLineOrText(0, calls.Size()), 5U);
+    EXPECT_EQ(calls.FirstLineOrText(4, calls.Size()), 4U);
+    EXPECT_EQ(calls.AfterLastLineOrText(0, 4), 4U);
+    // None: the end of the range, and its start.
+    EXPECT_EQ(calls.FirstLineOrText(0, 3), 3U);
+    EXPECT_EQ(calls.AfterLastLineOrText(0, 3), 0U);
+    EXPECT_EQ(calls.FirstLineOrText(5, calls.Size()), calls.Size());
+    EXPECT_EQ(calls.AfterLastLineOrText(5, calls.Size()), 5U);
+    // A range beyond the calls ends with them.
+    EXPECT_EQ(calls.FirstLineOrText(5, 100), calls.Size());
+}
+
 }  // namespace
 }  // namespace orvik

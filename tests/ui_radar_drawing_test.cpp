@@ -356,5 +356,102 @@ TEST(RadarDrawingCallsTest, AnyCallsGiveTheSamePixelsInStrips) {
     }
 }
 
+// A face drawn at once, as at each step of a resize, writes its ellipses first and its lines and
+// texts after them: whatever ellipses, lines and texts come in whatever colours, and however
+// the later ellipses cross the lines and texts before them, every pixel is as when each call is
+// drawn in turn.
+TEST(RadarDrawingCallsTest, AFaceDrawnAtOnceIsAsWhenDrawnInOrder) {
+    std::mt19937 rng(20261218);
+    auto any = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
+    const int side = 389;
+    const QRgb ground = qRgb(250, 250, 240);
+    for (int drawingNumber = 0; drawingNumber < 24; ++drawingNumber) {
+        const qreal ratio = drawingNumber % 3 == 2 ? 2.0 : 1.0;
+        SCOPED_TRACE(drawingNumber);
+        auto colour = [&] {
+            return Color{static_cast<std::uint8_t>(any(0, 255)), static_cast<std::uint8_t>(any(0, 255)),
+                         static_cast<std::uint8_t>(any(0, 255))};
+        };
+        auto settings = [&](DrawingList& calls) {
+            calls.SetPenColor(colour());
+            calls.SetBrushColor(any(0, 2) == 0 ? Color{250, 250, 240} : colour());
+            calls.SetBrushStyle(any(0, 1) == 0 ? BrushStyle::Solid : BrushStyle::Clear);
+        };
+        auto ellipse = [&](DrawingList& calls) {
+            const int x = any(-side / 2, side), y = any(-side / 2, side);
+            calls.Ellipse(x, y, x + any(1, side), y + any(1, side));
+        };
+        DrawingList calls;
+        // The bezel: on the ground, filled in the ground's colour, at first.
+        calls.SetBrushColor(Color{250, 250, 240});
+        calls.SetPenColor(colour());
+        calls.Ellipse(5, 5, side - 5, side - 5);
+        for (int i = any(0, 3); i > 0; --i) {
+            settings(calls);
+            ellipse(calls);
+        }
+        for (int i = any(1, 60); i > 0; --i) {
+            switch (any(0, 3)) {
+                case 0:
+                    calls.SetPenStyle(any(0, 1) == 0 ? PenStyle::Solid : PenStyle::Dash);
+                    calls.MoveTo(any(-side, 2 * side), any(-side, 2 * side));
+                    calls.LineTo(any(0, side), any(0, side));
+                    break;
+                case 1:
+                    settings(calls);
+                    calls.SetTextColor(colour());
+                    calls.SetTextPixelSize(any(0, 3) == 0 ? 0 : any(6, 30));
+                    calls.TextOut(any(-20, side), any(-30, side), "270\u00B0 Äg");
+                    break;
+                case 2:
+                    settings(calls);
+                    ellipse(calls);
+                    break;
+                default:
+                    calls.MoveTo(side / 2 - any(0, 30), side / 2);
+                    calls.LineTo(side / 2 + any(0, 30), side / 2);
+                    break;
+            }
+        }
+        // The rings, close together, through the ticks and labels; the last one tall.
+        const int rings = any(1, 60);
+        for (int k = 1; k <= rings; ++k) {
+            if (any(0, 4) == 0) {
+                settings(calls);
+            }
+            const int r = k * (side / 2 - 5) / rings;
+            calls.Ellipse(side / 2 - r, side / 2 - r + any(-2, 2), side / 2 + r + any(0, 1), side / 2 + r);
+        }
+        calls.Ellipse(20, 20, side - 20, side - 19);
+        ASSERT_EQ(calls.AfterLastEllipseTallerThan(StripRows), calls.Size());
+
+        const int pixels = qRound(side * ratio);
+        QImage inOrder(pixels, pixels, QImage::Format_RGB32);
+        inOrder.setDevicePixelRatio(ratio);
+        inOrder.fill(ground);
+        {
+            QtCanvas canvas(inOrder, QColor::fromRgb(ground));
+            calls.Replay(canvas);
+        }
+        RadarDrawing drawing;
+        drawing.Side = side;
+        drawing.Background = Color{250, 250, 240};
+        drawing.Calls = calls;
+        QImage atOnce(pixels, pixels, QImage::Format_RGB32);
+        atOnce.setDevicePixelRatio(ratio);
+        atOnce.fill(qRgb(1, 2, 3));
+        RadarPaintMemory memory;
+        memory.Background.DrawOnly(drawing, ratio, memory.Canvas, atOnce);
+        EXPECT_EQ(DifferingPixels(atOnce, inOrder), 0) << "drawn at once, ratio " << ratio;
+        // Kept, strip by strip, and written back.
+        QImage kept(pixels, pixels, QImage::Format_RGB32);
+        kept.setDevicePixelRatio(ratio);
+        kept.fill(qRgb(1, 2, 3));
+        memory.Background.Make(drawing, ratio, memory.Canvas, nullptr);
+        memory.Background.Write(kept, kept.rect());
+        EXPECT_EQ(DifferingPixels(kept, inOrder), 0) << "kept, ratio " << ratio;
+    }
+}
+
 }  // namespace
 }  // namespace orvik

@@ -173,6 +173,26 @@ std::size_t DrawingList::AfterLastEllipseTallerThan(int rows) const {
     return 0;
 }
 
+std::size_t DrawingList::FirstLineOrText(std::size_t from, std::size_t to) const {
+    to = std::min(to, calls_.size());
+    for (std::size_t i = from; i < to; ++i) {
+        if (calls_[i].What == Kind::LineTo || calls_[i].What == Kind::Text) {
+            return i;
+        }
+    }
+    return to;
+}
+
+std::size_t DrawingList::AfterLastLineOrText(std::size_t from, std::size_t to) const {
+    to = std::min(to, calls_.size());
+    for (std::size_t i = to; i > from; --i) {
+        if (calls_[i - 1].What == Kind::LineTo || calls_[i - 1].What == Kind::Text) {
+            return i;
+        }
+    }
+    return from;
+}
+
 void DrawingList::Replay(Canvas& canvas, int firstRow, int lastRow, std::size_t from, std::size_t to) const {
     to = std::min(to, calls_.size());
     for (std::size_t i = from; i < to; ++i) {

@@ -35,6 +35,10 @@ public:
     // The number of the first call after the last ellipse of more than `rows` rows: the calls
     // before it lay down the background, the rest is drawn over it.
     std::size_t AfterLastEllipseTallerThan(int rows) const;
+    // Among the calls from..to - 1, the number of the first line or text (`to` when there is
+    // none), and of the call after the last one (`from` when there is none).
+    std::size_t FirstLineOrText(std::size_t from, std::size_t to) const;
+    std::size_t AfterLastLineOrText(std::size_t from, std::size_t to) const;
 
     // The first `count` calls alone (all of them when there are fewer).
     DrawingList Head(std::size_t count) const;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <vector>
 
 namespace orvik {
@@ -39,20 +40,48 @@ QFont PictureFont() {
     return font;
 }
 
+// Sets the pixels from..to of `line` (none when from > to) to `colour`; from lies at or after
+// the first pixel that may be written, right is the last. Most runs are a ring's one to four
+// pixels where it crosses a row, and how many is no pattern a processor could guess: such a run
+// is written as the four pixels from `from` on, those beyond the run written back as they were,
+// without a branch.
+inline void WriteRun(QRgb* line, int from, int to, int right, QRgb colour) {
+    using Four = QRgb __attribute__((vector_size(16)));
+    using Lanes = int __attribute__((vector_size(16)));
+    const int count = to - from + 1;
+    if (count <= 4 && from + 3 <= right) {
+        constexpr Lanes lane = {0, 1, 2, 3};
+        const auto inRun = reinterpret_cast<Four>(lane < count);
+        const Four colours = {colour, colour, colour, colour};
+        Four pixels;
+        std::memcpy(&pixels, line + from, sizeof pixels);
+        pixels = (colours & inRun) | (pixels & ~inRun);
+        std::memcpy(line + from, &pixels, sizeof pixels);
+    } else if (count > 8) {
+        FillPixels(line + from, count, colour);
+    } else {
+        for (int x = from; x <= to; ++x) {
+            line[x] = colour;
+        }
+    }
+}
+
 }  // namespace
 
 QtCanvas::QtCanvas(QImage& image, QColor blank) : QtCanvas(image, blank, image.rect()) {}
 
 QtCanvas::QtCanvas(QImage& image) : QtCanvas(image, std::nullopt, image.rect()) {}
 
-QtCanvas::QtCanvas(QImage& image, std::optional<QColor> blank, const QRect& only, EllipseSpans* spans)
+QtCanvas::QtCanvas(QImage& image, std::optional<QColor> blank, const QRect& only, CanvasMemory* kept,
+                   bool unfilled)
     : image_(&image),
       ownPainter_(std::in_place),
       painter_(*ownPainter_),
       only_(only & image.rect()),
-      spans_(spans) {
+      kept_(kept) {
     if (blank) {
         blank_ = blank->rgb();
+        unfilled_ = unfilled && !only_.isEmpty();
     }
     // The system clip is in device pixels and bounds every fill, line and glyph; the cosmetic
     // stroker still clips a line's ends against the whole image, so a line lands on the same
@@ -85,6 +114,7 @@ QtCanvas::QtCanvas(QPainter& painter, qreal penWidth) : painter_(painter) {
 
 QtCanvas::~QtCanvas() {
     FlushEllipses();
+    EnsureFilled();
     FlushLines();
     if (ownPainter_) {
         painter_.end();
@@ -129,6 +159,8 @@ void QtCanvas::LineTo(int x, int y) {
     if (image_ != nullptr) {
         // On an image the lines of one pen go to the engine together, each as if drawn alone.
         lines_.emplace_back(current_, to);
+        Note(QRectF(QPointF(std::min(current_.x(), x), std::min(current_.y(), y)),
+                    QPointF(std::max(current_.x(), x) + 1, std::max(current_.y(), y) + 1)));
     } else {
         painter_.drawLine(current_, to);
     }
@@ -137,6 +169,7 @@ void QtCanvas::LineTo(int x, int y) {
 
 void QtCanvas::FlushLines() {
     if (!lines_.empty()) {
+        EnsureFilled();
         painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
         lines_.clear();
     }
@@ -151,21 +184,25 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         (image_->format() != QImage::Format_RGB32 && image_->format() != QImage::Format_ARGB32)) {
         // An aliased outline of a w x h rectangle covers w + 1 by h + 1 pixels; one less on
         // each side gives the pixels x1 .. x2 - 1 of the box.
+        EnsureFilled();
         painter_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
         blank_.reset();
         return;
+    }
+    if (noting_) {
+        Note(QRectF(x1, y1, x2 - x1, y2 - y1));
     }
     const double ratio = image_->devicePixelRatio();
     pending_.push_back({qRound(x1 * ratio), qRound(y1 * ratio), qRound(x2 * ratio), qRound(y2 * ratio),
                         painter_.pen().color().rgb(), brushStyle_ == BrushStyle::Solid, brushColor_.rgb()});
 }
 
-using Span = EllipseSpans::Span;
+using Span = CanvasMemory::Span;
 
 // The ellipse inscribed in the box, in continuous coordinates where pixel (x, y) spans x .. x + 1:
 // a pixel belongs to it when its centre lies inside. Worked out from the box's corner, so that
 // an ellipse of one size has the same pixels wherever it stands.
-EllipseSpans::Span EllipseSpans::Row(int width, int height, int i) {
+CanvasMemory::Span CanvasMemory::Row(int width, int height, int i) {
     const double cx = width / 2.0;
     const double a = width / 2.0;
     const double b = height / 2.0;
@@ -177,20 +214,47 @@ EllipseSpans::Span EllipseSpans::Row(int width, int height, int i) {
     return span;
 }
 
-const std::vector<Span>& EllipseSpans::TopHalf(int width, int height) {
+// A picture has a face, some rings and the plot marks, and a resize brings new sizes at every
+// step: the rows of this many sizes are kept at most.
+constexpr std::size_t KeptEllipseSizes = 1024;
+
+void CanvasMemory::MakeRoom(std::size_t sizes) {
+    if (halves_.size() + sizes > KeptEllipseSizes) {
+        halves_.clear();
+    }
+}
+
+const std::vector<CanvasMemory::RowPixels>& CanvasMemory::TopHalf(int width, int height) {
     const std::array<int, 2> size{width, height};
     auto found = halves_.find(size);
     if (found != halves_.end()) {
         return found->second;
     }
-    // Kept small: a picture has a face, some rings and the plot marks, and a resize brings
-    // new sizes at every step.
-    if (halves_.size() >= 1024) {
-        halves_.clear();
+    const int rows = (height + 1) / 2;
+    std::vector<Span> spans(static_cast<std::size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+        spans[static_cast<std::size_t>(i)] = Row(width, height, i);
     }
-    std::vector<Span> half(static_cast<std::size_t>((height + 1) / 2));
-    for (int i = 0; i < static_cast<int>(half.size()); ++i) {
-        half[static_cast<std::size_t>(i)] = Row(width, height, i);
+    // Row i of the half, or of the lower half mirrored; every row of the box holds a pixel.
+    const auto spanOf = [&](int i) { return spans[static_cast<std::size_t>(std::min(i, height - 1 - i))]; };
+    std::vector<RowPixels> half(static_cast<std::size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+        const Span span = spanOf(i);
+        RowPixels& row = half[static_cast<std::size_t>(i)];
+        row.Left = span.Left;
+        row.Right = span.Right;
+        // The outline reaches toward the nearer ends of the rows above and below, so that it
+        // stays closed where the edge runs nearly level; the top and bottom rows are all edge.
+        // A row and its mirror have the same neighbours, so the same outline.
+        if (i == 0 || i == height - 1) {
+            row.LeftEnd = span.Right;
+            row.RightStart = span.Left;
+        } else {
+            const Span up = spanOf(i - 1);
+            const Span down = spanOf(i + 1);
+            row.LeftEnd = std::max(span.Left, std::min(std::max(up.Left, down.Left) - 1, span.Right));
+            row.RightStart = std::min(span.Right, std::max(std::min(up.Right, down.Right) + 1, span.Left));
+        }
     }
     return halves_.emplace(size, std::move(half)).first->second;
 }
@@ -199,126 +263,230 @@ void QtCanvas::FlushEllipses() {
     if (pending_.empty()) {
         return;
     }
-    const int left = only_.left();
-    const int right = only_.right();
-    int top = only_.bottom() + 1, bottom = -1;
-    for (const PendingEllipse& e : pending_) {
-        top = std::min(top, e.Y1);
-        bottom = std::max(bottom, e.Y2 - 1);
-    }
-    top = std::max(top, only_.top());
-    bottom = std::min(bottom, only_.bottom());
-    if (top > bottom || only_.isEmpty()) {
-        pending_.clear();
-        return;
-    }
+    WriteEllipses({only_});
+    pending_.clear();
+    unfilled_ = false;
+    blank_.reset();
+}
 
-    // Each ellipse's rows come from the top half of an ellipse of its size, mirrored below its
-    // middle row, worked out once (and kept, when the canvas keeps them) and read in place.
-    const int count = static_cast<int>(pending_.size());
-    EllipseSpans local;
-    EllipseSpans& halves = spans_ != nullptr ? *spans_ : local;
-    std::vector<const Span*> halfOf(static_cast<std::size_t>(count));
-    for (int k = 0; k < count; ++k) {
-        const PendingEllipse& e = pending_[k];
-        halfOf[static_cast<std::size_t>(k)] = halves.TopHalf(e.X2 - e.X1, e.Y2 - e.Y1).data();
-    }
-    // The pixels of ellipse k on image row y; empty off its rows.
-    const auto spanAt = [&](int k, int y) {
-        const PendingEllipse& e = pending_[k];
-        const int rows = e.Y2 - e.Y1;
-        const int i = y - e.Y1;
-        if (i < 0 || i >= rows) {
-            return Span{};
-        }
-        Span span = halfOf[static_cast<std::size_t>(k)][std::min(i, rows - 1 - i)];
-        span.Left += e.X1;
-        span.Right += e.X1;
-        return span;
-    };
-    // The spans of all ellipses on the rows drawn, with one row more above and below for the
-    // neighbours that the outline looks at: table row r is image row top - 1 + r.
-    const int tableRows = bottom - top + 3;
-    std::vector<Span> table(static_cast<std::size_t>(tableRows) * count);
-    for (int r = 0; r < tableRows; ++r) {
-        Span* const row = &table[static_cast<std::size_t>(r) * count];
-        for (int k = 0; k < count; ++k) {
-            row[k] = spanAt(k, top - 1 + r);
+void QtCanvas::WriteEllipsesOver(const std::vector<QRect>& areas) {
+    FlushLines();
+    EnsureFilled();
+    std::vector<QRect> within;
+    for (const QRect& area : areas) {
+        if (const QRect part = area & only_; !part.isEmpty()) {
+            within.push_back(part);
         }
     }
-
-    uchar* const bits = image_->bits();
-    const qsizetype bytesPerLine = image_->bytesPerLine();
-    auto run = [left, right](QRgb* line, int from, int to, QRgb colour) {
-        from = std::max(from, left);
-        to = std::min(to, right);
-        // Most runs are a ring's few pixels where it crosses the row.
-        if (to - from < 8) {
-            for (int x = from; x <= to; ++x) {
-                line[x] = colour;
-            }
-        } else {
-            FillPixels(line + from, to - from + 1, colour);
-        }
-    };
-    // Many ellipses touch a few pixels each of every row, far apart: more streams through
-    // memory than the processor follows by itself, so the rows a little ahead are asked for.
-    // A strip of a few rows, just filled, is in the processor's cache already.
-    constexpr int PrefetchRows = 6;
-    const bool prefetch = bottom - top > 2 * 96;
-    // Row by row; within a row the ellipses in the order they were drawn, so a later one covers
-    // an earlier one as if each had been drawn whole in turn.
-    for (int y = top; y <= bottom; ++y) {
-        const Span* row = &table[static_cast<std::size_t>(y - top + 1) * count];
-        if (prefetch && y + PrefetchRows <= bottom) {
-            const uchar* ahead = bits + (y + PrefetchRows) * bytesPerLine;
-            const Span* aheadRow = row + static_cast<std::size_t>(PrefetchRows) * count;
-            for (int k = 0; k < count; ++k) {
-                if (!aheadRow[k].Empty()) {
-                    __builtin_prefetch(ahead + sizeof(QRgb) * std::clamp(aheadRow[k].Left, left, right), 1);
-                    __builtin_prefetch(ahead + sizeof(QRgb) * std::clamp(aheadRow[k].Right, left, right), 1);
-                }
-            }
-        }
-        auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
-        for (int k = 0; k < count; ++k) {
-            const Span span = row[k];
-            if (span.Empty()) {
-                continue;
-            }
-            const PendingEllipse& e = pending_[k];
-            // The first fill on a blank picture of its own colour leaves every pixel as it was.
-            const bool fillsBlank = k == 0 && blank_ == e.Fill;
-            if (e.Filled && !fillsBlank) {
-                run(line, span.Left, span.Right, e.Fill);
-            }
-            // The outline reaches toward the nearer ends of the rows above and below, so that
-            // it stays closed where the edge runs nearly level; the top and bottom rows are all
-            // edge.
-            const Span up = row[k - count];
-            const Span down = row[k + count];
-            const bool edgeRow = up.Empty() || down.Empty();
-            const int innerLeft = edgeRow ? span.Right : std::max(up.Left, down.Left) - 1;
-            const int innerRight = edgeRow ? span.Left : std::min(up.Right, down.Right) + 1;
-            run(line, span.Left, std::max(span.Left, std::min(innerLeft, span.Right)), e.Pen);
-            run(line, std::min(span.Right, std::max(innerRight, span.Left)), span.Right, e.Pen);
-        }
+    if (!pending_.empty()) {
+        WriteEllipses(within);
     }
     pending_.clear();
     blank_.reset();
 }
 
+void QtCanvas::EnsureFilled() {
+    if (!unfilled_) {
+        return;
+    }
+    uchar* const bits = image_->bits();
+    const qsizetype bytesPerLine = image_->bytesPerLine();
+    for (int y = only_.top(); y <= only_.bottom(); ++y) {
+        FillPixels(reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + only_.left(), only_.width(), *blank_);
+    }
+    unfilled_ = false;
+}
+
+void QtCanvas::WriteEllipses(const std::vector<QRect>& areas) {
+    // Each ellipse's rows come from the top half of an ellipse of its size, mirrored below its
+    // middle row, worked out once (and kept, when the canvas keeps them).
+    struct Placed {
+        const CanvasMemory::RowPixels* Half;
+        int Top;
+        int Rows;
+        int X;
+        int Width;
+        bool Fills;
+        QRgb Pen;
+        QRgb Fill;
+    };
+    CanvasMemory local;
+    CanvasMemory& halves = kept_ != nullptr ? *kept_ : local;
+    halves.MakeRoom(pending_.size());
+    std::vector<Placed> placed;
+    placed.reserve(pending_.size());
+    int top = only_.bottom() + 1, bottom = -1;
+    for (std::size_t k = 0; k < pending_.size(); ++k) {
+        const PendingEllipse& e = pending_[k];
+        top = std::min(top, e.Y1);
+        bottom = std::max(bottom, e.Y2 - 1);
+        // The first fill on a blank picture of its own colour leaves every pixel as it was.
+        const bool fillsBlank = k == 0 && blank_ == e.Fill;
+        placed.push_back({halves.TopHalf(e.X2 - e.X1, e.Y2 - e.Y1).data(), e.Y1, e.Y2 - e.Y1, e.X1,
+                          e.X2 - e.X1, e.Filled && !fillsBlank, e.Pen, e.Fill});
+    }
+    if (unfilled_) {
+        // Every row is filled, ellipse or none.
+        top = only_.top();
+        bottom = only_.bottom();
+    }
+
+    uchar* const bits = image_->bits();
+    const qsizetype bytesPerLine = image_->bytesPerLine();
+    // A few rows at a time: first the pixels of every ellipse on each of them, read at once
+    // from the kept halves, placed and clipped; then the rows themselves, each written while
+    // it is in the processor's cache. Within a row the ellipses go in the order they were
+    // drawn, so a later one covers an earlier one as if each had been drawn whole in turn.
+    constexpr int ChunkRows = 16;
+    std::vector<CanvasMemory::RowPixels> chunk;
+    std::vector<const Placed*> on;
+    on.reserve(placed.size());
+    for (const QRect& area : areas) {
+        const int left = area.left();
+        const int right = area.right();
+        const int first = std::max(top, area.top());
+        const int last = std::min(bottom, area.bottom());
+        // The ellipses that may have a pixel in the area: those whose box meets it, less the
+        // outlines round it: an outline keeps within a pixel or two of its ellipse's edge, so
+        // none reaches into the square inscribed in the ellipse, four pixels in from its corners.
+        on.clear();
+        for (const Placed& e : placed) {
+            if (e.X > right || e.X + e.Width - 1 < left || e.Top > last || e.Top + e.Rows - 1 < first) {
+                continue;
+            }
+            const double innerX = e.Width / (2 * std::numbers::sqrt2) - 4;
+            const double innerY = e.Rows / (2 * std::numbers::sqrt2) - 4;
+            const double cx = e.X + e.Width / 2.0;
+            const double cy = e.Top + e.Rows / 2.0;
+            if (!e.Fills && innerX > 0 && innerY > 0 && left >= cx - innerX && right + 1 <= cx + innerX &&
+                first >= cy - innerY && last + 1 <= cy + innerY) {
+                continue;
+            }
+            on.push_back(&e);
+        }
+        const auto count = static_cast<int>(on.size());
+        if (count == 0 && !unfilled_) {
+            continue;
+        }
+        chunk.resize(static_cast<std::size_t>(std::min(ChunkRows, std::max(last - first + 1, 0)) * count));
+        for (int from = first; from <= last; from += ChunkRows) {
+            const int to = std::min(from + ChunkRows - 1, last);
+            for (int k = 0; k < count; ++k) {
+                const Placed& e = *on[static_cast<std::size_t>(k)];
+                for (int y = from; y <= to; ++y) {
+                    const int i = y - e.Top;
+                    CanvasMemory::RowPixels& out = chunk[static_cast<std::size_t>((y - from) * count + k)];
+                    if (static_cast<unsigned>(i) >= static_cast<unsigned>(e.Rows)) {
+                        out = {left, left - 1, left, left - 1};
+                        continue;
+                    }
+                    const CanvasMemory::RowPixels row = e.Half[std::min(i, e.Rows - 1 - i)];
+                    out.Left = std::max(e.X + row.Left, left);
+                    out.LeftEnd = std::min(e.X + row.LeftEnd, right);
+                    out.RightStart = std::max(e.X + row.RightStart, left);
+                    out.Right = std::min(e.X + row.Right, right);
+                }
+            }
+            for (int y = from; y <= to; ++y) {
+                auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+                if (unfilled_) {
+                    FillPixels(line + left, right - left + 1, *blank_);
+                }
+                const CanvasMemory::RowPixels* rows = &chunk[static_cast<std::size_t>((y - from) * count)];
+                for (int k = 0; k < count; ++k) {
+                    const CanvasMemory::RowPixels row = rows[k];
+                    if (row.Left > row.Right) {
+                        continue;  // not on this row, or not between left and right
+                    }
+                    const Placed& e = *on[static_cast<std::size_t>(k)];
+                    if (e.Fills) {
+                        WriteRun(line, row.Left, row.Right, right, e.Fill);
+                    }
+                    WriteRun(line, row.Left, row.LeftEnd, right, e.Pen);
+                    WriteRun(line, row.RightStart, row.Right, right, e.Pen);
+                }
+            }
+        }
+    }
+}
+
+void QtCanvas::NoteDrawn(bool on) {
+    noting_ = on;
+}
+
+void QtCanvas::Note(const QRectF& logical) {
+    if (!noting_) {
+        return;
+    }
+    // Two device pixels of margin all round: a one-pixel pen's rounding, a glyph's hinting and
+    // its antialiased edge stay inside.
+    const double ratio = image_->devicePixelRatio();
+    const QRect device(QPoint(static_cast<int>(std::floor(logical.left() * ratio)) - 2,
+                              static_cast<int>(std::floor(logical.top() * ratio)) - 2),
+                       QPoint(static_cast<int>(std::ceil(logical.right() * ratio)) + 2,
+                              static_cast<int>(std::ceil(logical.bottom() * ratio)) + 2));
+    const QRect within = device & only_;
+    if (!within.isEmpty()) {
+        drawn_.push_back(within);
+    }
+}
+
+CanvasMemory::LaidOutText CanvasMemory::LayOut(const QFont& font, const std::string& text) {
+    const QString s = QString::fromStdString(text);
+    QStaticText laidOut(s);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setPerformanceHint(QStaticText::ModerateCaching);
+    laidOut.prepare(QTransform(), font);
+    return LaidOutText{laidOut, QFontMetrics(font).horizontalAdvance(s)};
+}
+
+const CanvasMemory::LaidOutText& CanvasMemory::LaidOut(const QFont& font, const std::string& text) {
+    std::pair<int, std::string> key(font.pixelSize(), text);
+    if (auto found = texts_.find(key); found != texts_.end()) {
+        return found->second;
+    }
+    // Kept small: a picture writes a few hundred texts at most.
+    if (texts_.size() >= 4096) {
+        texts_.clear();
+    }
+    return texts_.emplace(std::move(key), LayOut(font, text)).first->second;
+}
+
 void QtCanvas::TextOut(int x, int y, const std::string& text) {
     FlushEllipses();
     FlushLines();
+    EnsureFilled();
     blank_.reset();
-    const QString s = QString::fromStdString(text);
+    const QPen pen = painter_.pen();
+    // On an image at one pixel to the point, a text kept laid out lands on the very pixels of
+    // one laid out afresh; on a denser image its baseline may round otherwise, so it is laid
+    // out afresh there.
+    if (image_ != nullptr && painter_.deviceTransform().isIdentity()) {
+        const QFontMetrics metrics(painter_.font());
+        const CanvasMemory::LaidOutText laidOut = kept_ != nullptr
+                                                      ? kept_->LaidOut(painter_.font(), text)
+                                                      : CanvasMemory::LayOut(painter_.font(), text);
+        if (brushStyle_ == BrushStyle::Solid) {
+            painter_.fillRect(QRect(x, y, laidOut.Advance, metrics.height()), brushColor_);
+        }
+        // A glyph may reach a little beyond its advance, and an accent above the line.
+        Note(QRectF(x - metrics.height(), y - metrics.height(), laidOut.Advance + 2 * metrics.height(),
+                    3 * metrics.height()));
+        painter_.setPen(textColor_);
+        painter_.drawStaticText(QPointF(x, y), laidOut.Text);
+        painter_.setPen(pen);
+        return;
+    }
     // On another device the font is measured as that device draws it.
+    const QString s = QString::fromStdString(text);
     const QFontMetrics metrics = image_ != nullptr ? QFontMetrics(painter_.font()) : painter_.fontMetrics();
     if (brushStyle_ == BrushStyle::Solid) {
         painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), brushColor_);
     }
-    const QPen pen = painter_.pen();
+    if (image_ != nullptr) {
+        Note(QRectF(x - metrics.height(), y - metrics.height(),
+                    metrics.horizontalAdvance(s) + 2 * metrics.height(), 3 * metrics.height()));
+    }
     painter_.setPen(textColor_);
     painter_.drawText(QPoint(x, y + metrics.ascent()), s);
     painter_.setPen(pen);

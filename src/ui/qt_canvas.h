@@ -21,9 +21,12 @@
 
 #include <QLine>
 #include <QPainter>
+#include <QStaticText>
 #include <array>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -32,10 +35,13 @@ class QImage;
 
 namespace orvik {
 
-// The pixels of the rows of ellipses, worked out once for each size and kept from one painting
-// to the next: the face and the range rings are the same ellipses at every redraw of the same
-// size, and many rings keep their size from one step of a resize to the next.
-class EllipseSpans {
+// What canvases on an image keep from one painting to the next.
+//  - The pixels of the rows of ellipses, worked out once for each size: the face and the range
+//    rings are the same ellipses at every redraw of the same size, and many rings keep their
+//    size from one step of a resize to the next.
+//  - The texts as the picture font lays them out: the same labels and times are written at
+//    every redraw, and laying a text out costs more than drawing it.
+class CanvasMemory {
 public:
     // The pixels of one row of an ellipse, left to right; empty when Left > Right.
     struct Span {
@@ -43,14 +49,35 @@ public:
         int Right = 0;
         bool Empty() const { return Left > Right; }
     };
+    // One row of an ellipse as it is written: filled from Left to Right, its outline the pixels
+    // Left .. LeftEnd and RightStart .. Right.
+    struct RowPixels {
+        int Left;
+        int LeftEnd;
+        int RightStart;
+        int Right;
+    };
     // The rows of the top half of the ellipse in a box of this size (device pixels), from the
-    // box's left edge: entry i is row i of the box and, mirrored, row height - 1 - i.
-    const std::vector<Span>& TopHalf(int width, int height);
-    // One row of it.
+    // box's left edge: entry i is row i of the box and, mirrored, row height - 1 - i. The rows
+    // stay where they are until the next MakeRoom.
+    const std::vector<RowPixels>& TopHalf(int width, int height);
+    // Lets `sizes` more sizes be asked for without dropping any of them.
+    void MakeRoom(std::size_t sizes);
+    // One row of the ellipse, all of it.
     static Span Row(int width, int height, int i);
 
+    // A text laid out in the font at one pixel to the point, and its advance.
+    struct LaidOutText {
+        QStaticText Text;
+        int Advance;
+    };
+    static LaidOutText LayOut(const QFont& font, const std::string& text);
+    // The same, kept.
+    const LaidOutText& LaidOut(const QFont& font, const std::string& text);
+
 private:
-    std::map<std::array<int, 2>, std::vector<Span>> halves_;
+    std::map<std::array<int, 2>, std::vector<RowPixels>> halves_;
+    std::map<std::pair<int, std::string>, LaidOutText> texts_;  // by the font's pixel size
 };
 
 // The Qt colour of a colour of the picture.
@@ -70,9 +97,13 @@ public:
     // pixel outside it: the same pixels land there as when the whole image is drawn (lines are
     // clipped against the whole image, not the rectangle). What lies outside the rectangle may
     // be no memory of the image at all. The rectangle must not be empty.
-    // Ellipse rows come from and go to `spans` when given. With no blank colour, the picture
-    // holds a drawing already.
-    QtCanvas(QImage& image, std::optional<QColor> blank, const QRect& only, EllipseSpans* spans = nullptr);
+    // Ellipse rows and texts laid out come from and go to `kept` when given. With no blank colour, the
+    // picture holds a drawing already. With a blank colour and `unfilled`, the rows of the rectangle hold
+    // nothing yet: each is filled with the blank colour as it is first drawn on, the first ellipses written
+    // on it at once while it is in the processor's cache, and every one of them is filled by the time the
+    // canvas ends.
+    QtCanvas(QImage& image, std::optional<QColor> blank, const QRect& only, CanvasMemory* kept = nullptr,
+             bool unfilled = false);
     // Draws with a painter the caller has made and placed; its state is as before when the
     // canvas ends. Lines are penWidth wide in the painter's coordinates; 0 is the thinnest
     // line the device draws.
@@ -92,6 +123,14 @@ public:
     void SetTextColor(Color color) override;
     void SetTextPixelSize(int pixels) override;
 
+    // On an image: from `on` on, notes the device pixels (within the rectangle drawn on) that
+    // each line, ellipse and text may touch, with a margin; until told to stop.
+    void NoteDrawn(bool on);
+    const std::vector<QRect>& Drawn() const { return drawn_; }
+    // On an image: writes the ellipses gathered so far on the device pixels of `areas` alone,
+    // each as far as it lies in the rectangle drawn on, and lets them go.
+    void WriteEllipsesOver(const std::vector<QRect>& areas);
+
 private:
     // An ellipse waiting to be written: its box in device pixels and its colours.
     struct PendingEllipse {
@@ -103,6 +142,13 @@ private:
 
     void ApplyBrush();
     void FlushEllipses();
+    // Writes the ellipses gathered so far on the device pixels of each of `areas`, parts of the
+    // rectangle drawn on, filling the rows of that rectangle first while they are unfilled
+    // (areas then being that rectangle alone); keeps them.
+    void WriteEllipses(const std::vector<QRect>& areas);
+    // Fills the rows while they are unfilled, keeping the ellipses gathered.
+    void EnsureFilled();
+    void Note(const QRectF& logical);
     void FlushLines();
 
     QImage* image_ = nullptr;  // the image whose pixels the ellipses are written into, if any
@@ -116,7 +162,10 @@ private:
     std::vector<QLine> lines_;   // lines waiting to be drawn, with the present pen
     std::optional<QRgb> blank_;  // the colour of every pixel, while nothing is drawn yet
     QRect only_;                 // the device pixels drawn on
-    EllipseSpans* spans_ = nullptr;
+    CanvasMemory* kept_ = nullptr;
+    bool unfilled_ = false;  // whether the rows drawn on still wait for their blank fill
+    bool noting_ = false;
+    std::vector<QRect> drawn_;
 };
 
 }  // namespace orvik

@@ -110,7 +110,7 @@ void DrawPart(QImage& picture, const RadarDrawing& drawing, qreal pixelRatio, co
         memory.Background.Write(picture, only);
     }
     const std::size_t background = memory.Background.Calls();
-    QtCanvas canvas(picture, std::nullopt, only, &memory.Spans);
+    QtCanvas canvas(picture, std::nullopt, only, &memory.Canvas);
     // The settings of the background first, drawing nothing.
     drawing.Calls.Replay(canvas, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0,
                          background);
@@ -145,6 +145,53 @@ QImage* DirectTarget(QPainter& painter, qreal pixelRatio, int side, QPoint& orig
     return target;
 }
 
+// Draws the first `count` calls of a background on the device rows `rows` of `whole`, rows that
+// hold nothing yet, as if each call were drawn in turn on a blank picture.
+//
+// A face is ellipses (the bezel), then lines and texts (the cross, the ticks and the labels),
+// then ellipses again (the rings). Written in that order, the rings would cross every row of
+// the strip a second time, long after its blank was written. So the ellipses of both ends are
+// written first, with the blank, row by row while each row is in the processor's cache; then
+// the lines and texts; then the later ellipses once more over just what those lines and texts
+// may have covered. The later ellipses are the last calls, so writing them again anywhere
+// gives the pixels they leave in the end; where no line or text lies, the lines and texts change
+// nothing that they wrote. Every pixel is as when drawn in order.
+void DrawStrip(const DrawingList& calls, std::size_t count, QImage& whole, const QRect& rows,
+               qreal pixelRatio, QRgb blank, CanvasMemory& memory) {
+    if (count == 0) {
+        uchar* const bits = whole.bits();
+        for (int y = rows.top(); y <= rows.bottom(); ++y) {
+            FillPixels(reinterpret_cast<QRgb*>(bits + y * whole.bytesPerLine()), whole.width(), blank);
+        }
+        return;
+    }
+    const int firstRow = static_cast<int>(std::floor(rows.top() / pixelRatio)) - 1;
+    const int lastRow = static_cast<int>(std::ceil((rows.bottom() + 1) / pixelRatio)) + 1;
+    // Settings alone, drawing nothing.
+    constexpr int NoRow = std::numeric_limits<int>::max();
+    constexpr int BeforeAnyRow = std::numeric_limits<int>::min();
+    const std::size_t lead = calls.FirstLineOrText(0, count);
+    const std::size_t tail = calls.AfterLastLineOrText(0, count);
+    if (lead == count) {
+        QtCanvas canvas(whole, QColor::fromRgb(blank), rows, &memory, true);
+        calls.Replay(canvas, firstRow, lastRow, 0, count);
+        return;
+    }
+    {
+        QtCanvas ends(whole, QColor::fromRgb(blank), rows, &memory, true);
+        calls.Replay(ends, firstRow, lastRow, 0, lead);
+        calls.Replay(ends, NoRow, BeforeAnyRow, lead, tail);
+        calls.Replay(ends, firstRow, lastRow, tail, count);
+    }
+    QtCanvas middle(whole, std::nullopt, rows, &memory);
+    calls.Replay(middle, NoRow, BeforeAnyRow, 0, lead);
+    middle.NoteDrawn(true);
+    calls.Replay(middle, firstRow, lastRow, lead, tail);
+    middle.NoteDrawn(false);
+    calls.Replay(middle, firstRow, lastRow, tail, count);
+    middle.WriteEllipsesOver(middle.Drawn());
+}
+
 }  // namespace
 
 bool KeptBackground::Holds(const RadarDrawing& drawing, qreal pixelRatio) const {
@@ -158,18 +205,18 @@ bool KeptBackground::LastDrawn(const RadarDrawing& drawing, qreal pixelRatio) co
            drawing.Calls.StartsWith(calls_);
 }
 
-void KeptBackground::Make(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans,
+void KeptBackground::Make(const RadarDrawing& drawing, qreal pixelRatio, CanvasMemory& memory,
                           QImage* picture) {
-    Draw(drawing, pixelRatio, spans, picture, true);
+    Draw(drawing, pixelRatio, memory, picture, true);
 }
 
-void KeptBackground::DrawOnly(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans,
+void KeptBackground::DrawOnly(const RadarDrawing& drawing, qreal pixelRatio, CanvasMemory& memory,
                               QImage& picture) {
-    Draw(drawing, pixelRatio, spans, &picture, false);
+    Draw(drawing, pixelRatio, memory, &picture, false);
 }
 
-void KeptBackground::Draw(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans, QImage* picture,
-                          bool keep) {
+void KeptBackground::Draw(const RadarDrawing& drawing, qreal pixelRatio, CanvasMemory& memory,
+                          QImage* picture, bool keep) {
     const std::size_t count = drawing.Calls.AfterLastEllipseTallerThan(StripRows);
     const int side = qRound(drawing.Side * pixelRatio);
     const QRgb blank = ToQColor(drawing.Background).rgb();
@@ -179,6 +226,12 @@ void KeptBackground::Draw(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
     blank_ = blank;
     kept_ = keep;
     strips_.clear();
+    if (!keep && picture != nullptr) {
+        // Nothing to read back: the rows are written one at a time in any case, so the picture
+        // is drawn as one strip, and each call is played once.
+        DrawStrip(drawing.Calls, count, *picture, QRect(0, 0, side, side), pixelRatio, blank, memory);
+        return;
+    }
     // Drawn a strip at a time, on the picture or through working memory, with every row of
     // the strip read off while it is still in the processor's cache.
     const auto width = static_cast<std::size_t>(side);
@@ -200,14 +253,7 @@ void KeptBackground::Draw(const RadarDrawing& drawing, qreal pixelRatio, Ellipse
         }
         QImage& whole = picture != nullptr ? *picture : onStrip;
         uchar* const bits = whole.bits();
-        for (int y = rows.top(); y <= rows.bottom(); ++y) {
-            FillPixels(reinterpret_cast<QRgb*>(bits + y * bytesPerLine), side, blank);
-        }
-        if (count > 0) {
-            QtCanvas canvas(whole, QColor::fromRgb(blank), rows, &spans);
-            drawing.Calls.Replay(canvas, static_cast<int>(std::floor(rows.top() / pixelRatio)) - 1,
-                                 static_cast<int>(std::ceil((rows.bottom() + 1) / pixelRatio)) + 1, 0, count);
-        }
+        DrawStrip(drawing.Calls, count, whole, rows, pixelRatio, blank, memory);
         if (!keep) {
             continue;
         }
@@ -341,15 +387,15 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
             // while the window is resized, is only drawn; one that stays is kept the second
             // time, and written from memory from then on.
             if (memory.Background.LastDrawn(drawing, pixelRatio)) {
-                memory.Background.Make(drawing, pixelRatio, memory.Spans, &whole);
+                memory.Background.Make(drawing, pixelRatio, memory.Canvas, &whole);
             } else {
-                memory.Background.DrawOnly(drawing, pixelRatio, memory.Spans, whole);
+                memory.Background.DrawOnly(drawing, pixelRatio, memory.Canvas, whole);
             }
             DrawPart(whole, drawing, pixelRatio, allowed.boundingRect(), memory, true);
             return;
         }
         if (!held) {
-            memory.Background.Make(drawing, pixelRatio, memory.Spans, nullptr);
+            memory.Background.Make(drawing, pixelRatio, memory.Canvas, nullptr);
         }
         for (const QRect& r : allowed) {
             DrawPart(whole, drawing, pixelRatio, r, memory);
@@ -357,7 +403,7 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
         return;
     }
     if (!held) {
-        memory.Background.Make(drawing, pixelRatio, memory.Spans, nullptr);
+        memory.Background.Make(drawing, pixelRatio, memory.Canvas, nullptr);
     }
 
     // Elsewhere, through a strip of working memory: a picture-sized image whose only memory is

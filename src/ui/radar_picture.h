@@ -70,11 +70,11 @@ public:
     bool LastDrawn(const RadarDrawing& drawing, qreal pixelRatio) const;
     // Draws the drawing's background again and keeps its pixels: on `picture`, an image of the
     // whole picture, which then holds it, or with none through working memory of its own.
-    void Make(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans, QImage* picture);
+    void Make(const RadarDrawing& drawing, qreal pixelRatio, CanvasMemory& memory, QImage* picture);
     // Draws the drawing's background on `picture`, an image of the whole picture, and keeps
     // nothing but what it was: a background that may be drawn just once, as at every step of
     // a resize, costs no more than its drawing.
-    void DrawOnly(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans, QImage& picture);
+    void DrawOnly(const RadarDrawing& drawing, qreal pixelRatio, CanvasMemory& memory, QImage& picture);
     // The number of the drawing's calls that lay down the background.
     std::size_t Calls() const { return calls_.Size(); }
     // Writes the background, blank and the rest, on the device pixels `area` of `picture`, an
@@ -101,7 +101,8 @@ private:
     std::vector<Strip> strips_;  // StripRows rows each, from the top
 
     // Draws the background strip by strip, keeping each strip's pixels when `keep`.
-    void Draw(const RadarDrawing& drawing, qreal pixelRatio, EllipseSpans& spans, QImage* picture, bool keep);
+    void Draw(const RadarDrawing& drawing, qreal pixelRatio, CanvasMemory& memory, QImage* picture,
+              bool keep);
     // Adds a row of `width` pixels to the strip, with working room for its fours.
     void KeepRow(const QRgb* line, std::size_t width, Strip& strip, std::vector<std::uint16_t>& quarters,
                  std::vector<Block>& kept) const;
@@ -111,7 +112,7 @@ private:
 // which stay the same from one redraw to the next while the size does, and the background.
 struct RadarPaintMemory {
     std::vector<QRgb> Strip;
-    EllipseSpans Spans;
+    CanvasMemory Canvas;
     KeptBackground Background;
 };
 
