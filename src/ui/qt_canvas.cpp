@@ -180,10 +180,14 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         return;
     }
     FlushLines();
+    const double ratio = image_ != nullptr ? image_->devicePixelRatio() : 1.0;
     if (image_ == nullptr ||
-        (image_->format() != QImage::Format_RGB32 && image_->format() != QImage::Format_ARGB32)) {
+        (image_->format() != QImage::Format_RGB32 && image_->format() != QImage::Format_ARGB32) ||
+        (x2 - x1) * ratio > CanvasMemory::MaxSide || (y2 - y1) * ratio > CanvasMemory::MaxSide) {
         // An aliased outline of a w x h rectangle covers w + 1 by h + 1 pixels; one less on
-        // each side gives the pixels x1 .. x2 - 1 of the box.
+        // each side gives the pixels x1 .. x2 - 1 of the box. (Of an ellipse far larger than
+        // any picture, only a nearly straight stretch of edge can be seen.)
+        FlushEllipses();
         EnsureFilled();
         painter_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
         blank_.reset();
@@ -192,7 +196,6 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (noting_) {
         Note(QRectF(x1, y1, x2 - x1, y2 - y1));
     }
-    const double ratio = image_->devicePixelRatio();
     pending_.push_back({qRound(x1 * ratio), qRound(y1 * ratio), qRound(x2 * ratio), qRound(y2 * ratio),
                         painter_.pen().color().rgb(), brushStyle_ == BrushStyle::Solid, brushColor_.rgb()});
 }
@@ -224,7 +227,7 @@ void CanvasMemory::MakeRoom(std::size_t sizes) {
     }
 }
 
-const std::vector<CanvasMemory::RowPixels>& CanvasMemory::TopHalf(int width, int height) {
+const std::vector<CanvasMemory::HalfRow>& CanvasMemory::TopHalf(int width, int height) {
     const std::array<int, 2> size{width, height};
     auto found = halves_.find(size);
     if (found != halves_.end()) {
@@ -237,10 +240,10 @@ const std::vector<CanvasMemory::RowPixels>& CanvasMemory::TopHalf(int width, int
     }
     // Row i of the half, or of the lower half mirrored; every row of the box holds a pixel.
     const auto spanOf = [&](int i) { return spans[static_cast<std::size_t>(std::min(i, height - 1 - i))]; };
-    std::vector<RowPixels> half(static_cast<std::size_t>(rows));
+    std::vector<HalfRow> half(static_cast<std::size_t>(rows));
     for (int i = 0; i < rows; ++i) {
         const Span span = spanOf(i);
-        RowPixels& row = half[static_cast<std::size_t>(i)];
+        RowPixels row{};
         row.Left = span.Left;
         row.Right = span.Right;
         // The outline reaches toward the nearer ends of the rows above and below, so that it
@@ -255,6 +258,10 @@ const std::vector<CanvasMemory::RowPixels>& CanvasMemory::TopHalf(int width, int
             row.LeftEnd = std::max(span.Left, std::min(std::max(up.Left, down.Left) - 1, span.Right));
             row.RightStart = std::min(span.Right, std::max(std::min(up.Right, down.Right) + 1, span.Left));
         }
+        // Every pixel of the row lies in the box, 0 .. width - 1.
+        half[static_cast<std::size_t>(i)] = {
+            static_cast<std::uint16_t>(row.Left), static_cast<std::uint16_t>(row.LeftEnd),
+            static_cast<std::uint16_t>(row.RightStart), static_cast<std::uint16_t>(row.Right)};
     }
     return halves_.emplace(size, std::move(half)).first->second;
 }
@@ -301,7 +308,7 @@ void QtCanvas::WriteEllipses(const std::vector<QRect>& areas) {
     // Each ellipse's rows come from the top half of an ellipse of its size, mirrored below its
     // middle row, worked out once (and kept, when the canvas keeps them).
     struct Placed {
-        const CanvasMemory::RowPixels* Half;
+        const CanvasMemory::HalfRow* Half;
         int Top;
         int Rows;
         int X;
@@ -373,6 +380,13 @@ void QtCanvas::WriteEllipses(const std::vector<QRect>& areas) {
             const int to = std::min(from + ChunkRows - 1, last);
             for (int k = 0; k < count; ++k) {
                 const Placed& e = *on[static_cast<std::size_t>(k)];
+                // The rows of the next few, asked for now: every ellipse reads its own stretch
+                // of memory, more streams than the processor follows by itself.
+                for (const int ahead : {from + ChunkRows - e.Top, to + ChunkRows - e.Top}) {
+                    if (ahead >= 0 && ahead < e.Rows) {
+                        __builtin_prefetch(e.Half + std::min(ahead, e.Rows - 1 - ahead));
+                    }
+                }
                 for (int y = from; y <= to; ++y) {
                     const int i = y - e.Top;
                     CanvasMemory::RowPixels& out = chunk[static_cast<std::size_t>((y - from) * count + k)];
@@ -380,7 +394,7 @@ void QtCanvas::WriteEllipses(const std::vector<QRect>& areas) {
                         out = {left, left - 1, left, left - 1};
                         continue;
                     }
-                    const CanvasMemory::RowPixels row = e.Half[std::min(i, e.Rows - 1 - i)];
+                    const CanvasMemory::HalfRow row = e.Half[std::min(i, e.Rows - 1 - i)];
                     out.Left = std::max(e.X + row.Left, left);
                     out.LeftEnd = std::min(e.X + row.LeftEnd, right);
                     out.RightStart = std::max(e.X + row.RightStart, left);

@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QStaticText>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,10 +58,19 @@ public:
         int RightStart;
         int Right;
     };
-    // The rows of the top half of the ellipse in a box of this size (device pixels), from the
-    // box's left edge: entry i is row i of the box and, mirrored, row height - 1 - i. The rows
-    // stay where they are until the next MakeRoom.
-    const std::vector<RowPixels>& TopHalf(int width, int height);
+    // The same, kept small: many rings are read at every row.
+    struct HalfRow {
+        std::uint16_t Left;
+        std::uint16_t LeftEnd;
+        std::uint16_t RightStart;
+        std::uint16_t Right;
+    };
+    // The widest and tallest box whose rows are kept.
+    static constexpr int MaxSide = 65535;
+    // The rows of the top half of the ellipse in a box of this size (device pixels, at most
+    // MaxSide each way), from the box's left edge: entry i is row i of the box and, mirrored,
+    // row height - 1 - i. The rows stay where they are until the next MakeRoom.
+    const std::vector<HalfRow>& TopHalf(int width, int height);
     // Lets `sizes` more sizes be asked for without dropping any of them.
     void MakeRoom(std::size_t sizes);
     // One row of the ellipse, all of it.
@@ -76,7 +86,7 @@ public:
     const LaidOutText& LaidOut(const QFont& font, const std::string& text);
 
 private:
-    std::map<std::array<int, 2>, std::vector<RowPixels>> halves_;
+    std::map<std::array<int, 2>, std::vector<HalfRow>> halves_;
     std::map<std::pair<int, std::string>, LaidOutText> texts_;  // by the font's pixel size
 };
 
