@@ -186,6 +186,28 @@ TEST(QtCanvasTest, ASharedPictureIsCopiedBeforeItIsDrawnOn) {
     EXPECT_EQ(kept.pixel(5, 50), WhiteRgb);
 }
 
+// An ellipse far larger than any picture, of which a nearly straight stretch of edge shows, is
+// still drawn after the ellipses before it.
+TEST(QtCanvasTest, AnEllipseLargerThanAnyPictureComesAfterThoseBeforeIt) {
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(WhiteRgb);
+    {
+        QtCanvas canvas(image);
+        canvas.SetBrushStyle(BrushStyle::Clear);
+        canvas.SetPenColor(Color{255, 0, 0});
+        canvas.Ellipse(50, 50, 150, 150);
+        canvas.SetPenColor(Color{0, 0, 255});
+        canvas.Ellipse(100 - 70000, 100, 100 + 70000, 100 + 140000);
+    }
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb blue = qRgb(0, 0, 255);
+    EXPECT_EQ(image.pixel(100, 50), red);        // the small ellipse's top
+    EXPECT_EQ(image.pixel(100, 100), blue);      // the large one's top, across the picture
+    EXPECT_EQ(image.pixel(50, 100), blue);       // over the small one's left edge
+    EXPECT_EQ(image.pixel(100, 150), WhiteRgb);  // inside the large one, clear
+    EXPECT_EQ(image.pixel(149, 99), red);
+}
+
 TEST(QtCanvasTest, ABlankPictureGivesTheSamePixelsWithoutTheRedundantFill) {
     // The window draws on a picture it has just made white; the face's white disc is then
     // not painted again. Every pixel must come out as when it is.
