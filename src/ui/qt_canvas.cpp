@@ -348,6 +348,34 @@ void QtCanvas::WriteEllipses(const std::vector<QRect>& areas) {
     std::vector<CanvasMemory::RowPixels> chunk;
     std::vector<const Placed*> on;
     on.reserve(placed.size());
+    // The ellipses on, outlines alone, each with room for four pixels from any of its own: the
+    // rows one at a time, filled first while they are unfilled, each outline's two runs
+    // written straight from its kept row.
+    const auto writeOutlines = [&](int first, int last, int left, int right) {
+        for (int y = first; y <= last; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+            if (unfilled_) {
+                FillPixels(line + left, right - left + 1, *blank_);
+            }
+            for (const Placed* e : on) {
+                const int i = y - e->Top;
+                if (static_cast<unsigned>(i) >= static_cast<unsigned>(e->Rows)) {
+                    continue;
+                }
+                const int half = std::min(i, e->Rows - 1 - i);
+                // The rows a little further on, asked for now: every ellipse reads its own
+                // stretch of memory, more streams than the processor follows by itself.
+                if ((i & 15) == 0) {
+                    const int ahead = std::min(i + 32, e->Rows - 1);
+                    __builtin_prefetch(e->Half + std::min(ahead, e->Rows - 1 - ahead));
+                }
+                const CanvasMemory::HalfRow row = e->Half[half];
+                QRgb* const at = line + e->X;
+                WriteRun(at, row.Left, row.LeftEnd, right - e->X, e->Pen);
+                WriteRun(at, row.RightStart, row.Right, right - e->X, e->Pen);
+            }
+        }
+    };
     for (const QRect& area : areas) {
         const int left = area.left();
         const int right = area.right();
@@ -373,6 +401,15 @@ void QtCanvas::WriteEllipses(const std::vector<QRect>& areas) {
         }
         const auto count = static_cast<int>(on.size());
         if (count == 0 && !unfilled_) {
+            continue;
+        }
+        // Outlines alone, each with room for four pixels from any of its own between left and
+        // right, as a face and its rings: written straight from their kept rows.
+        const bool outlinesWithRoom = std::all_of(on.begin(), on.end(), [&](const Placed* e) {
+            return !e->Fills && e->X >= left && e->X + e->Width - 1 + 3 <= right;
+        });
+        if (outlinesWithRoom) {
+            writeOutlines(first, last, left, right);
             continue;
         }
         chunk.resize(static_cast<std::size_t>(std::min(ChunkRows, std::max(last - first + 1, 0)) * count));
