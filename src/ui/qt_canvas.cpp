@@ -365,7 +365,7 @@ void QtCanvas::WriteEllipses(const std::vector<QRect>& areas) {
                 const int half = std::min(i, e->Rows - 1 - i);
                 // The rows a little further on, asked for now: every ellipse reads its own
                 // stretch of memory, more streams than the processor follows by itself.
-                if ((i & 15) == 0) {
+                if ((i & 7) == 0) {
                     const int ahead = std::min(i + 32, e->Rows - 1);
                     __builtin_prefetch(e->Half + std::min(ahead, e->Rows - 1 - ahead));
                 }
