@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <array>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "display/radar_face.h"
@@ -165,6 +166,59 @@ TEST(QtCanvasTest, TextOnASolidBrushStandsOnABoxOfThatColour) {
     }
     EXPECT_EQ(image.pixel(2, 2), WhiteRgb);
     EXPECT_EQ(image.pixel(2, 17), GreyRgb);  // transparent behind clear-brush text
+}
+
+// The canvas keeps each text laid out from one painting to the next: written again from what it
+// kept, a text lands on the very pixels a plain painter gives it, on its box or clear, in every
+// size the picture uses.
+TEST(QtCanvasTest, TextsKeptLaidOutLandOnAPlainPaintersPixels) {
+    const std::vector<std::string> texts{"000\u00B0", "270\u00B0",     "10:06",
+                                         "A",         "\u00C4g 1.5 M", "Own ship altered 10:06:00"};
+    CanvasMemory memory;
+    for (const int pixels : {0, 8, 14, 30}) {
+        for (const bool solid : {true, false}) {
+            for (const std::string& text : texts) {
+                SCOPED_TRACE(text + " at " + std::to_string(pixels) + (solid ? ", on its box" : ", clear"));
+                QImage first(260, 60, QImage::Format_RGB32);
+                QImage kept(260, 60, QImage::Format_RGB32);
+                for (QImage* image : {&first, &kept}) {  // laid out, then from what was kept
+                    image->fill(GreyRgb);
+                    QtCanvas canvas(*image, std::nullopt, image->rect(), &memory);
+                    canvas.SetTextPixelSize(pixels);
+                    canvas.SetTextColor(Color{0, 0, 128});
+                    canvas.SetBrushColor(White);
+                    canvas.SetBrushStyle(solid ? BrushStyle::Solid : BrushStyle::Clear);
+                    canvas.TextOut(7, 5, text);
+                }
+                QImage plain(260, 60, QImage::Format_RGB32);
+                plain.fill(GreyRgb);
+                {
+                    QPainter painter(&plain);
+                    painter.setRenderHint(QPainter::TextAntialiasing, true);
+                    QFont font(QStringLiteral("DejaVu Sans"));
+                    font.setPixelSize(pixels > 0 ? pixels : 10);
+                    font.setHintingPreference(QFont::PreferFullHinting);
+                    painter.setFont(font);
+                    const QFontMetrics metrics(font);
+                    const QString s = QString::fromStdString(text);
+                    if (solid) {
+                        painter.fillRect(QRect(7, 5, metrics.horizontalAdvance(s), metrics.height()),
+                                         Qt::white);
+                    }
+                    painter.setPen(QColor(0, 0, 128));
+                    painter.drawText(QPoint(7, 5 + metrics.ascent()), s);
+                }
+                int differing = 0;
+                for (int y = 0; y < kept.height(); ++y) {
+                    for (int x = 0; x < kept.width(); ++x) {
+                        differing += kept.pixel(x, y) != plain.pixel(x, y);
+                        differing += first.pixel(x, y) != plain.pixel(x, y);
+                    }
+                }
+                EXPECT_EQ(differing, 0);
+            }
+        }
+    }
 }
 
 // The ellipses are written straight into the picture's memory beside the painter's drawing:
