@@ -109,7 +109,8 @@ private:
 };
 
 // What painting keeps from one time to the next: the working strip, the rows of the ellipses,
-// which stay the same from one redraw to the next while the size does, and the background.
+// which stay the same from one redraw to the next while the size does, the texts laid out,
+// and the background.
 struct RadarPaintMemory {
     std::vector<QRgb> Strip;
     CanvasMemory Canvas;
