@@ -439,6 +439,21 @@ protected:
     GermanPracticeTest() : PracticeTest(QLocale(QLocale::German, QLocale::Germany)) {}
 };
 
+// Answers opened before the window is wide, as from the command line, float until the window
+// has room, then dock in the band: the keyboard stays in the first answer box all along.
+TEST_F(PracticeTest, TheKeyboardStaysInTheAnswersWhenTheyDock) {
+    Practice().AskCode = [] { return QStringLiteral("P-1-1-42"); };
+    ASSERT_TRUE(Practice().OpenProblem());
+    TPanelDock* answers = Main().WorkArea()->AnswersPanel();
+    ASSERT_TRUE(answers->isFloating());
+    EXPECT_EQ(answers->focusWidget(), Answer(0));
+    ShowMainAt(1920, 1080);
+    QApplication::processEvents();
+    ASSERT_FALSE(answers->isFloating());
+    EXPECT_EQ(Main().focusWidget(), Answer(0));
+    EXPECT_EQ(QApplication::focusWidget(), Answer(0));
+}
+
 TEST_F(PracticeTest, AProblemSetIsSaved) {
     Practice().AskCodes = [](const QString&) { return QStringLiteral("P-1-1-5\nP-2-2-77, P-3-1-9"); };
     nextFile = folder.filePath(QStringLiteral("class.orvikset"));

@@ -250,6 +250,18 @@ void TWorkArea::FloatTargetsBeside(QRect mainFrame) {
 void TWorkArea::Place(QRect band, bool room) {
     setGeometry(band);
     const bool roomCame = room && !hasRoom_;
+    // A panel that docks or floats for room takes the keyboard along when it had it, as the
+    // answers opened before the window was wide (from the command line) do.
+    QWidget* keyboard = nullptr;
+    if (roomCame || (!room && hasRoom_)) {
+        for (TPanelDock* panel : Panels()) {
+            QWidget* focus = panel->window()->focusWidget();
+            if (focus != nullptr && panel->isAncestorOf(focus)) {
+                keyboard = focus;
+                break;
+            }
+        }
+    }
     hasRoom_ = room;
     if (roomCame && !pendingLayout_.isEmpty()) {
         ApplyLayout(std::exchange(pendingLayout_, {}));
@@ -277,6 +289,9 @@ void TWorkArea::Place(QRect band, bool room) {
                 PlacePanel(panel, WindowOf(panel));
             }
         }
+    }
+    if (keyboard != nullptr && keyboard->isVisible()) {
+        keyboard->setFocus();
     }
     ShowBand();
 }
