@@ -290,10 +290,10 @@ void TWorkArea::Place(QRect band, bool room) {
             }
         }
     }
-    if (keyboard != nullptr && keyboard->isVisible()) {
+    ShowBand();
+    if (keyboard != nullptr && keyboard->isVisibleTo(keyboard->window())) {
         keyboard->setFocus();
     }
-    ShowBand();
 }
 
 bool TWorkArea::IsOpen(const TPanelDock* panel) const {
