@@ -5,6 +5,7 @@
 #include "display/picture_palette.h"
 #include "model/plot_to_screen.h"
 #include "platform/number_text.h"
+#include "solution/nav_maths.h"
 
 namespace orvik {
 
@@ -18,14 +19,6 @@ constexpr int ReadingLeft = 4;
 constexpr int ReadingBottomMargin = 18;
 constexpr int ReadingLineStep = 15;
 
-double OnTheCard(double deg) {
-    double r = std::fmod(deg, 360.0);
-    if (r < 0.0) {
-        r += 360.0;
-    }
-    return r >= 360.0 ? 0.0 : r;
-}
-
 }  // namespace
 
 std::string EblReading(const PlotState& state, const LocaleFacts& locale) {
@@ -33,7 +26,7 @@ std::string EblReading(const PlotState& state, const LocaleFacts& locale) {
         return {};
     }
     return "EBL " + FormatFloat("000.0\u00B0", *state.EblDeg, locale) + "  R " +
-           FormatFloat("000.0\u00B0", OnTheCard(*state.EblDeg - state.OwnCOG), locale);
+           FormatFloat("000.0\u00B0", NormalDeg(*state.EblDeg - state.OwnCOG), locale);
 }
 
 std::string VrmReading(const PlotState& state, const LocaleFacts& locale) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/entries.h"
+#include "solution/nav_maths.h"
 
 namespace orvik {
 
@@ -11,11 +12,7 @@ namespace {
 
 // Brought to 0 <= value < 360, a tenth of a degree at most, as the line is read.
 double OnTheCard(double deg) {
-    double r = std::fmod(std::round(deg * 10.0) / 10.0, 360.0);
-    if (r < 0.0) {
-        r += 360.0;
-    }
-    return r >= 360.0 ? 0.0 : r;
+    return NormalDeg(std::round(deg * 10.0) / 10.0);
 }
 
 // Within 0 to the largest range, a hundredth of a mile at most.

@@ -5,28 +5,16 @@
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
 #include "platform/number_text.h"
+#include "solution/nav_maths.h"
 
 namespace orvik {
-
-namespace {
-
-// An angle in degrees brought to 0 <= value < 360; a tiny negative angle is north.
-double OnTheCard(double deg) {
-    double r = std::fmod(deg, 360.0);
-    if (r < 0.0) {
-        r += 360.0;
-    }
-    return r >= 360.0 ? 0.0 : r;
-}
-
-}  // namespace
 
 double PictureRotationDeg(Orientation orientation, double ownCourseDeg, double headingDeg) {
     switch (orientation) {
         case Orientation::CourseUp:
-            return OnTheCard(-ownCourseDeg);
+            return NormalDeg(-ownCourseDeg);
         case Orientation::HeadUp:
-            return OnTheCard(-headingDeg);
+            return NormalDeg(-headingDeg);
         case Orientation::NorthUp:
             break;
     }
@@ -34,8 +22,8 @@ double PictureRotationDeg(Orientation orientation, double ownCourseDeg, double h
 }
 
 double ShownBearingDeg(Orientation orientation, double trueBearingDeg, double headingDeg) {
-    return ShowsRelativeBearings(orientation) ? OnTheCard(trueBearingDeg - headingDeg)
-                                              : OnTheCard(trueBearingDeg);
+    return ShowsRelativeBearings(orientation) ? NormalDeg(trueBearingDeg - headingDeg)
+                                              : NormalDeg(trueBearingDeg);
 }
 
 bool ShowsRelativeBearings(Orientation orientation) {
@@ -43,8 +31,8 @@ bool ShowsRelativeBearings(Orientation orientation) {
 }
 
 double TrueFromShownDeg(Orientation orientation, double shownBearingDeg, double headingDeg) {
-    return ShowsRelativeBearings(orientation) ? OnTheCard(shownBearingDeg + headingDeg)
-                                              : OnTheCard(shownBearingDeg);
+    return ShowsRelativeBearings(orientation) ? NormalDeg(shownBearingDeg + headingDeg)
+                                              : NormalDeg(shownBearingDeg);
 }
 
 ScreenPosition ScreenPositionOf(const PlotState& state, double rotationDeg, double trueBearingDeg,
@@ -63,7 +51,7 @@ BearingDistance BearingDistanceAt(const PlotState& state, double rotationDeg, do
         return at;
     }
     // The screen angle clockwise from the right, less the turn, plus a quarter to north.
-    at.BearingDeg = OnTheCard(RadToDeg(std::atan2(downPx, rightPx)) + 90 - rotationDeg);
+    at.BearingDeg = NormalDeg(RadToDeg(std::atan2(downPx, rightPx)) + 90 - rotationDeg);
     return at;
 }
 
@@ -76,7 +64,7 @@ std::string CursorReadoutText(const PlotState& state, const BearingDistance& at,
         return {};
     }
     return FormatFloat("000.0\u00B0", at.BearingDeg, locale) + "  R " +
-           FormatFloat("000.0\u00B0", OnTheCard(at.BearingDeg - state.OwnCOG), locale) + "  " +
+           FormatFloat("000.0\u00B0", NormalDeg(at.BearingDeg - state.OwnCOG), locale) + "  " +
            FormatFloat("0.00 M", at.DistanceNm, locale);
 }
 

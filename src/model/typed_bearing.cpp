@@ -5,6 +5,7 @@
 #include "model/own_track.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
+#include "solution/nav_maths.h"
 
 namespace orvik {
 
@@ -30,15 +31,6 @@ char LastLetter(std::string_view text) {
     }
     const char c = trimmed.back();
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// An angle in degrees brought to 0 <= value < 360; a tiny negative angle is north.
-double OnTheCard(double deg) {
-    double r = std::fmod(deg, 360.0);
-    if (r < 0.0) {
-        r += 360.0;
-    }
-    return r >= 360.0 ? 0.0 : r;
 }
 
 }  // namespace
@@ -107,11 +99,11 @@ std::string GyroErrorText(double errorDeg, const LocaleFacts& locale) {
 }
 
 double TrueFromGyro(double gyroDeg, double gyroErrorDeg) {
-    return OnTheCard(gyroDeg + gyroErrorDeg);
+    return NormalDeg(gyroDeg + gyroErrorDeg);
 }
 
 double TrueFromRelative(double relativeDeg, double ownCourseDeg) {
-    return OnTheCard(relativeDeg + ownCourseDeg);
+    return NormalDeg(relativeDeg + ownCourseDeg);
 }
 
 double TrueBearingAt(const PlotState& state, const TypedBearing& bearing, double time, double gyroErrorDeg) {
@@ -184,7 +176,7 @@ ObservationEntry ReadObservationAt(const PlotState& state, std::string_view time
 }
 
 double RelativeBearingOf(const PlotState& state, const TPlot& plot) {
-    return OnTheCard(plot.Azimuth - OwnLegAt(state, plot.Time).CourseDeg);
+    return NormalDeg(plot.Azimuth - OwnLegAt(state, plot.Time).CourseDeg);
 }
 
 std::string ObservationLineWithRelative(const PlotState& state, const TPlot& plot,
