@@ -101,6 +101,26 @@ int DifferingPixels(const QImage& a, const QImage& b) {
 
 class RadarDrawingTest : public testing::TestWithParam<Case> {};
 
+// Inside the logical rectangle exposed, the painted picture has the whole picture's pixels;
+// outside it, every pixel is still `untouched`.
+void ExpectThePartAlone(const QImage& painted, const QImage& whole, const QRect& exposed, qreal ratio,
+                        QRgb untouched) {
+    const QRect device(qRound(exposed.x() * ratio), qRound(exposed.y() * ratio),
+                       qRound(exposed.width() * ratio), qRound(exposed.height() * ratio));
+    int differing = 0, outside = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (device.contains(x, y)) {
+                differing += painted.pixel(x, y) != whole.pixel(x, y);
+            } else {
+                outside += painted.pixel(x, y) != untouched;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(outside, 0);
+}
+
 TEST_P(RadarDrawingTest, StripsGiveThePixelsOfTheWholePicture) {
     const Case& c = GetParam();
     PlotState forWhole = c.state;
@@ -124,20 +144,7 @@ TEST_P(RadarDrawingTest, AnExposedPartGetsItsOwnPixelsAndNothingElse) {
     const QRect exposed(c.side / 5, c.side / 3 + 1, c.side / 2, c.side / 4);
     const QRgb untouched = qRgb(1, 2, 3);
     const QImage painted = PaintedInStrips(drawing, c.ratio, exposed, untouched);
-    const QRect device(qRound(exposed.x() * c.ratio), qRound(exposed.y() * c.ratio),
-                       qRound(exposed.width() * c.ratio), qRound(exposed.height() * c.ratio));
-    int differing = 0, outside = 0;
-    for (int y = 0; y < painted.height(); ++y) {
-        for (int x = 0; x < painted.width(); ++x) {
-            if (device.contains(x, y)) {
-                differing += painted.pixel(x, y) != whole.Picture.pixel(x, y);
-            } else {
-                outside += painted.pixel(x, y) != untouched;
-            }
-        }
-    }
-    EXPECT_EQ(differing, 0);
-    EXPECT_EQ(outside, 0);
+    ExpectThePartAlone(painted, whole.Picture, exposed, c.ratio, untouched);
 }
 
 // Where the painter paints through another engine (here one that records for later), the
@@ -254,20 +261,7 @@ TEST(RadarDrawingCallsTest, AFaceDrawnOnlyOnceIsKeptWhenPaintedAgain) {
             painter.setClipRect(exposed);
             PaintRadarDrawing(painter, drawing, paint.ratio, exposed, memory);
         }
-        const QRect device(qRound(exposed.x() * paint.ratio), qRound(exposed.y() * paint.ratio),
-                           qRound(exposed.width() * paint.ratio), qRound(exposed.height() * paint.ratio));
-        int differing = 0, outside = 0;
-        for (int y = 0; y < painted.height(); ++y) {
-            for (int x = 0; x < painted.width(); ++x) {
-                if (device.contains(x, y)) {
-                    differing += painted.pixel(x, y) != whole.Picture.pixel(x, y);
-                } else {
-                    outside += painted.pixel(x, y) != untouched;
-                }
-            }
-        }
-        EXPECT_EQ(differing, 0);
-        EXPECT_EQ(outside, 0);
+        ExpectThePartAlone(painted, whole.Picture, exposed, paint.ratio, untouched);
     }
 }
 
