@@ -145,8 +145,22 @@ QImage* DirectTarget(QPainter& painter, qreal pixelRatio, int side, QPoint& orig
     return target;
 }
 
-// Draws the first `count` calls of a background on the device rows `rows` of `whole`, rows that
-// hold nothing yet, as if each call were drawn in turn on a blank picture.
+// The calls of a background, the first `Count` of a drawing, and where its lines and texts
+// begin (`Lead`) and end (`Tail`), found once for every strip.
+struct BackgroundCalls {
+    BackgroundCalls(const DrawingList& calls, std::size_t count)
+        : Calls(calls),
+          Count(count),
+          Lead(calls.FirstLineOrText(0, count)),
+          Tail(calls.AfterLastLineOrText(0, count)) {}
+    const DrawingList& Calls;
+    std::size_t Count;
+    std::size_t Lead;
+    std::size_t Tail;
+};
+
+// Draws a background on the device rows `rows` of `whole`, rows that hold nothing yet, as if
+// each call were drawn in turn on a blank picture.
 //
 // A face is ellipses (the bezel), then lines and texts (the cross, the ticks and the labels),
 // then ellipses again (the rings). Written in that order, the rings would cross every row of
@@ -156,22 +170,18 @@ QImage* DirectTarget(QPainter& painter, qreal pixelRatio, int side, QPoint& orig
 // may have covered. The later ellipses are the last calls, so writing them again anywhere
 // gives the pixels they leave in the end; where no line or text lies, the lines and texts change
 // nothing that they wrote. Every pixel is as when drawn in order.
-void DrawStrip(const DrawingList& calls, std::size_t count, QImage& whole, const QRect& rows,
-               qreal pixelRatio, QRgb blank, CanvasMemory& memory) {
-    if (count == 0) {
-        uchar* const bits = whole.bits();
-        for (int y = rows.top(); y <= rows.bottom(); ++y) {
-            FillPixels(reinterpret_cast<QRgb*>(bits + y * whole.bytesPerLine()), whole.width(), blank);
-        }
-        return;
-    }
+void DrawStrip(const BackgroundCalls& background, QImage& whole, const QRect& rows, qreal pixelRatio,
+               QRgb blank, CanvasMemory& memory) {
+    const DrawingList& calls = background.Calls;
+    const std::size_t count = background.Count;
+    const std::size_t lead = background.Lead;
+    const std::size_t tail = background.Tail;
     const int firstRow = static_cast<int>(std::floor(rows.top() / pixelRatio)) - 1;
     const int lastRow = static_cast<int>(std::ceil((rows.bottom() + 1) / pixelRatio)) + 1;
     // Settings alone, drawing nothing.
     constexpr int NoRow = std::numeric_limits<int>::max();
     constexpr int BeforeAnyRow = std::numeric_limits<int>::min();
-    const std::size_t lead = calls.FirstLineOrText(0, count);
-    const std::size_t tail = calls.AfterLastLineOrText(0, count);
+    // Ellipses alone, or nothing but the blank.
     if (lead == count) {
         QtCanvas canvas(whole, QColor::fromRgb(blank), rows, &memory, true);
         calls.Replay(canvas, firstRow, lastRow, 0, count);
@@ -229,11 +239,13 @@ void KeptBackground::Draw(const RadarDrawing& drawing, qreal pixelRatio, CanvasM
     if (!keep && picture != nullptr) {
         // Nothing to read back: the rows are written one at a time in any case, so the picture
         // is drawn as one strip, and each call is played once.
-        DrawStrip(drawing.Calls, count, *picture, QRect(0, 0, side, side), pixelRatio, blank, memory);
+        DrawStrip(BackgroundCalls(drawing.Calls, count), *picture, QRect(0, 0, side, side), pixelRatio, blank,
+                  memory);
         return;
     }
     // Drawn a strip at a time, on the picture or through working memory, with every row of
     // the strip read off while it is still in the processor's cache.
+    const BackgroundCalls background(drawing.Calls, count);
     const auto width = static_cast<std::size_t>(side);
     std::vector<QRgb> strip;
     if (picture == nullptr) {
@@ -253,7 +265,7 @@ void KeptBackground::Draw(const RadarDrawing& drawing, qreal pixelRatio, CanvasM
         }
         QImage& whole = picture != nullptr ? *picture : onStrip;
         uchar* const bits = whole.bits();
-        DrawStrip(drawing.Calls, count, whole, rows, pixelRatio, blank, memory);
+        DrawStrip(background, whole, rows, pixelRatio, blank, memory);
         if (!keep) {
             continue;
         }
