@@ -19,8 +19,8 @@
 #include "display/overlay.h"
 #include "model/plot_state.h"
 #include "solution/relative_motion.h"
-#include "ui/qt_canvas.h"
-#include "ui/radar_picture.h"
+#include "render/qt_canvas.h"
+#include "render/radar_picture.h"
 
 namespace {
 

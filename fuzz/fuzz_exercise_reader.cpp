@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "exercise/exercise_file.h"
+#include "files/exercise_file.h"
 #include "fuzz_support.h"
 
 namespace orvik {

@@ -16,7 +16,7 @@
 
 #include "fuzz_support.h"
 #include "training/problem_code.h"
-#include "training/problem_set_file.h"
+#include "files/problem_set_file.h"
 
 namespace orvik {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "training/results_csv.h"
+#include "files/results_csv.h"
 
 namespace orvik {
 namespace {

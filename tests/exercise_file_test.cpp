@@ -1,7 +1,7 @@
 // The exercise file: the text written for an exercise, reading it back to the same record
 // bit for bit, the times to the millisecond, the example exercise, and a table of refused
 // texts, each with the message that names its bad field or the place of its syntax error.
-#include "exercise/exercise_file.h"
+#include "files/exercise_file.h"
 
 #include <algorithm>
 #include <bit>
@@ -84,7 +84,8 @@ Exercise Busy() {
         {'J',
          {{Day(23, 59, 59, 999), 1.0 / 3.0, 0.1},
           {Day(0, 0, 0, 1), 0.1 + 0.2, 5e-324},
-          {Day(12, 0), std::nextafter(360.0, 0.0), std::nextafter(48.0, 0.0)}}},
+          // The latest a run of twelve hours from 23:59:59.999 allows, but a millisecond.
+          {Day(11, 59, 59, 998), std::nextafter(360.0, 0.0), std::nextafter(48.0, 0.0)}}},
     };
     e.Current = 'J';
     return e;
@@ -227,8 +228,10 @@ TEST(ExerciseRoundTripTest, RandomNumbersComeBackBitForBit) {
         e.Targets.clear();
         for (int t = 0; t < MaxTargets; ++t) {
             ExerciseTarget target{static_cast<char>('A' + t), {}};
+            // Any time of day, each target's run within twelve hours of its start.
+            const double startMs = std::floor(draw(86400000.0, false));
             for (int k = 0; k < MaxPlots; ++k) {
-                const double ms = std::floor(draw(86400000.0, false));
+                const double ms = std::fmod(startMs + std::floor(draw(43200000.0, false)), 86400000.0);
                 target.Observations.push_back({ms / 86400000.0, draw(360.0, false), draw(48.0, true)});
             }
             e.Targets.push_back(target);
@@ -630,6 +633,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "targets[0].observations[1].time: \"9:03:00\" is not a time HH:MM:SS.mmm"},
         RefusedCase{"time_as_fraction", Edited(R"("10:03:00.000")", "0.42"),
                     "targets[0].observations[1].time: 0.42 is not a string"},
+        // Times carry no date: a target's run longer than 12 hours could be read either way.
+        RefusedCase{"run_over_twelve_hours", Edit(Edited(R"("10:03:00.000")", R"("18:30:00.000")"),
+                                                  R"("10:09:00.000")", R"("02:00:00.000")"),
+                    "targets[0].observations[3].time: The observation at 02:00:00 lies more than 12 hours from "
+                    "target A's first, at 10:00:00: a plot covers at most 12 hours"},
         RefusedCase{"observation_unknown_field", Edited(R"("distanceNm": 5.5})", R"("distanceNm": 5.5, "speedKn": 3})"),
                     "targets[0].observations[3].speedKn: not a field of this format"},
         // The first fault in the file's order of fields wins: the header, settings, targets.

@@ -14,7 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "exercise/exercise_file.h"
+#include "files/exercise_file.h"
 #include "exercise_printing.h"
 #include "platform/classic_numbers.h"
 

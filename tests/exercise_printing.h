@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "exercise/exercise_file.h"
+#include "files/exercise_file.h"
 
 namespace orvik {
 

@@ -1,6 +1,6 @@
 // The mapping between the plot state and an exercise: what a save takes, what a load puts
 // back, and a load that changes nothing when the exercise is bad.
-#include "exercise/exercise_state.h"
+#include "files/exercise_state.h"
 
 #include <ostream>
 #include <string>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "exercise/exercise_file.h"
+#include "files/exercise_file.h"
 #include "exercise_printing.h"
 #include "test_support.h"
 

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "exercise/exercise_file.h"
-#include "exercise/exercise_state.h"
+#include "files/exercise_file.h"
+#include "files/exercise_state.h"
 #include "exercise_printing.h"
 #include "model/own_track.h"
 #include "solution/target_manoeuvre.h"

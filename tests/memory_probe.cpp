@@ -12,12 +12,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "exercise/exercise_state.h"
+#include "files/exercise_state.h"
 #include "model/plot_state.h"
 #include "ui/about_box.h"
 #include "ui/app_windows.h"
 #include "ui/main_form.h"
-#include "ui/qt_locale.h"
+#include "app/qt_locale.h"
 #include "ui/qt_messages.h"
 
 namespace {

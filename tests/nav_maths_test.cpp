@@ -1,7 +1,7 @@
 // The shared arithmetic of angles and clock times: angles round the compass card, whole
 // degrees, day fractions round the clock, hours added across midnight and hours between two
 // times of day. Each expected figure is worked by hand in its row.
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 #include <cmath>
 #include <limits>
@@ -173,9 +173,26 @@ INSTANTIATE_TEST_SUITE_P(
                     ElapsedCase{"across_midnight", Clock(23, 58), Clock(0, 4), 0.1},
                     ElapsedCase{"back_across_midnight", Clock(0, 2), Clock(23, 56), -0.1},
                     ElapsedCase{"twelve_hours_on_stays_on", Clock(0, 0), Clock(12, 0), 12.0},
+                    // One tie rule: exactly twelve hours apart is later, whichever comes first.
+                    ElapsedCase{"six_to_eighteen_is_twelve_on", Clock(6, 0), Clock(18, 0), 12.0},
+                    ElapsedCase{"eighteen_to_six_is_twelve_on", Clock(18, 0), Clock(6, 0), 12.0},
+                    ElapsedCase{"noon_to_midnight_is_twelve_on", Clock(12, 0), Clock(0, 0), 12.0},
                     ElapsedCase{"a_minute_past_half_a_day_goes_back", Clock(0, 0), Clock(12, 1),
                                 -(11 + 59.0 / 60)}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// Days and hours are the one wrap: the order of observations, of the own ship's legs and every
+// elapsed time agree, ties included.
+TEST(DaysAfterTest, IsElapsedHoursInDays) {
+    for (const auto& [from, time] :
+         {std::pair{Clock(6, 0), Clock(18, 0)}, std::pair{Clock(18, 0), Clock(6, 0)},
+          std::pair{Clock(23, 58), Clock(0, 4)}, std::pair{Clock(0, 2), Clock(23, 56)},
+          std::pair{Clock(10, 0), Clock(22, 1)}}) {
+        EXPECT_NEAR(DaysAfter(from, time) * 24.0, ElapsedHours(from, time), 1e-12);
+        EXPECT_GT(DaysAfter(from, time), -0.5);
+        EXPECT_LE(DaysAfter(from, time), 0.5);
+    }
+}
 
 // With one decimal, a distance just short of ShownAtOwnShipNm is written 0.0 M and the figure
 // itself 0.1 M: the bound is where a CPA stops showing at the own ship.

@@ -4,10 +4,14 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "display/overlay.h"
 #include "display/radar_face.h"
 #include "model/orientation.h"
 #include "model/plot_to_screen.h"
+#include "solution/plot_figures.h"
+#include "solution/relative_motion.h"
 #include "recording_canvas.h"
 #include "test_support.h"
 
@@ -192,6 +196,113 @@ TEST(OrientationFaceTest, TheRingTurnsCourseUpAndReadsFromTheBowHeadUp) {
     EXPECT_NEAR(at.BearingDeg, 30, 0.5);
     EXPECT_NEAR(at.DistanceNm, 5, 6.0 / head.RadiusPx);
 }
+
+}  // namespace
+}  // namespace orvik
+
+// --- Figures never depend on how the picture is turned --------------------------------------
+
+namespace orvik {
+namespace {
+
+struct TurnedPlotCase {
+    const char* name;
+    double ownCourse, ownSpeed;
+    std::vector<TPlot> plots;
+};
+
+// Every text a target's figures give: the six boxes, the table's and the report's figures.
+std::vector<std::string> FigureTexts(const PlotState& state) {
+    std::vector<std::string> texts;
+    for (const Target& target : state.Targets) {
+        const PlotFigures f = FiguresOf(state, target, test::At(10, 30), LocaleFacts{});
+        for (const ResultBox box : AllResultBoxes) {
+            texts.push_back(target.Result.Boxes.*box);
+        }
+        for (const Figure* figure : {&f.Cpa, &f.CpaBearing, &f.Tcpa, &f.CpaTime, &f.RelCourse, &f.RelSpeed,
+                                     &f.TrueCourse, &f.TrueSpeed}) {
+            texts.push_back(figure->Text);
+        }
+        texts.push_back(f.Bow.RangeText);
+        texts.push_back(f.Bow.TimeText);
+        texts.push_back(f.TargetAspect.Text);
+        texts.push_back(f.DangerText);
+    }
+    return texts;
+}
+
+class TurnedFiguresTest : public testing::TestWithParam<TurnedPlotCase> {};
+
+// At each picture size and in each solve mode, course up and head up give every figure text of
+// north up: the marks are fitted on the north-up picture, and turning turns the drawing only.
+TEST_P(TurnedFiguresTest, AreThoseOfNorthUp) {
+    const TurnedPlotCase& c = GetParam();
+    for (const SolveMode mode : {SolveMode::PlottedMarks, SolveMode::Observations}) {
+        for (const int side : {405, 613, 1010}) {
+            const auto solvedAt = [&](Orientation orientation) {
+                PlotState state;
+                SetStartValues(state);
+                state.OwnCOG = c.ownCourse;
+                state.OwnSOG = c.ownSpeed;
+                state.Solve = mode;
+                state.PictureOrientation = orientation;
+                for (const TPlot& plot : c.plots) {
+                    PlacePlot(state, plot);
+                }
+                SetPictureGeometry(state, side);
+                SolveAllTargets(state, LocaleFacts{});
+                return state;
+            };
+            const PlotState north = solvedAt(Orientation::NorthUp);
+            const std::vector<std::string> northTexts = FigureTexts(north);
+            ASSERT_EQ(north.Current().Result.Done, SolveStep::Tcpa);
+            for (const Orientation turned : {Orientation::CourseUp, Orientation::HeadUp}) {
+                SCOPED_TRACE(testing::Message() << "side " << side << ", mode " << static_cast<int>(mode)
+                                                << ", orientation " << static_cast<int>(turned));
+                const PlotState state = solvedAt(turned);
+                ASSERT_NE(state.Rotation, 0.0);
+                EXPECT_EQ(FigureTexts(state), northTexts);
+                // The drawing turns the solution: the line's ends stay on the rim and the CPA
+                // point keeps its distance from the centre, within the rounding of a pixel.
+                const Solution& n = north.Current().Result;
+                const Solution shown = ShownSolution(state, state.Current().Result);
+                const auto fromCentre = [&](ScreenPoint p) {
+                    return std::hypot(p.X - state.CenterX, p.Y - state.CenterY);
+                };
+                EXPECT_NEAR(fromCentre(shown.CpaPoint), fromCentre(n.CpaPoint), 1.5);
+                if (n.LineMeetsCircle) {
+                    EXPECT_NEAR(fromCentre(shown.LineFrom), state.RadiusPx, 1.5);
+                    EXPECT_NEAR(fromCentre(shown.LineTo), state.RadiusPx, 1.5);
+                }
+                // The vectors start on the last mark as the turned picture draws it.
+                const TPlot& last =
+                    state.Current().Plots[static_cast<std::size_t>(state.Current().PlotCount) - 1];
+                EXPECT_EQ(shown.LastPlotOffset, PlotOffset(state, last.Azimuth, last.Distance));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plots, TurnedFiguresTest,
+    testing::Values(
+        // Own ship 045/10 kn, a target drawing aft on her starboard side: in plotted marks the
+        // course-up picture once gave a relative course of 196.5 for 240.5, and "Crossed".
+        TurnedPlotCase{"starboard_drawing_aft",
+                       45,
+                       10,
+                       {{test::At(10, 0), 90.0, 5.0},
+                        {test::At(10, 3), 95.0, 4.5},
+                        {test::At(10, 6), 101.5, 4.0},
+                        {test::At(10, 9), 105.0, 3.5}}},
+        TurnedPlotCase{
+            "closing_from_fine_on_the_port_bow",
+            200,
+            15,
+            {{test::At(14, 0), 170.0, 5.8}, {test::At(14, 6), 168.5, 4.6}, {test::At(14, 12), 166.0, 3.4}}},
+        TurnedPlotCase{
+            "overtaken_from_astern", 10, 8, {{test::At(8, 0), 195.0, 2.0}, {test::At(8, 12), 190.0, 1.2}}}),
+    [](const testing::TestParamInfo<TurnedPlotCase>& i) { return i.param.name; });
 
 }  // namespace
 }  // namespace orvik

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "solution/plot_figures.h"
@@ -200,6 +201,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "Crossed",
                      "Crossed",
                      0},
+        // Westward 3 NM north, but 21 NM east: it would cross 3 NM ahead 126 minutes on,
+        // beyond the two hours a figure is given for.
+        CrossingCase{"beyond_two_hours",
+                     {0, 12},
+                     22,
+                     3,
+                     21,
+                     3,
+                     BowCrossingKind::NotWithinHorizon,
+                     3,
+                     126,
+                     "Does not cross within 2 h",
+                     "Does not cross within 2 h",
+                     0},
         // Own ship heading east; northward 3 NM east of it: crosses its course 3 NM ahead.
         CrossingCase{"ahead_own_ship_east",
                      {90, 12},
@@ -344,7 +359,8 @@ TEST(PlotFiguresTest, ACpaMoreThanADayOffHasNoClockTime) {
     EXPECT_NEAR(*f.Tcpa.Value, 30 * 60, 1e-3);
     EXPECT_FALSE(f.CpaTime.Value);
     EXPECT_EQ(f.CpaTime.Text, "more than a day ahead");
-    EXPECT_EQ(f.Bow.TimeText, "more than a day ahead");
+    // Its crossing of the course line lies as far ahead: no figure beyond two hours.
+    EXPECT_EQ(f.Bow.TimeText, "Does not cross within 2 h");
 }
 
 TEST(PlotFiguresTest, ACpaBearingJustShortOfNorthReadsNorth) {
@@ -362,12 +378,31 @@ TEST(PlotFiguresTest, ACpaBearingJustShortOfNorthReadsNorth) {
     EXPECT_EQ(f.CpaBearing.Text, "000\u00B0");
 }
 
-TEST(PlotFiguresTest, ALastObservationTimedAfterTheClockIsCountedBack) {
+// An age is told only for a last observation from 0 to 12 hours before the clock: one timed
+// after it (an exercise set at another hour than the computer's clock) or longer ago gives
+// an empty cell, never a negative age.
+TEST(PlotFiguresTest, TheAgeIsGivenOnlyWithinTwelveHoursBeforeTheClock) {
     const PlotState state = SolvedState(SolveMode::Observations, 405, 12, OwnShip{0, 12},
                                         {{SightAt(At(10, 0), 3, 3), SightAt(At(10, 6), 2, 3)}});
-    const PlotFigures f = FiguresOf(state, state.Current(), At(10, 4), LocaleFacts{});
-    EXPECT_NEAR(*f.SinceLast.Value, -2, 1e-6);
-    EXPECT_EQ(f.SinceLast.Text, "-2.0 min");
+    struct Case {
+        double now;
+        std::optional<double> minutes;
+        const char* text;
+    };
+    for (const Case& c : {Case{At(10, 4), std::nullopt, ""}, Case{At(7, 50), std::nullopt, ""},
+                          Case{At(22, 7), std::nullopt, ""}, Case{At(10, 6), 0.0, "0.0 min"},
+                          Case{At(22, 5), 719.0, "719.0 min"}, Case{At(22, 6), std::nullopt, ""},
+                          Case{At(0, 36), std::nullopt, ""}}) {
+        SCOPED_TRACE(c.now);
+        const PlotFigures f = FiguresOf(state, state.Current(), c.now, LocaleFacts{});
+        if (c.minutes) {
+            ASSERT_TRUE(f.SinceLast.Value);
+            EXPECT_NEAR(*f.SinceLast.Value, *c.minutes, 1e-6);
+        } else {
+            EXPECT_FALSE(f.SinceLast.Value);
+        }
+        EXPECT_EQ(f.SinceLast.Text, c.text);
+    }
 }
 
 // --- Aspect, by hand -------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "exercise/exercise_state.h"
+#include "files/exercise_state.h"
 #include "independent_plot.h"
 #include "training/difficulty.h"
 #include "training/problem_code.h"

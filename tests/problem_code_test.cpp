@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "exercise/quoted_text.h"
+#include "platform/quoted_text.h"
 #include "training/problem_code.h"
 
 namespace orvik {

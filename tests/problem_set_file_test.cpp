@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "training/problem_code.h"
-#include "training/problem_set_file.h"
+#include "files/problem_set_file.h"
 
 namespace orvik {
 namespace {

@@ -31,9 +31,10 @@
 #include "platform/messages.h"
 #include "ui/app_windows.h"
 #include "ui/main_form.h"
+#include "ui/trial_dialog.h"
 #include "ui/network_dialog.h"
 #include "ui/own_dialog.h"
-#include "ui/qt_locale.h"
+#include "app/qt_locale.h"
 #include "ui/qt_messages.h"
 #include "ui/radar_view.h"
 #include "ui/target_dialog.h"
@@ -485,6 +486,8 @@ TEST_F(RealWindowTest, WorkAreaPanelsStandInTheBandAndComeBackInTheNextRun) {
     entry("TargetsPanel")->trigger();
     InMain().View1->PlotReport1->trigger();
     InMain().TrialManoeuvre1->trigger();
+    // The trial's column comes with a trial tried.
+    QTest::mouseClick(Main().TrialDialog()->findChild<QPushButton*>("BTry"), Qt::LeftButton);
     // The picture gives the panels room once the window manager has placed them: on a slow
     // machine that takes a moment more.
     const auto settled = [](const std::function<bool()>& done) { (void)QTest::qWaitFor(done, 10000); };

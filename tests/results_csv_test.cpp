@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "training/results_csv.h"
+#include "files/results_csv.h"
 
 namespace orvik {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "display/radar_face.h"
 #include "platform/float_error.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 #include "solution/vectors.h"
 #include "test_support.h"
 

@@ -8,7 +8,7 @@
 #include "display/overlay.h"
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 #include "solution/relative_motion.h"
 #include "solution/vectors.h"
 #include "test_support.h"
@@ -428,7 +428,8 @@ TEST(SolutionTest, ObservationsAcrossMidnightRunForward) {
     const SolvedRun reversed = Solve(405, 6, {{At(10, 6), 30, 5.0}, {At(10, 0), 35, 4.0}});
     EXPECT_EQ(reversed.state.Current().Result.Boxes.ERSpeed, "-10.7 KN");
     EXPECT_NEAR(ElapsedHours(At(10, 6), At(10, 0)), -0.1, 1e-9);
-    EXPECT_NEAR(ElapsedHours(At(12, 0), At(0, 0)), -12.0, 1e-9);  // exactly 12 hours back stays back
+    // One tie rule for every wrap: exactly 12 hours apart counts as later, either way round.
+    EXPECT_NEAR(ElapsedHours(At(12, 0), At(0, 0)), 12.0, 1e-9);
 }
 
 TEST(SolutionTest, ObservationsBackAcrossMidnightMatchThoseOutOfOrderByDay) {

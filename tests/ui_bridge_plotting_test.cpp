@@ -111,7 +111,7 @@ TEST_F(BridgePlottingTest, AnAlteringTargetIsMarkedAndCanBeFittedFromItsTurn) {
 
 // Over the picture the status bar reads out the bearing and distance under the cursor, and
 // Ctrl+click fills the target dialog with them and the clock's time; added, the observation
-// lies within half a pixel of the pixel clicked.
+// stands at the pixel clicked, read from the centre pixel as the plot draws it.
 TEST_F(BridgePlottingTest, TheCursorIsReadOutAndCtrlClickPlotsWhereItPoints) {
     SetOwn("30", "12");
     QWidget* picture = InMain().Image1;
@@ -124,9 +124,10 @@ TEST_F(BridgePlottingTest, TheCursorIsReadOutAndCtrlClickPlotsWhereItPoints) {
          {QPoint(state.CenterX + 61, state.CenterY - 37), QPoint(state.CenterX - 90, state.CenterY + 12),
           QPoint(state.CenterX + 3, state.CenterY + 150)}) {
         SCOPED_TRACE(pixel.x());
-        // Worked from the pixel's middle: east and north of the centre, in miles.
-        const double east = (pixel.x() + 0.5 - state.CenterX) * state.RangeNM / state.RadiusPx;
-        const double north = -(pixel.y() + 0.5 - state.CenterY) * state.RangeNM / state.RadiusPx;
+        // Pixel to pixel as the plot draws them, from the centre pixel: east and north, in miles.
+        const double pxPerNm = static_cast<double>(state.RadiusPx) / state.RangeNM;
+        const double east = (pixel.x() - state.CenterX) / pxPerNm;
+        const double north = -(pixel.y() - state.CenterY) / pxPerNm;
         double bearing = std::atan2(east, north) / test::DegRad;
         bearing += bearing < 0 ? 360 : 0;
         const double distance = std::hypot(east, north);
@@ -160,8 +161,9 @@ TEST_F(BridgePlottingTest, TheCursorIsReadOutAndCtrlClickPlotsWhereItPoints) {
                                              std::sin(plot.Azimuth * test::DegRad);
         const double y = state.CenterY - plot.Distance * state.RadiusPx / state.RangeNM *
                                              std::cos(plot.Azimuth * test::DegRad);
-        EXPECT_LE(std::abs(x - (pixel.x() + 0.5)), 0.5);
-        EXPECT_LE(std::abs(y - (pixel.y() + 0.5)), 0.5);
+        // At the pixel read, to the decimals the dialog writes, and drawn on it.
+        EXPECT_LE(std::abs(x - pixel.x()), 0.1);
+        EXPECT_LE(std::abs(y - pixel.y()), 0.1);
         QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     }
     // Off the picture the read-out is empty.
@@ -169,6 +171,43 @@ TEST_F(BridgePlottingTest, TheCursorIsReadOutAndCtrlClickPlotsWhereItPoints) {
     QApplication::sendEvent(picture, &leave);
     EXPECT_TRUE(readout->text().isEmpty());
     EXPECT_EQ(readout->accessibleName(), "Cursor bearing and distance");
+}
+
+// With a gyro error, Ctrl+click stores the true bearing the status bar reads: the dialog shows
+// the gyro bearing to type, and Add applies the error once. The pixel straight above the
+// centre reads 000.0.
+TEST_F(BridgePlottingTest, CtrlClickWithAGyroErrorStoresTheBearingRead) {
+    SetOwn("30", "12");
+    QTest::mouseClick(InMain().BOwn, Qt::LeftButton);
+    Type(Own().findChild<QLineEdit*>("EGyro"), "1.5 E");
+    QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
+    ASSERT_EQ(State().GyroErrorDeg, 1.5);
+    QWidget* picture = InMain().Image1;
+    QLabel* readout = Main().findChild<QLabel*>(QStringLiteral("LCursor"));
+    const PlotState& state = State();
+
+    QTest::mouseMove(picture, QPoint(state.CenterX, state.CenterY - 100));
+    QApplication::processEvents();
+    EXPECT_TRUE(readout->text().startsWith(QString::fromUtf8("000.0\u00B0")))
+        << readout->text().toStdString();
+
+    const QPoint pixel(state.CenterX + 120, state.CenterY - 121);  // about 045 true
+    QTest::mouseMove(picture, pixel);
+    QApplication::processEvents();
+    const double read = readout->text().left(5).toDouble();
+    EXPECT_NEAR(read, 44.8, 0.1) << readout->text().toStdString();
+    Main().ClockTime = [] { return test::At(9, 41); };
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::ControlModifier, pixel);
+    ASSERT_TRUE(Target().isVisible());
+    // The box takes a gyro bearing: the reading less the easterly error.
+    EXPECT_NEAR(InTarget().EAZ->text().toDouble(), read - 1.5, 0.06) << InTarget().EAZ->text().toStdString();
+    QTest::mouseClick(InTarget().BAdd, Qt::LeftButton);
+    ASSERT_EQ(State().Current().PlotCount, 1);
+    const TPlot& plot = State().Current().Plots[0];
+    EXPECT_NEAR(plot.Azimuth, read, 0.06);
+    const ScreenPoint mark = PlotOffset(state, plot.Azimuth, plot.Distance);
+    EXPECT_LE(std::abs(state.CenterX + mark.X - pixel.x()), 1);
+    EXPECT_LE(std::abs(state.CenterY + mark.Y - pixel.y()), 1);
 }
 
 // View > Orientation turns the picture: head up, a plot dead ahead stands straight up from

@@ -24,11 +24,11 @@
 #include <map>
 #include <memory>
 
-#include "exercise/exercise_file.h"
+#include "files/exercise_file.h"
 #include "test_support.h"
 #include "ui/exercise_files.h"
 #include "window_fixture.h"
-#include "ui/user_settings.h"
+#include "app/user_settings.h"
 
 namespace orvik {
 namespace {

@@ -18,8 +18,8 @@
 #include "nmea/feed_status.h"
 #include "nmea/network_entry.h"
 #include "ui/network_dialog.h"
-#include "ui/own_ship_listener.h"
-#include "ui/target_sender.h"
+#include "app/own_ship_listener.h"
+#include "app/target_sender.h"
 #include "window_fixture.h"
 
 namespace orvik {

@@ -1,4 +1,5 @@
 // The own-ship dialog on the offscreen platform.
+#include <QCheckBox>
 #include <QLabel>
 #include <QToolTip>
 #include <QUndoStack>
@@ -7,6 +8,7 @@
 #include "platform/time_text.h"
 #include "test_support.h"
 
+#include "ui/exercise_files.h"
 #include "window_fixture.h"
 
 namespace orvik {
@@ -79,8 +81,17 @@ TEST_F(OwnDialogTest, AChangeFromATimeBecomesALegAndTheGyroErrorCorrectsLaterBea
     EXPECT_TRUE(from->isVisible());
     EXPECT_EQ(from->accessibleName(), "From time");
     EXPECT_EQ(from->text().toStdString(), TimeToText(At(10, 6), Main().Document().Locale()));
-    EXPECT_EQ(Own().frameGeometry().size(), QSize(140, 148));
-    ExpectFocusOrder({InOwn().Ecog, InOwn().Esog, InOwn().BOK, gyro, from});
+    // A change is an alteration only when ticked so; the time box waits for the tick.
+    auto* altered = Own().findChild<QCheckBox*>("BCAltered");
+    ASSERT_NE(altered, nullptr);
+    EXPECT_TRUE(altered->isVisible());
+    EXPECT_EQ(altered->text(), "Own ship altered");
+    EXPECT_FALSE(altered->isChecked());
+    EXPECT_FALSE(from->isEnabled());
+    EXPECT_EQ(Own().frameGeometry().size(), QSize(212, 148));
+    QTest::mouseClick(altered, Qt::LeftButton);
+    EXPECT_TRUE(from->isEnabled());
+    ExpectFocusOrder({InOwn().Ecog, InOwn().Esog, InOwn().BOK, gyro, altered, from});
     const std::size_t stepsBefore = static_cast<std::size_t>(Main().Document().UndoStack().count());
     Type(InOwn().Ecog, "90");
     Type(from, "10:03");
@@ -117,6 +128,48 @@ TEST_F(OwnDialogTest, AChangeFromATimeBecomesALegAndTheGyroErrorCorrectsLaterBea
     EXPECT_EQ(messages.Shown.back(), "Type the gyro error with its side, such as 1.5 E or 2 W");
     EXPECT_TRUE(Own().isVisible());
     EXPECT_EQ(State().GyroErrorDeg, 1.5);
+}
+
+// A textbook problem entered plots first: the own ship typed after the observations, the box
+// left unticked, holds for the whole plot, and gives the figures of the same problem entered
+// own ship first. Ticked, it is an alteration from the time beside it.
+TEST_F(OwnDialogTest, TheOwnShipTypedAfterThePlotsHoldsForTheWholePlotUnlessAltered) {
+    const auto enterPlots = [this] {
+        Main().BTargetClick();
+        AddObservation("10:00", "45", "6");
+        AddObservation("10:06", "47", "5");
+        AddObservation("10:12", "50", "4");
+        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    };
+    Enter("90", "12");
+    enterPlots();
+    const QStringList ownShipFirst = BoxTexts();
+    ASSERT_FALSE(ownShipFirst.contains(QString()));
+
+    Main().Files()->NewExercise();
+    enterPlots();
+    QTest::mouseClick(InMain().BOwn, Qt::LeftButton);
+    auto* altered = Own().findChild<QCheckBox*>("BCAltered");
+    ASSERT_TRUE(altered->isVisible());
+    EXPECT_FALSE(altered->isChecked());
+    Type(InOwn().Ecog, "90");
+    Type(InOwn().Esog, "12");
+    QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
+    EXPECT_TRUE(HeldOneLeg(State()));
+    EXPECT_EQ(State().OwnCOG, 90);
+    EXPECT_EQ(BoxTexts(), ownShipFirst);
+
+    // Ticked, the same entry is a change of course at 10:06, and the figures differ.
+    QTest::mouseClick(InMain().BOwn, Qt::LeftButton);
+    EXPECT_FALSE(altered->isChecked()) << "the dialog opens unticked";
+    QTest::mouseClick(altered, Qt::LeftButton);
+    Type(InOwn().Ecog, "120");
+    Type(Own().findChild<QLineEdit*>("EFrom"), "10:06");
+    QTest::mouseClick(InOwn().BOK, Qt::LeftButton);
+    ASSERT_EQ(OwnLegs(State()).size(), 2u);
+    EXPECT_EQ(OwnLegs(State())[0].CourseDeg, 90);
+    EXPECT_EQ(OwnLegs(State())[1].CourseDeg, 120);
+    EXPECT_NE(BoxTexts(), ownShipFirst);
 }
 
 TEST_F(OwnDialogTest, OkIsDrawnAsADefaultButtonAndTheCourseShowsTheFocus) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "display/radar_face.h"
-#include "ui/qt_canvas.h"
+#include "render/qt_canvas.h"
 
 namespace orvik {
 namespace {

@@ -16,8 +16,8 @@
 #include "display/drawing_list.h"
 #include "display/radar_face.h"
 #include "model/plot_state.h"
-#include "ui/qt_canvas.h"
-#include "ui/radar_picture.h"
+#include "render/qt_canvas.h"
+#include "render/radar_picture.h"
 
 namespace orvik {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QCheckBox>
 
-#include "ui/radar_picture.h"
+#include "render/radar_picture.h"
 
 namespace orvik {
 namespace {

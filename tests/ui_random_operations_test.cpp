@@ -22,7 +22,7 @@
 #include <QUndoStack>
 
 #include "display/radar_face.h"
-#include "exercise/exercise_state.h"
+#include "files/exercise_state.h"
 #include "model/entries.h"
 #include "exercise_printing.h"
 #include "platform/float_error.h"
@@ -66,16 +66,26 @@ protected:
         switch (Pick(6)) {
             case 0:
                 return Junk();
-            case 1:
+            case 1: {
+                // On the 12-hour clock, within the watch.
+                const int hour = 8 + Pick(9);
                 return QString("%1:%2 %3")
-                    .arg(1 + Pick(12))
+                    .arg(hour > 12 ? hour - 12 : hour)
                     .arg(Pick(60), 2, 10, QChar('0'))
-                    .arg(Chance(50) ? "am" : "PM");
+                    .arg(hour < 12 ? (Chance(50) ? "am" : "AM") : "PM");
+            }
             case 2:
                 return QString::number(Pick(26));
-            default:
+            case 3:
+                // Any hour, and some that are none: a run of more than 12 hours is refused.
                 return QString("%1:%2:%3")
                     .arg(Pick(25))
+                    .arg(Pick(61), 2, 10, QChar('0'))
+                    .arg(Pick(60), 2, 10, QChar('0'));
+            default:
+                // Within one watch, so that a target's table fills.
+                return QString("%1:%2:%3")
+                    .arg(8 + Pick(9))
                     .arg(Pick(61), 2, 10, QChar('0'))
                     .arg(Pick(60), 2, 10, QChar('0'));
         }
@@ -318,7 +328,11 @@ protected:
             const std::string atMidnight = SameTimeRefusal(now.Letter, 0);  // ends "00:00:00"
             const bool sameTime = now.PlotCount > 0 && m.size() == atMidnight.size() &&
                                   m.compare(0, m.size() - 8, atMidnight, 0, m.size() - 8) == 0;
-            ASSERT_TRUE(ownMessages.count(m) || sameTime) << m;
+            // An observation that would spread the target's run over more than 12 hours.
+            const bool longRun = m.rfind("The observation at ", 0) == 0 &&
+                                 m.find(std::string(" lies more than 12 hours from target ") + now.Letter +
+                                        "'s first") != std::string::npos;
+            ASSERT_TRUE(ownMessages.count(m) || sameTime || longRun) << m;
         }
         for (const std::string& e : messages.Errors) {
             // With several targets the text names the target: "Target B: ...".

@@ -4,6 +4,8 @@
 #include <QUndoStack>
 
 #include "solution/relative_motion.h"
+#include "ui/exercise_files.h"
+#include "ui/practice_files.h"
 #include "test_support.h"
 #include "window_fixture.h"
 
@@ -441,6 +443,61 @@ TEST_F(GermanTargetDialogTest, ReadsAndWritesTheCommaDecimalSeparator) {
     EXPECT_EQ(ListLines(), QStringList{QString::fromUtf8("14:05:00 - 045,50\u00B0  - 03,20")});
     AddObservation("14:06", "45.5", "3");
     EXPECT_EQ(messages.Shown, std::vector<std::string>{"Input doesn`t match"});
+}
+
+}  // namespace
+}  // namespace orvik
+
+namespace orvik {
+namespace {
+
+// What was typed for one plot is not carried into the next: File > New and a practice problem
+// taken in leave the boxes empty, so Enter adds nothing to the new plot.
+TEST_F(TargetDialogTest, ANewPlotOrAProblemEmptiesTheBoxes) {
+    const auto typeLeftOver = [this] {
+        Type(InTarget().ETime, "14:05");
+        Type(InTarget().EAZ, "45.5");
+        Type(InTarget().EDs, "3.2");
+    };
+    const auto expectEmpty = [this](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_TRUE(InTarget().ETime->text().isEmpty());
+        EXPECT_TRUE(InTarget().EAZ->text().isEmpty());
+        EXPECT_TRUE(InTarget().EDs->text().isEmpty());
+    };
+    typeLeftOver();
+    Main().Files()->NewExercise();
+    expectEmpty("File > New");
+    QTest::keyClick(InTarget().ETime, Qt::Key_Return);
+    EXPECT_EQ(State().Current().PlotCount, 0);
+
+    typeLeftOver();
+    Main().Practice()->AskCode = [] { return QStringLiteral("P-1-1-42"); };
+    Main().Practice()->OpenProblem();
+    expectEmpty("a practice problem");
+    const int held = State().Current().PlotCount;
+    QTest::keyClick(InTarget().ETime, Qt::Key_Return);
+    EXPECT_EQ(State().Current().PlotCount, held);
+}
+
+// Observations carry no date: one that would spread a target's run over more than 12 hours is
+// refused with a message naming its time, and the speeds stay those of the run held.
+TEST_F(TargetDialogTest, AnObservationMoreThanTwelveHoursFromTheFirstIsRefused) {
+    AddObservation("6:30", "40", "6");
+    AddObservation("21:53", "41", "5");
+    ASSERT_EQ(State().Current().PlotCount, 2);
+    messages.Shown.clear();
+    AddObservation("18:27", "42", "4");
+    EXPECT_EQ(State().Current().PlotCount, 2);
+    ASSERT_EQ(messages.Shown.size(), 1U);
+    EXPECT_EQ(
+        messages.Shown[0],
+        "The observation at 18:27:00 lies more than 12 hours from target A's first, at 21:53:00: a plot "
+        "covers at most 12 hours");
+    EXPECT_EQ(QApplication::focusWidget(), InTarget().ETime);
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    EXPECT_EQ(State().Current().Result.Boxes.ETTSpeed.rfind('-', 0), std::string::npos)
+        << State().Current().Result.Boxes.ETTSpeed;
 }
 
 }  // namespace

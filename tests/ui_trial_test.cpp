@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTableWidget>
 
+#include "ui/target_table.h"
 #include "ui/trial_dialog.h"
 #include "window_fixture.h"
 
@@ -105,6 +106,13 @@ TEST_F(TrialTest, CtrlTOpensTheDialogOnThePresentCourseAndSpeed) {
     EXPECT_EQ(Edit("ESpeed")->text(), "12");
     // One short line says the alteration is taken as instant.
     EXPECT_TRUE(Label("LInstant").contains("instant")) << Label("LInstant").toStdString();
+    // Nothing is tried until Try: no trial over the picture, none in the tables.
+    EXPECT_FALSE(State().Trial);
+    EXPECT_EQ(TrialTable().rowCount(), 0);
+    EXPECT_TRUE(Label("LMoment").isEmpty());
+    const QAbstractItemModel& targets = *InMain().LTargets->model();
+    EXPECT_TRUE(targets.index(0, TargetTableModel::TrialColumn).data().toString().isEmpty());
+    Click("BTry");
     ASSERT_TRUE(State().Trial);
     // No alteration at all: still the collision course, at the last observation, 8.35 miles
     // off at 16.5 kn: 30.4 minutes, just beyond the 30-minute limit. A collision course is
@@ -219,6 +227,7 @@ TEST_F(TrialTest, ACourseThatClearsATargetCanEndangerAnother) {
     const QStringList tableBefore = TableTexts();
 
     InMain().TrialManoeuvre1->trigger();
+    Click("BTry");
     ASSERT_EQ(TrialTable().rowCount(), 2);
     EXPECT_EQ(TrialCell(1, 5), "clear");
     // Clearing A by 2.5 miles at once turns the own ship about 29° to starboard, toward B.
@@ -294,6 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, TrialLeavesThePlotTest, testing::Values("cancel",
 TEST_F(TrialTest, EditingATargetWhileTheDialogIsOpenUpdatesTheTrial) {
     EnterCollisionCourse();
     InMain().TrialManoeuvre1->trigger();
+    Click("BTry");
     EXPECT_EQ(TrialCell(0, 1), "0.0 M");
     Main().BTargetClick();
     AddObservation("17:42", "150", "6.8");

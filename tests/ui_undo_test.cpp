@@ -7,7 +7,7 @@
 #include <QUndoStack>
 #include <functional>
 
-#include "exercise/exercise_state.h"
+#include "files/exercise_state.h"
 #include "ui/exercise_files.h"
 #include "window_fixture.h"
 

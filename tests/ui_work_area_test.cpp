@@ -84,6 +84,9 @@ TEST_F(WorkAreaTest, InAWideWindowThePanelsStandInTheBandAndCloseAndComeBack) {
     PanelEntry("ReportPanel")->trigger();
     InMain().TrialManoeuvre1->trigger();
     QApplication::processEvents();
+    // Nothing is tried until Try.
+    EXPECT_FALSE(State().Trial.has_value());
+    QTest::mouseClick(Main().TrialDialog()->findChild<QPushButton*>("BTry"), Qt::LeftButton);
     EXPECT_TRUE(Area().isVisible());
     EXPECT_TRUE(InBand(Area().TargetsPanel()));
     EXPECT_TRUE(InBand(Area().ReportPanel()) || InBand(Area().TrialPanel()));
@@ -104,7 +107,7 @@ TEST_F(WorkAreaTest, InAWideWindowThePanelsStandInTheBandAndCloseAndComeBack) {
     PanelEntry("TrialPanel")->trigger();
     QApplication::processEvents();
     ASSERT_TRUE(Area().TrialPanel()->isVisible());
-    EXPECT_TRUE(State().Trial.has_value());
+    EXPECT_FALSE(State().Trial.has_value());
     QTest::mouseClick(Main().TrialDialog()->findChild<QPushButton*>("BCancel"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(Area().TrialPanel()->isVisible());
@@ -132,6 +135,8 @@ TEST_F(WorkAreaTest, TheTargetsPanelShowsEveryColumnWholeWithoutScrollingSideway
             ShowAllOptionalColumns();
         }
         InMain().TrialManoeuvre1->trigger();
+        // The trial's column comes with a trial tried.
+        QTest::mouseClick(Main().TrialDialog()->findChild<QPushButton*>("BTry"), Qt::LeftButton);
         if (!Area().TargetsPanel()->isVisible()) {
             PanelEntry("TargetsPanel")->trigger();
         }

@@ -26,7 +26,7 @@
 #include "ui/main_form.h"
 #include "ui/own_dialog.h"
 #include "ui/radar_view.h"
-#include "ui/qt_locale.h"
+#include "app/qt_locale.h"
 #include "ui/target_dialog.h"
 
 // Readable failure messages for Qt strings.

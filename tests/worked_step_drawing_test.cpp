@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "display/worked_step_drawing.h"
+#include "training/worked_step_drawing.h"
 #include "recording_canvas.h"
 #include "test_support.h"
 

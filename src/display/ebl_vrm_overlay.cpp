@@ -5,7 +5,7 @@
 #include "display/picture_palette.h"
 #include "model/plot_to_screen.h"
 #include "platform/number_text.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 

@@ -73,8 +73,35 @@ void DrawDangerLetters(const PlotState& state, Canvas& canvas, const std::vector
     canvas.SetTextColor(Black);
 }
 
+namespace {
+
+// A point of the north-up picture on the picture as it is turned: about the centre, by the
+// turn the plots are drawn with (screen y grows downward, so a turn is clockwise).
+ScreenPoint Turned(const PlotState& state, ScreenPoint point) {
+    const double r = DegToRad(state.Rotation);
+    const double dx = point.X - state.CenterX;
+    const double dy = point.Y - state.CenterY;
+    return {Floor32(state.CenterX + dx * std::cos(r) - dy * std::sin(r)),
+            Floor32(state.CenterY + dx * std::sin(r) + dy * std::cos(r))};
+}
+
+}  // namespace
+
+Solution ShownSolution(const PlotState& state, const Solution& solution) {
+    if (state.Rotation == 0.0) {
+        return solution;
+    }
+    Solution shown = solution;
+    shown.LineFrom = Turned(state, solution.LineFrom);
+    shown.LineTo = Turned(state, solution.LineTo);
+    shown.CpaPoint = Turned(state, solution.CpaPoint);
+    // The vectors start on the mark itself, placed as the marks are.
+    shown.LastPlotOffset = PlotOffset(state, solution.VectorStartDeg, solution.VectorStartNm);
+    return shown;
+}
+
 std::optional<ScreenSegment> FirstPlotToCpa(const PlotState& state, const Target& target) {
-    const Solution& s = target.Result;
+    const Solution s = ShownSolution(state, target.Result);
     if (target.PlotCount < 2 || s.FitFailed || !s.LineMeetsCircle || !Reached(s, SolveStep::Cpa)) {
         return std::nullopt;
     }
@@ -113,8 +140,9 @@ std::optional<ScreenSegment> FirstPlotToCpa(const PlotState& state, const Target
     return ScreenSegment{point(from), point(to)};
 }
 
-void DrawSolution(const PlotState& state, Canvas& canvas, const Solution& solution,
-                  const TargetColors& colors, const std::optional<ScreenSegment>& shortLine) {
+void DrawSolution(const PlotState& state, Canvas& canvas, const Solution& solved, const TargetColors& colors,
+                  const std::optional<ScreenSegment>& shortLine) {
+    const Solution solution = ShownSolution(state, solved);
     if (!Reached(solution, SolveStep::Fit)) {
         return;
     }

@@ -107,6 +107,11 @@ std::optional<int> RingsFromText(std::string_view text) {
     return Lookup(RingChoices, text);
 }
 
+std::string LongRunRefusal(char letter, double time, double firstTime) {
+    return "The observation at " + ClockToTheSecond(time) + " lies more than 12 hours from target " + letter +
+           "'s first, at " + ClockToTheSecond(firstTime) + ": a plot covers at most 12 hours";
+}
+
 std::string SameTimeRefusal(char letter, double time) {
     return std::string("Target ") + letter + " already has an observation at " + ClockToTheSecond(time);
 }

@@ -56,6 +56,9 @@ std::string ObservationLine(const TPlot& plot, const LocaleFacts& locale);
 // Why a second observation at a time the target holds is refused: two plots at one time give
 // no motion. "Target A already has an observation at 12:00:00".
 std::string SameTimeRefusal(char letter, double time);
+// Why an observation was not taken into a target whose observations it would spread over more
+// than LongestRunHours: the times carry no date, so the order would be a guess.
+std::string LongRunRefusal(char letter, double time, double firstTime);
 
 // The texts of the range and ring-interval lists, in list order: "1 M", "3 M", ...
 std::vector<std::string> RangeChoiceTexts();

@@ -5,7 +5,7 @@
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
 #include "platform/number_text.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 
@@ -56,7 +56,12 @@ BearingDistance BearingDistanceAt(const PlotState& state, double rotationDeg, do
 }
 
 BearingDistance BearingDistanceAtPixel(const PlotState& state, double rotationDeg, ScreenPoint pixel) {
-    return BearingDistanceAt(state, rotationDeg, pixel.X + 0.5, pixel.Y + 0.5);
+    // The own ship is drawn on the centre pixel and a plot on the pixel its place floors to:
+    // pixel to pixel, as drawn, the pixel straight above the centre bears 000.0. The corner is
+    // taken a hair inside the pixel, far below any figure shown, so that the drawing's floor
+    // puts a plot of the reading back on the pixel itself, whatever the rounding of the sines.
+    constexpr double InsidePx = 1.0 / 1024.0;
+    return BearingDistanceAt(state, rotationDeg, pixel.X + InsidePx, pixel.Y + InsidePx);
 }
 
 std::string CursorReadoutText(const PlotState& state, const BearingDistance& at, const LocaleFacts& locale) {

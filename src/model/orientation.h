@@ -49,9 +49,9 @@ struct BearingDistance {
 // itself bears 000 at no distance.
 BearingDistance BearingDistanceAt(const PlotState& state, double rotationDeg, double xPx, double yPx);
 
-// The same for a whole pixel, taken at its middle: the cursor read-out, and the observation
-// that a click plots. The drawing floors each axis (PolarOffset), so a plot made of this
-// comes back on the same pixel.
+// The same for a whole pixel as the plot draws it, from the centre pixel (the own ship) to
+// this one: the cursor read-out, and the observation that a click plots. The pixel straight
+// above the centre bears 000.0.
 BearingDistance BearingDistanceAtPixel(const PlotState& state, double rotationDeg, ScreenPoint pixel);
 
 // The status bar's read-out of a point from the own ship: its true bearing, its bearing

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "model/entries.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 
@@ -50,10 +51,10 @@ bool StartOwnLeg(PlotState& state, double fromTime, double courseDeg, double spe
     const OwnLeg leg{fromTime, courseDeg, speedKn};
     // Changes after the first leg stand in the order of their time since the first change.
     const double reference = legs.size() > 1 ? legs[1].FromTime : fromTime;
-    const double after = TrackDaysAfter(reference, fromTime);
+    const double after = DaysAfter(reference, fromTime);
     std::size_t index = legs.size();
     for (std::size_t k = 1; k < legs.size(); ++k) {
-        const double heldAfter = TrackDaysAfter(reference, legs[k].FromTime);
+        const double heldAfter = DaysAfter(reference, legs[k].FromTime);
         if (std::abs(heldAfter - after) < SameLegDays) {
             index = k;
             legs[k] = leg;
@@ -94,7 +95,7 @@ int OwnLegIndexAt(const PlotState& state, double time) {
     const std::vector<OwnLeg>& legs = state.OwnTrack;
     int index = 0;
     for (std::size_t k = 1; k < legs.size(); ++k) {
-        if (TrackDaysAfter(legs[k].FromTime, time) >= 0.0) {
+        if (DaysAfter(legs[k].FromTime, time) >= 0.0) {
             index = static_cast<int>(k);
         }
     }
@@ -112,21 +113,11 @@ int PlotsBeforePresentLeg(const PlotState& state, const Target& target) {
     const double presentFrom = state.OwnTrack.back().FromTime;
     int count = 0;
     for (int i = 0; i < target.PlotCount && i < MaxPlots; ++i) {
-        if (TrackDaysAfter(presentFrom, target.Plots[static_cast<std::size_t>(i)].Time) < 0.0) {
+        if (DaysAfter(presentFrom, target.Plots[static_cast<std::size_t>(i)].Time) < 0.0) {
             count = i + 1;
         }
     }
     return count;
-}
-
-double TrackDaysAfter(double from, double time) {
-    double days = std::fmod(time - from, 1.0);
-    if (days >= 0.5) {
-        days -= 1.0;
-    } else if (days < -0.5) {
-        days += 1.0;
-    }
-    return days;
 }
 
 int FirstSolidPlot(const PlotState& state, const Target& target) {

@@ -58,8 +58,4 @@ int PlotsBeforePresentLeg(const PlotState& state, const Target& target);
 // PlotCount when none is solid; 0 with a plot on one course, fitted whole.
 int FirstSolidPlot(const PlotState& state, const Target& target);
 
-// Days from the time of day `from` to `time`, taken within half a day either way: the order
-// of the changes of a track.
-double TrackDaysAfter(double from, double time);
-
 }  // namespace orvik

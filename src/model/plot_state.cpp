@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/nav_maths.h"
+
 namespace orvik {
 
 bool Reached(const Solution& solution, SolveStep step) {
@@ -36,17 +38,6 @@ void SetStartValues(PlotState& state) {
 }
 
 namespace {
-
-// Days from `from` to `time`, taken within half a day either way.
-double DaysAfter(double from, double time) {
-    double days = std::fmod(time - from, 1.0);
-    if (days >= 0.5) {
-        days -= 1.0;
-    } else if (days < -0.5) {
-        days += 1.0;
-    }
-    return days;
-}
 
 constexpr double HalfSecondDays = 0.5 / 86400.0;
 
@@ -86,8 +77,25 @@ bool PlacePlot(PlotState& state, const TPlot& plot) {
     return PlacePlot(state.Current(), plot);
 }
 
+bool FitsInLongestRun(const Target& target, double time) {
+    const int count = std::clamp(target.PlotCount, 0, MaxPlots);
+    if (count == 0) {
+        return true;
+    }
+    // Hours of each time after the first held, the new one among them: the run is the spread.
+    const double first = target.Plots[0].Time;
+    double earliest = std::min(0.0, ElapsedHours(first, time));
+    double latest = std::max(0.0, ElapsedHours(first, time));
+    for (int k = 1; k < count; ++k) {
+        const double hours = ElapsedHours(first, target.Plots[static_cast<std::size_t>(k)].Time);
+        earliest = std::min(earliest, hours);
+        latest = std::max(latest, hours);
+    }
+    return latest - earliest <= LongestRunHours;
+}
+
 bool PlacePlot(Target& target, const TPlot& plot) {
-    if (target.PlotCount < 0 || target.PlotCount >= MaxPlots) {
+    if (target.PlotCount < 0 || target.PlotCount >= MaxPlots || !FitsInLongestRun(target, plot.Time)) {
         return false;
     }
     const int index = PlotIndexFor(target, plot.Time);

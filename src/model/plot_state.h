@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/trial_request.h"
@@ -99,7 +100,11 @@ struct Solution {
     double RelSpeed = 0.0;         // knots
     double TrueCourse = 0.0;       // degrees
     double TrueSpeed = 0.0;        // knots
-    ScreenPoint LastPlotOffset;    // the last plot from the display centre: where the vectors start
+    // The pixels above are those of the north-up picture of the same size: the figures never
+    // depend on how the picture is turned, and the drawing turns these points with it.
+    ScreenPoint LastPlotOffset;   // the last plot from the display centre: where the vectors start
+    double VectorStartDeg = 0.0;  // the same point as a true bearing from the own ship
+    double VectorStartNm = 0.0;   // and its distance, nautical miles
     double TcpaHours = 0.0;
     ResultTexts Boxes;
     friend bool operator==(const Solution&, const Solution&) = default;
@@ -138,16 +143,18 @@ enum class PaletteKind { Day, Dusk, Night };
 // true (course up) or from the bow (head up).
 enum class Orientation { NorthUp, CourseUp, HeadUp };
 
-struct PlotState {
-    // Display and own ship.
-    int RangeNM = 0;  // display radius, nautical miles: 1, 3, 6, 9, 12, 24 or 48
-    int RingsNM = 0;  // ring interval, nautical miles: 1, 2, 3, 6, 9, 12 or 24
-    // Degrees added to every true bearing and course before drawing: 0 north up, set with the
-    // picture's geometry from PictureOrientation and the own course (model/orientation.h).
-    double Rotation = 0.0;
-    int VectorMin = 0;    // a vector shows the run of this many minutes
-    double OwnCOG = 0.0;  // own course over ground, degrees, 0 <= value < 360
-    double OwnSOG = 0.0;  // own speed over ground, knots, 0 <= value <= 50
+// What the user told the plot, and nothing else: the own ship and her track, the gyro error,
+// the targets with their observations (and, riding with them, their last solutions), range and
+// rings, vectors, limits, what to solve from, EBL and VRM. Every command of the plot document
+// changes this record only, and undo puts back exactly the fields a step changed
+// (ModelFields below), so no field can be left off by hand.
+struct PlotModel {
+    int RangeNM = 0;         // display radius, nautical miles: 1, 3, 6, 9, 12, 24 or 48
+    int RingsNM = 0;         // ring interval, nautical miles: 1, 2, 3, 6, 9, 12 or 24
+    bool RingsShown = true;  // the range rings are drawn
+    int VectorMin = 0;       // a vector shows the run of this many minutes
+    double OwnCOG = 0.0;     // own course over ground, degrees, 0 <= value < 360
+    double OwnSOG = 0.0;     // own speed over ground, knots, 0 <= value <= 50
     // The own ship's track in time order (model/own_track.h). Empty, or one leg: OwnCOG and
     // OwnSOG held throughout. The last leg is the present one: its course and speed are
     // OwnCOG and OwnSOG, which win where the two disagree.
@@ -159,8 +166,37 @@ struct PlotState {
     // miles) when they are on (model/ebl_vrm.h).
     std::optional<double> EblDeg;
     std::optional<double> VrmNm;
+
+    // The contacts, one to MaxTargets, in the order of their letters.
+    std::vector<Target> Targets{Target{}};
+    int CurrentIndex = 0;  // the target that the dialog edits and the boxes show
+
+    // The danger limits: a target closing to CpaLimitNm or less within TcpaLimitMin minutes.
+    double CpaLimitNm = 2.0;     // nautical miles, 0.1 <= value <= 9.9
+    double TcpaLimitMin = 30.0;  // minutes, 1 <= value <= 99
+    SolveMode Solve = SolveMode::PlottedMarks;
+    VectorMode Vectors = VectorMode::Both;
+    friend bool operator==(const PlotModel&, const PlotModel&) = default;
+};
+
+// Every field of the model, as references in the order declared. The binding names each one:
+// a field added to PlotModel and not here is a compile error, so the undo that works through
+// these fields can never leave one out.
+template <typename Model>
+auto ModelFields(Model& model) {
+    auto& [range, rings, ringsShown, vectorMin, ownCog, ownSog, ownTrack, gyroError, ebl, vrm, targets,
+           current, cpaLimit, tcpaLimit, solve, vectors] = model;
+    return std::tie(range, rings, ringsShown, vectorMin, ownCog, ownSog, ownTrack, gyroError, ebl, vrm,
+                    targets, current, cpaLimit, tcpaLimit, solve, vectors);
+}
+
+// The model, and what the screen makes of it: the geometry of the current picture, its turn
+// and colours, and the choices that belong to the screen rather than to the plot.
+struct PlotState : PlotModel {
+    // Degrees added to every true bearing and course before drawing: 0 north up, set with the
+    // picture's geometry from PictureOrientation and the own course (model/orientation.h).
+    double Rotation = 0.0;
     bool ShowPlotTimes = false;
-    bool RingsShown = true;  // the range rings are drawn
 
     // Geometry of the current picture, set by every redraw before anything is drawn.
     int CenterX = 0;
@@ -174,18 +210,8 @@ struct PlotState {
     Color PlotColor;
     Color RelLineColor;
 
-    // The contacts, one to MaxTargets, in the order of their letters.
-    std::vector<Target> Targets{Target{}};
-    int CurrentIndex = 0;  // the target that the dialog edits and the boxes show
-
     Target& Current() { return Targets[static_cast<std::size_t>(CurrentIndex)]; }
     const Target& Current() const { return Targets[static_cast<std::size_t>(CurrentIndex)]; }
-
-    // The danger limits: a target closing to CpaLimitNm or less within TcpaLimitMin minutes.
-    double CpaLimitNm = 2.0;     // nautical miles, 0.1 <= value <= 9.9
-    double TcpaLimitMin = 30.0;  // minutes, 1 <= value <= 99
-    SolveMode Solve = SolveMode::PlottedMarks;
-    VectorMode Vectors = VectorMode::Both;
 
     // A trial manoeuvre shown over the picture while its dialog is open; none otherwise. Only
     // the drawing and the trial's own tables read it: the solutions, the boxes and the danger
@@ -220,8 +246,14 @@ bool AddPlot(Target& target, const TPlot& plot);
 // are ordered by the time since the target's first observation, taken within 12 hours either
 // way, so 23:54, 00:00, 00:06 stay in that order. Every observation the user types or opens
 // goes in so: a run out of order would give a speed against the motion.
+// Refused as well, and nothing changed, for an observation that FitsInLongestRun refuses.
 bool PlacePlot(PlotState& state, const TPlot& plot);
 bool PlacePlot(Target& target, const TPlot& plot);
+
+// Whether an observation at this time of day keeps all the target's observations within 12
+// hours of each other (LongestRunHours). Times carry no date: a run any longer could be read
+// either way round the clock, and its speeds would be guesses.
+bool FitsInLongestRun(const Target& target, double time);
 
 // The index of the first observation the solution uses: FitFrom within 0 .. PlotCount.
 int FirstFittedPlot(const Target& target);

@@ -6,9 +6,8 @@
 // floored on its own, toward minus infinity.
 #pragma once
 
-#include <numbers>
-
 #include "model/plot_state.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 
@@ -16,13 +15,6 @@ namespace orvik {
 // floating-point operation.
 int Floor32(double value);
 int Trunc32(double value);
-
-constexpr double DegToRad(double degrees) {
-    return degrees * (std::numbers::pi / 180.0);
-}
-constexpr double RadToDeg(double radians) {
-    return radians * (180.0 / std::numbers::pi);
-}
 
 // (floor(cos a * lengthPx), floor(sin a * lengthPx)) for the screen angle a in degrees.
 ScreenPoint PolarOffset(double screenAngleDeg, double lengthPx);

@@ -5,7 +5,7 @@
 #include "model/own_track.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 
@@ -113,6 +113,13 @@ double TrueBearingAt(const PlotState& state, const TypedBearing& bearing, double
     return TrueFromGyro(bearing.Deg, gyroErrorDeg);
 }
 
+double TypedFromTrue(const PlotState& state, double trueDeg, double time, bool allRelative) {
+    if (allRelative) {
+        return NormalDeg(trueDeg - OwnLegAt(state, time).CourseDeg);
+    }
+    return NormalDeg(trueDeg - state.GyroErrorDeg);
+}
+
 OwnChangeEntry ReadOwnChange(std::string_view gyroErrorText, std::optional<std::string_view> fromTimeText,
                              const LocaleFacts& locale) {
     OwnChangeEntry entry;
@@ -147,7 +154,7 @@ std::optional<double> LatestObservationTime(const PlotState& state) {
         for (int k = 0; k < target.PlotCount; ++k) {
             const double time = target.Plots[static_cast<std::size_t>(k)].Time;
             // Among times of one watch: the latest is the one the others lie before.
-            if (!latest || TrackDaysAfter(*latest, time) > 0.0) {
+            if (!latest || DaysAfter(*latest, time) > 0.0) {
                 latest = time;
             }
         }

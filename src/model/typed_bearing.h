@@ -61,6 +61,11 @@ double TrueFromRelative(double relativeDeg, double ownCourseDeg);
 // the gyro error.
 double TrueBearingAt(const PlotState& state, const TypedBearing& bearing, double time, double gyroErrorDeg);
 
+// The bearing to type for a true bearing at the time of day `time`, so that ReadObservationAt
+// takes it back to that true bearing: relative to the bow when every bearing is typed so
+// (`allRelative`), otherwise a gyro bearing, the plot's gyro error taken off.
+double TypedFromTrue(const PlotState& state, double trueDeg, double time, bool allRelative);
+
 // What the own-ship dialog's gyro error and "From time" boxes hold, when both are right: the
 // gyro error (east positive) and the time of day a change of course or speed starts from
 // (none when the box is not shown). Otherwise why not, and the box to go back to.

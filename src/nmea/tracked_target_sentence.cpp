@@ -10,7 +10,7 @@
 
 #include "model/plot_to_screen.h"
 #include "nmea/sentence.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 

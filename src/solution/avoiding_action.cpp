@@ -8,7 +8,7 @@
 
 #include "model/entries.h"
 #include "model/plot_to_screen.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 

@@ -1,7 +1,7 @@
 #include "solution/danger.h"
 
 #include "platform/number_text.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 #include "solution/solution_status.h"
 
 namespace orvik {

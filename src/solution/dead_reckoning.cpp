@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/own_track.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 

@@ -5,7 +5,7 @@
 
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 #include "solution/relative_motion.h"
 
 namespace orvik {

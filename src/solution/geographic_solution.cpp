@@ -12,7 +12,7 @@
 #include "solution/dead_reckoning.h"
 #include "solution/exact_solution.h"
 #include "solution/ground_track.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 #include "solution/relative_motion.h"
 #include "solution/vectors.h"
 
@@ -75,7 +75,9 @@ void RunGeographicSolution(const PlotState& state, const Target& target, const L
             boxes.Write(&ResultTexts::ETTSpeed, FormatFloat("00.0 KN", solved.TrueSpeed, locale));
             boxes.Write(&ResultTexts::ETTCourse, FormatFloat("000.0\u00B0", solved.TrueCourse, locale));
             // The vectors start where the target stands now, on the present relative track.
-            solved.LastPlotOffset = PlotOffset(state, BearingOf(g.PresentNm), Length(g.PresentNm));
+            solved.VectorStartDeg = BearingOf(g.PresentNm);
+            solved.VectorStartNm = Length(g.PresentNm);
+            solved.LastPlotOffset = PlotOffset(state, solved.VectorStartDeg, solved.VectorStartNm);
         },
         [&](const Solution&) { return g.TcpaHours; }, s, boxes);
 }

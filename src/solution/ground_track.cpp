@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "solution/dead_reckoning.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 

@@ -5,7 +5,7 @@
 #include "model/plot_to_screen.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 
@@ -87,6 +87,11 @@ BowCrossing BowCrossingOf(const PlotState& state, const Target& target, const Lo
         bow.RangeText = bow.TimeText = "Crossed";
         return bow;
     }
+    if (bow.HoursAfterLast > BowCrossingHorizonHours) {
+        bow.Kind = BowCrossingKind::NotWithinHorizon;
+        bow.RangeText = bow.TimeText = "Does not cross within 2 h";
+        return bow;
+    }
     bow.Kind = BowCrossingKind::Crosses;
     if (std::abs(bow.RangeAheadNm) < ShownAtOwnShipNm) {
         bow.RangeText = "at own ship";
@@ -152,8 +157,15 @@ PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTi
     if (target.PlotCount >= 1) {
         const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
         f.LastObservation = Given(last.Time, ClockTimeText(last.Time, locale));
+        // Times carry no date: an age is told only for an observation from 0 to 12 hours
+        // before now. One timed after now, or longer ago, may belong to another day (an
+        // exercise set at another hour than the computer's clock), and no age is given.
         const double minutes = ElapsedHours(last.Time, nowTimeOfDay) * 60.0;
-        f.SinceLast = Given(minutes, FormatFloat("0.0 min", minutes, locale));
+        // Twelve hours to the rounding of the clock's fractions is twelve hours: no age.
+        constexpr double ClockRoundingMin = 1e-6;
+        f.SinceLast = minutes >= 0.0 && minutes < LongestRunHours * 60.0 - ClockRoundingMin
+                          ? Given(minutes, FormatFloat("0.0 min", minutes, locale))
+                          : Missing("");
     } else {
         f.LastObservation = Missing("No observations");
         f.SinceLast = Missing("No observations");

@@ -32,12 +32,13 @@ struct Figure {
 };
 
 enum class BowCrossingKind {
-    Crosses,          // ahead of the last observation in time: the crossing to come
-    Crossed,          // the crossing lies behind the last observation
-    DoesNotCross,     // the relative track runs parallel to the own course line, off it
-    AlongCourseLine,  // the relative track runs along the own course line itself
-    OwnShipStopped,   // no way on: no course line to cross
-    NoSolution,       // see the status of the figures
+    Crosses,           // ahead of the last observation in time: the crossing to come
+    Crossed,           // the crossing lies behind the last observation
+    NotWithinHorizon,  // the crossing lies more than BowCrossingHorizonHours ahead: no figure
+    DoesNotCross,      // the relative track runs parallel to the own course line, off it
+    AlongCourseLine,   // the relative track runs along the own course line itself
+    OwnShipStopped,    // no way on: no course line to cross
+    NoSolution,        // see the status of the figures
 };
 
 // Where the target crosses the own ship's course line, the line through the own ship along
@@ -45,6 +46,11 @@ enum class BowCrossingKind {
 // target bears dead ahead (or dead astern) of the own ship, at RangeAheadNm. It is also the
 // moment its true track crosses the own ship's track, the own ship then standing on that
 // track too, so both ways of putting it give one time and one range.
+// A crossing further ahead than this, in hours from the last observation, is given no figure:
+// a relative track nearly parallel to the course line meets it tens of miles off, hours on,
+// where no plot of today's motion holds.
+inline constexpr double BowCrossingHorizonHours = 2.0;
+
 struct BowCrossing {
     BowCrossingKind Kind = BowCrossingKind::NoSolution;
     double RangeAheadNm = 0.0;    // Crosses and Crossed: positive ahead, negative astern

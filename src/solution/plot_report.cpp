@@ -16,7 +16,6 @@ namespace orvik {
 namespace {
 
 constexpr std::size_t LabelWidth = 15;  // the figures start in this column, counted from 0
-constexpr double AgeToldWithinMinutes = 12.0 * 60.0;
 
 // Characters of UTF-8 text: every byte but the continuation bytes of a sequence.
 std::size_t Characters(const std::string& text) {
@@ -106,16 +105,10 @@ std::string MotionLine(const Figure& course, const Figure& speed) {
     return course.Text + "  " + speed.Text;
 }
 
-// The age of the last observation is told only when it lies within the twelve hours before
-// the report's time. Times of day carry no date: an observation timed after the report, or
-// more than twelve hours before it, may as well belong to another day (an exercise run across
-// midnight), and any age given would be a guess, so its time stands alone.
+// The age of the last observation is told only when the figures give one: within the twelve
+// hours before the report's time. Otherwise its time stands alone.
 std::string LastObservationLine(const PlotFigures& f) {
     if (!f.SinceLast.Value) {
-        return f.LastObservation.Text;
-    }
-    const double minutes = *f.SinceLast.Value;
-    if (!(minutes >= 0.0 && minutes < AgeToldWithinMinutes)) {
         return f.LastObservation.Text;
     }
     return f.LastObservation.Text + ", " + f.SinceLast.Text + " ago";

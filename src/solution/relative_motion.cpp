@@ -211,6 +211,12 @@ void FinishSolutionRun(const LocaleFacts& locale, double relCourseDeg,
 }
 
 Solution SolveTarget(const PlotState& state, const Target& whole, const LocaleFacts& locale) {
+    if (state.Rotation != 0.0) {
+        // The figures never depend on how the picture is turned: solved on the north-up picture.
+        PlotState northUp = state;
+        northUp.Rotation = 0.0;
+        return SolveTarget(northUp, whole, locale);
+    }
     // Only the observations from the first fitted one on enter the run.
     const Target target = FittedObservations(whole);
     Solution s = target.Result;
@@ -240,8 +246,12 @@ Solution SolveTarget(const PlotState& state, const Target& whole, const LocaleFa
 }
 
 void SolveAllTargets(PlotState& state, const LocaleFacts& locale) {
+    // The figures never depend on how the picture is turned: every target is solved on the
+    // north-up picture of the same size, and the drawing turns the solution's points.
+    PlotState northUp = state;
+    northUp.Rotation = 0.0;
     for (Target& target : state.Targets) {
-        target.Result = SolveTarget(state, target, locale);
+        target.Result = SolveTarget(northUp, target, locale);
     }
 }
 

@@ -32,6 +32,8 @@ inline constexpr const char* NoCourseText = "---.-\u00B0";
 // target's positions over the ground instead (RunGeographicSolution): the relative plot of
 // observations taken on different own courses is no straight line. Only the observations
 // from the target's first fitted one on (FittedObservations) enter the run.
+// Solved on the north-up picture of the state's size whatever its Rotation: the figures never
+// depend on how the picture is turned (the drawing turns the points, display/overlay.h).
 Solution SolveTarget(const PlotState& state, const Target& target, const LocaleFacts& locale);
 
 // The end of a solution run, alike whichever way its line was fitted. With the fit's outcome

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/float_error.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 

@@ -5,7 +5,7 @@
 #include "model/own_track.h"
 #include "platform/float_error.h"
 #include "solution/geographic_solution.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/plot_state.h"
-#include "solution/plane_vector.h"
+#include "platform/plane_vector.h"
 
 namespace orvik {
 

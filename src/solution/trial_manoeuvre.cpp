@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/entries.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 

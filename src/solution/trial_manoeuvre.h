@@ -20,7 +20,7 @@
 #include "model/plot_state.h"
 #include "model/trial_request.h"
 #include "solution/danger.h"
-#include "solution/plane_vector.h"
+#include "platform/plane_vector.h"
 #include "solution/target_motion.h"
 
 namespace orvik {

@@ -5,7 +5,7 @@
 #include "model/entries.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 

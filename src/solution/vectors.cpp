@@ -6,7 +6,7 @@
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
 #include "platform/number_text.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 
@@ -57,6 +57,8 @@ void SolveVectors(const PlotState& state, const Target& target, const LocaleFact
     result.TrueCourse = trueCourse;
     // All three vectors start at the centre of the last plot's mark.
     result.LastPlotOffset = PlotOffset(state, last.Azimuth, last.Distance);
+    result.VectorStartDeg = last.Azimuth;
+    result.VectorStartNm = last.Distance;
 }
 
 }  // namespace orvik

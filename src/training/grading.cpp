@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "exercise/exercise.h"
-#include "solution/nav_maths.h"
+#include "model/exercise.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 

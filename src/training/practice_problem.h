@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exercise/exercise.h"
+#include "model/exercise.h"
 #include "model/plot_state.h"
 #include "model/trial_request.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "exercise/quoted_text.h"
+#include "platform/quoted_text.h"
 
 namespace orvik {
 

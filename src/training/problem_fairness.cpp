@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "solution/danger.h"
-#include "solution/nav_maths.h"
-#include "solution/plane_vector.h"
+#include "platform/nav_maths.h"
+#include "platform/plane_vector.h"
 #include "solution/solution_status.h"
 
 namespace orvik {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "solution/nav_maths.h"
-#include "solution/plane_vector.h"
+#include "platform/nav_maths.h"
+#include "platform/plane_vector.h"
 #include "training/difficulty.h"
 #include "training/problem_answers.h"
 #include "training/problem_fairness.h"

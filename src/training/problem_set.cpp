@@ -1,6 +1,6 @@
 #include "training/problem_set.h"
 
-#include "exercise/quoted_text.h"
+#include "platform/quoted_text.h"
 #include "training/problem_code.h"
 #include "training/problem_generator.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/plot_to_screen.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 #include "solution/relative_motion.h"
 #include "solution/solution_status.h"
 

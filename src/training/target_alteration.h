@@ -8,7 +8,7 @@
 
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
-#include "solution/plane_vector.h"
+#include "platform/plane_vector.h"
 
 namespace orvik {
 

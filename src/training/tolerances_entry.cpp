@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/number_text.h"
-#include "exercise/quoted_text.h"
+#include "platform/quoted_text.h"
 
 namespace orvik {
 

@@ -5,7 +5,7 @@
 
 #include "platform/number_text.h"
 #include "platform/time_text.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 #include "solution/target_motion.h"
 #include "training/problem_answers.h"
 

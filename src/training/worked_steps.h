@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/locale_facts.h"
-#include "solution/plane_vector.h"
+#include "platform/plane_vector.h"
 #include "training/practice_problem.h"
 
 namespace orvik {

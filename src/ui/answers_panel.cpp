@@ -16,7 +16,7 @@
 #include "training/answer_entry.h"
 #include "training/grade_text.h"
 #include "training/task_text.h"
-#include "ui/plot_host.h"
+#include "app/plot_host.h"
 #include "ui/tolerances_dialog.h"
 
 namespace orvik {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "display/picture_palette.h"
-#include "ui/qt_canvas.h"
-#include "ui/user_settings.h"
+#include "render/qt_canvas.h"
+#include "app/user_settings.h"
 
 namespace orvik {
 

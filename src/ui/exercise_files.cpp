@@ -18,13 +18,13 @@
 #include <QStandardPaths>
 #include <QUndoStack>
 
-#include "exercise/exercise_file.h"
-#include "exercise/exercise_state.h"
+#include "files/exercise_file.h"
+#include "files/exercise_state.h"
 #include "platform/messages.h"
 #include "training/problem_code.h"
 #include "ui/main_form.h"
-#include "ui/plot_sheet.h"
-#include "ui/user_settings.h"
+#include "paper/plot_sheet.h"
+#include "app/user_settings.h"
 
 namespace orvik {
 

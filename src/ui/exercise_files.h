@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "exercise/exercise.h"
+#include "model/exercise.h"
 
 class QAction;
 class QMenu;

@@ -10,7 +10,7 @@
 #include "ui/button_pictures.h"
 #include "ui/controls.h"
 #include "ui/dialog_button.h"
-#include "ui/plot_host.h"
+#include "app/plot_host.h"
 
 namespace orvik {
 

@@ -7,14 +7,14 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "training/problem_set_file.h"
+#include "files/problem_set_file.h"
 #include "ui/about_box.h"
 #include "ui/app_palette.h"
 #include "ui/app_windows.h"
 #include "ui/exercise_files.h"
 #include "ui/main_form.h"
 #include "ui/practice_files.h"
-#include "ui/qt_locale.h"
+#include "app/qt_locale.h"
 #include "ui/qt_messages.h"
 
 namespace {

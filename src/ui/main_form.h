@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "exercise/exercise.h"
+#include "model/exercise.h"
 #include "model/plot_state.h"
 #include "platform/float_error.h"
 #include "platform/locale_facts.h"
-#include "ui/plot_document.h"
-#include "ui/plot_host.h"
+#include "app/plot_document.h"
+#include "app/plot_host.h"
 
 class QAction;
 class QComboBox;

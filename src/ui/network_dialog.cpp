@@ -11,10 +11,10 @@
 #include "ui/controls.h"
 #include "ui/dialog_button.h"
 #include "ui/own_dialog.h"
-#include "ui/network_links.h"
-#include "ui/own_ship_listener.h"
-#include "ui/plot_host.h"
-#include "ui/target_sender.h"
+#include "app/network_links.h"
+#include "app/own_ship_listener.h"
+#include "app/plot_host.h"
+#include "app/target_sender.h"
 
 namespace orvik {
 

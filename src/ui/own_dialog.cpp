@@ -1,5 +1,6 @@
 #include "ui/own_dialog.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +14,7 @@
 #include "ui/button_pictures.h"
 #include "ui/controls.h"
 #include "ui/dialog_button.h"
-#include "ui/plot_host.h"
+#include "app/plot_host.h"
 
 namespace orvik {
 
@@ -59,12 +60,21 @@ TFOwn::TFOwn(PlotHost& host, QWidget* parent)
     EGyro->setToolTip(LGyro->toolTip());
     EGyro->setText(QStringLiteral("0.0"));
     LGyro->setBuddy(EGyro);
-    // Below, shown once there are observations: when a change of course or speed began.
-    LFrom = MakeLabel(this, "LFrom", QStringLiteral("From:"), 6, 101);
+    // Below, shown once there are observations: whether the course and speed are an alteration
+    // during the plot, and from when. Unticked, they hold for the whole plot, as a textbook
+    // problem states them, whenever they are typed.
+    BCAltered = new QCheckBox(QStringLiteral("Own ship altered"), this);
+    BCAltered->setObjectName(QStringLiteral("BCAltered"));
+    BCAltered->setGeometry(6, 98, 112, 19);
+    BCAltered->setToolTip(QStringLiteral("The course and speed are an alteration from the time beside"));
+    LFrom = MakeLabel(this, "LFrom", QStringLiteral("from"), 120, 101);
     LFrom->setToolTip(QStringLiteral("The time the own ship changed course or speed"));
-    EFrom = MakeEdit(this, "EFrom", QStringLiteral("From time"), QRect(29, 96, 60, 21));
+    EFrom = MakeEdit(this, "EFrom", QStringLiteral("From time"), QRect(146, 96, 60, 21));
     EFrom->setToolTip(LFrom->toolTip());
     LFrom->setBuddy(EFrom);
+    EFrom->setEnabled(false);
+    connect(BCAltered, &QCheckBox::toggled, EFrom, &QLineEdit::setEnabled);
+    BCAltered->hide();
     LFrom->hide();
     EFrom->hide();
 
@@ -82,7 +92,8 @@ TFOwn::TFOwn(PlotHost& host, QWidget* parent)
     setTabOrder(Ecog, Esog);
     setTabOrder(Esog, BOK);
     setTabOrder(BOK, EGyro);
-    setTabOrder(EGyro, EFrom);
+    setTabOrder(EGyro, BCAltered);
+    setTabOrder(BCAltered, EFrom);
     connect(BOK, &QPushButton::clicked, this, &TFOwn::BOKClick);
     // The first observation brings up the row of the time a change starts from.
     connect(&host_.Document(), &PlotDocument::Changed, this, [this] {
@@ -101,6 +112,7 @@ void TFOwn::FillFromState() {
     Ecog->setText(QString::fromStdString(FloatToText(state.OwnCOG, host_.Locale())));
     Esog->setText(QString::fromStdString(FloatToText(state.OwnSOG, host_.Locale())));
     EGyro->setText(QString::fromStdString(GyroErrorText(state.GyroErrorDeg, host_.Locale())));
+    BCAltered->setChecked(false);
     EFrom->clear();
     FollowObservations();
 }
@@ -115,6 +127,7 @@ void TFOwn::FollowObservations() {
 }
 
 void TFOwn::ShowFromRow(bool shown) {
+    BCAltered->setVisible(shown);
     LFrom->setVisible(shown);
     EFrom->setVisible(shown);
     SetOuterSize(fromNetwork_ ? OwnDialogFeedOuterSize
@@ -180,9 +193,11 @@ void TFOwn::BOKClick() {
         return;
     }
     const std::string fromText = EFrom->text().toStdString();
-    const OwnChangeEntry change = ReadOwnChange(
-        EGyro->text().toStdString(),
-        EFrom->isVisible() ? std::optional<std::string_view>(fromText) : std::nullopt, host_.Locale());
+    const OwnChangeEntry change =
+        ReadOwnChange(EGyro->text().toStdString(),
+                      EFrom->isVisible() && BCAltered->isChecked() ? std::optional<std::string_view>(fromText)
+                                                                   : std::nullopt,
+                      host_.Locale());
     if (!change.Accepted) {
         host_.Msg().ShowMessage(change.Message);
         SendBackTo(change.Refused == OwnChangeBox::GyroError ? EGyro : EFrom);

@@ -4,6 +4,7 @@
 
 #include "ui/fixed_dialog.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -16,8 +17,9 @@ inline constexpr QSize OwnDialogOuterSize{140, 122};
 // With the note of the feed's age under the boxes.
 inline constexpr QSize OwnDialogFeedOuterSize{140, 156};
 // With the row of the time a change of course or speed starts from, once there are
-// observations for it to fall among.
-inline constexpr QSize OwnDialogTrackOuterSize{140, 148};
+// observations for it to fall among: wider, for the check box "Own ship altered" with the
+// time box beside it.
+inline constexpr QSize OwnDialogTrackOuterSize{212, 148};
 
 class TFOwn : public FixedDialog {
     Q_OBJECT
@@ -58,6 +60,7 @@ private:
     QLabel* LFeed;
     QLabel* LGyro;
     QLineEdit* EGyro;
+    QCheckBox* BCAltered;
     QLabel* LFrom;
     QLineEdit* EFrom;
     PlotHost& host_;

@@ -12,8 +12,8 @@
 
 #include "display/picture_palette.h"
 #include "solution/plot_report.h"
-#include "ui/qt_canvas.h"
-#include "ui/plot_host.h"
+#include "render/qt_canvas.h"
+#include "app/plot_host.h"
 
 namespace orvik {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/orientation.h"
-#include "ui/radar_picture.h"
+#include "render/radar_picture.h"
 
 namespace orvik {
 

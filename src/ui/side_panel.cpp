@@ -15,7 +15,7 @@
 #include "model/entries.h"
 #include "solution/trial_table.h"
 #include "ui/controls.h"
-#include "ui/plot_host.h"
+#include "app/plot_host.h"
 #include "ui/target_table.h"
 #include "ui/vector_controls.h"
 

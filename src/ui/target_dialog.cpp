@@ -16,7 +16,7 @@
 #include "ui/button_pictures.h"
 #include "ui/controls.h"
 #include "ui/dialog_button.h"
-#include "ui/plot_host.h"
+#include "app/plot_host.h"
 
 namespace orvik {
 
@@ -71,6 +71,13 @@ TFTarget::TFTarget(PlotHost& host, QWidget* parent)
     connect(BDel, &QPushButton::clicked, this, &TFTarget::BDelClick);
     connect(BOK, &QPushButton::clicked, this, &TFTarget::BOKClick);
     connect(&host_.Document(), &PlotDocument::Changed, this, &TFTarget::ShowCurrentTarget);
+    // A plot taken in whole (New, Open, a practice problem) starts with empty boxes: what was
+    // typed for the last plot belongs to it, and Enter must not add it to the new one.
+    connect(&host_.Document(), &PlotDocument::Replaced, this, [this] {
+        ETime->clear();
+        EAZ->clear();
+        EDs->clear();
+    });
 }
 
 void TFTarget::ShowCurrentTarget() {
@@ -149,6 +156,11 @@ void TFTarget::BAddClick() {
         SendBackTo(ETime);
         return;
     }
+    if (!FitsInLongestRun(target, entry.Plot->Time)) {
+        host_.Msg().ShowMessage(LongRunRefusal(target.Letter, entry.Plot->Time, target.Plots[0].Time));
+        SendBackTo(ETime);
+        return;
+    }
     // The list follows the document, the new line in its place in time.
     host_.Document().AddObservation(*entry.Plot);
 }
@@ -166,6 +178,9 @@ void TFTarget::BDelClick() {
 
 void TFTarget::FillEntry(double time, double bearingDeg, double distanceNm) {
     ETime->setText(QString::fromStdString(TimeToText(time, host_.Locale())));
+    // The box takes a gyro bearing (or one from the bow): Add makes it true again, so the
+    // observation holds the true bearing given, with the gyro error applied once.
+    bearingDeg = TypedFromTrue(host_.State(), bearingDeg, time, host_.RelativeBearings());
     // Two decimals of a degree and three of a mile: finer than a pixel of the largest picture.
     // A bearing a hair short of 360 is north, not the 360.00 the box would refuse.
     EAZ->setText(QString::fromStdString(

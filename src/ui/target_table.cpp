@@ -15,7 +15,7 @@
 #include "solution/danger.h"
 #include "solution/target_manoeuvre.h"
 #include "ui/app_palette.h"
-#include "ui/qt_canvas.h"
+#include "render/qt_canvas.h"
 
 namespace orvik {
 

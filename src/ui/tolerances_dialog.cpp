@@ -8,7 +8,7 @@
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "training/tolerances_entry.h"
-#include "ui/plot_host.h"
+#include "app/plot_host.h"
 
 namespace orvik {
 

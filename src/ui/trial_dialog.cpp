@@ -21,8 +21,8 @@
 #include "platform/time_text.h"
 #include "solution/trial_table.h"
 #include "ui/controls.h"
-#include "ui/plot_host.h"
-#include "ui/qt_canvas.h"
+#include "app/plot_host.h"
+#include "render/qt_canvas.h"
 
 namespace orvik {
 
@@ -228,7 +228,8 @@ void TFTrial::Open() {
     ECourse->setText(Q(FloatToText(state.OwnCOG, host_.Locale())));
     ESpeed->setText(Q(FloatToText(state.OwnSOG, host_.Locale())));
     ShowDialog();
-    BTryClick();
+    // Nothing is tried until Try: the picture and the tables stay those of the real plot.
+    ShowTrial();
 }
 
 ManoeuvreTrigger TFTrial::ChosenTrigger() const {

@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "ui/plot_host.h"
+#include "app/plot_host.h"
 
 namespace orvik {
 

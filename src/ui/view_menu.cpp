@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 
 #include "model/ebl_vrm.h"
-#include "ui/plot_host.h"
+#include "app/plot_host.h"
 
 namespace orvik {
 

@@ -16,7 +16,7 @@
 #include "display/drawing_list.h"
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
-#include "ui/qt_canvas.h"
+#include "render/qt_canvas.h"
 
 class QPainter;
 class QRect;

@@ -1,4 +1,4 @@
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 #include <cmath>
 
@@ -40,12 +40,16 @@ double TimeOfDayAfter(double timeOfDay, double hours) {
 
 double ElapsedHours(double firstTime, double lastTime) {
     double hours = (lastTime - firstTime) * HoursPerDay;
-    if (hours < -HalfDayHours) {
+    if (hours <= -HalfDayHours) {
         hours += HoursPerDay;
     } else if (hours > HalfDayHours) {
         hours -= HoursPerDay;
     }
     return hours;
+}
+
+double DaysAfter(double from, double time) {
+    return ElapsedHours(from, time) / HoursPerDay;
 }
 
 }  // namespace orvik

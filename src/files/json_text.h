@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "exercise/exercise.h"
-#include "exercise/quoted_text.h"
+#include "model/exercise.h"
+#include "platform/quoted_text.h"
 
 namespace orvik {
 

@@ -1,4 +1,4 @@
-#include "exercise/exercise.h"
+#include "model/exercise.h"
 
 #include <array>
 #include <charconv>
@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/entries.h"
+#include "platform/nav_maths.h"
 #include "model/own_track.h"
 #include "model/typed_bearing.h"
 
@@ -102,8 +103,8 @@ std::string TrackFault(const ExerciseSettings& s) {
         }
         // The first leg holds before every later one, whatever its time; the changes follow
         // one another, each taken within half a day of the first change.
-        if (k >= 2 && TrackDaysAfter(legs[1].FromTime, legs[k].FromTime) <=
-                          TrackDaysAfter(legs[1].FromTime, legs[k - 1].FromTime) + SameLegDays) {
+        if (k >= 2 && DaysAfter(legs[1].FromTime, legs[k].FromTime) <=
+                          DaysAfter(legs[1].FromTime, legs[k - 1].FromTime) + SameLegDays) {
             return at + "fromTime: not after the change before it";
         }
     }
@@ -191,6 +192,16 @@ std::string TargetFault(const Exercise& exercise, std::size_t index) {
         if (!fault.empty()) {
             return fault;
         }
+    }
+    // Times carry no date: a target's observations must lie within one run of at most 12 hours.
+    Target placed;
+    for (std::size_t k = 0; k < target.Observations.size(); ++k) {
+        const TPlot& plot = target.Observations[k];
+        if (!FitsInLongestRun(placed, plot.Time)) {
+            return path + "." + Indexed("observations", k) +
+                   ".time: " + LongRunRefusal(target.Letter, plot.Time, placed.Plots[0].Time);
+        }
+        PlacePlot(placed, plot);
     }
     if (std::string fault = FitFromFault(target.FitFrom); !fault.empty()) {
         return path + ".fitFrom: " + fault;

@@ -1,7 +1,6 @@
-#include "solution/plane_vector.h"
+#include "platform/plane_vector.h"
 
-#include "model/plot_to_screen.h"
-#include "solution/nav_maths.h"
+#include "platform/nav_maths.h"
 
 namespace orvik {
 

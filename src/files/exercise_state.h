@@ -2,7 +2,7 @@
 // program and what a load gives back to it.
 #pragma once
 
-#include "exercise/exercise.h"
+#include "model/exercise.h"
 #include "model/plot_state.h"
 
 namespace orvik {

@@ -5,7 +5,7 @@
 
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
-#include "ui/plot_document.h"
+#include "app/plot_document.h"
 
 namespace orvik {
 

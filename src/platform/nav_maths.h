@@ -4,7 +4,16 @@
 // Observations carry a time of day without a date, as a fraction of a day (0.5 is noon).
 #pragma once
 
+#include <numbers>
+
 namespace orvik {
+
+constexpr double DegToRad(double degrees) {
+    return degrees * (std::numbers::pi / 180.0);
+}
+constexpr double RadToDeg(double radians) {
+    return radians * (180.0 / std::numbers::pi);
+}
 
 // A length this short, in nautical miles, is zero but for rounding: the direction of a point
 // that close to the own ship is noise, so a CPA or a crossing within it is taken as a hit.
@@ -32,9 +41,18 @@ double WrapDay(double dayFraction);
 // The time of day some hours (negative: earlier) after a time of day, across midnight either way.
 double TimeOfDayAfter(double timeOfDay, double hours);
 
-// Elapsed hours from one time of day to another, the shorter way round the clock: a span beyond
-// 12 hours either way is taken across midnight, so 23:56 after 00:02 is six minutes earlier,
-// and a time a little before the first stays negative. Exactly 12 hours either way stays as it is.
+// The one day wrap of the program. Elapsed hours from one time of day to another, the shorter
+// way round the clock: more than -12 and at most +12. A span beyond 12 hours either way is taken
+// across midnight, so 23:56 after 00:02 is six minutes earlier, and a time a little before the
+// first stays negative. Exactly 12 hours apart counts as later, whichever of the two comes
+// first: 18:00 after 06:00 is +12 h, and so is 06:00 after 18:00.
 double ElapsedHours(double firstTime, double lastTime);
+
+// The same in days: more than -0.5 and at most +0.5.
+double DaysAfter(double from, double time);
+
+// The longest run of a plot: its observations carry no date, so two of them more than this
+// apart could lie either way round the clock.
+inline constexpr double LongestRunHours = 12.0;
 
 }  // namespace orvik

@@ -1,4 +1,4 @@
-#include "exercise/exercise_file.h"
+#include "files/exercise_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "exercise/json_text.h"
+#include "files/json_text.h"
 #include "model/own_track.h"
 #include "platform/classic_numbers.h"
 

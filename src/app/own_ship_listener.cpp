@@ -1,4 +1,4 @@
-#include "ui/own_ship_listener.h"
+#include "app/own_ship_listener.h"
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
@@ -6,7 +6,7 @@
 #include <QUdpSocket>
 #include <cmath>
 
-#include "ui/plot_host.h"
+#include "app/plot_host.h"
 
 namespace orvik {
 

@@ -1,4 +1,4 @@
-#include "training/problem_set_file.h"
+#include "files/problem_set_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "exercise/exercise.h"
-#include "exercise/exercise_file.h"
-#include "exercise/json_text.h"
+#include "model/exercise.h"
+#include "files/exercise_file.h"
+#include "files/json_text.h"
 #include "model/entries.h"
-#include "exercise/quoted_text.h"
+#include "platform/quoted_text.h"
 #include "training/problem_code.h"
 
 namespace orvik {

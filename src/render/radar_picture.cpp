@@ -1,4 +1,4 @@
-#include "ui/radar_picture.h"
+#include "render/radar_picture.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -16,7 +16,7 @@
 #include "display/radar_face.h"
 #include "platform/float_error.h"
 #include "solution/relative_motion.h"
-#include "ui/qt_canvas.h"
+#include "render/qt_canvas.h"
 
 namespace orvik {
 

@@ -1,11 +1,11 @@
-#include "ui/network_links.h"
+#include "app/network_links.h"
 
 #include <string>
 
 #include "platform/messages.h"
-#include "ui/own_ship_listener.h"
-#include "ui/plot_host.h"
-#include "ui/target_sender.h"
+#include "app/own_ship_listener.h"
+#include "app/plot_host.h"
+#include "app/target_sender.h"
 
 namespace orvik {
 

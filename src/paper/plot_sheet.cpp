@@ -1,4 +1,4 @@
-#include "ui/plot_sheet.h"
+#include "paper/plot_sheet.h"
 
 #include <QFile>
 
@@ -26,7 +26,7 @@
 #include "platform/number_text.h"
 #include "platform/time_text.h"
 #include "solution/plot_figures.h"
-#include "ui/qt_canvas.h"
+#include "render/qt_canvas.h"
 
 namespace orvik {
 

@@ -1,12 +1,13 @@
-#include "ui/plot_document.h"
+#include "app/plot_document.h"
 
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "display/radar_face.h"
-#include "exercise/exercise_state.h"
+#include "files/exercise_state.h"
 #include "model/change_names.h"
 #include "model/ebl_vrm.h"
 #include "model/own_track.h"
@@ -16,35 +17,30 @@ namespace orvik {
 
 namespace {
 
-// Puts into `into` each field of what the user told the plot that differs between `from` and
-// `to`, as `to` has it. A step that changed the own ship leaves the targets alone, so undoing
-// it never takes back what came in between from elsewhere (a course from the network, another
-// target chosen).
-void TakeChangedFields(PlotState& into, const PlotState& from, const PlotState& to) {
-    const auto take = [&](auto PlotState::*field) {
-        if (from.*field != to.*field) {
-            into.*field = to.*field;
-        }
-    };
-    take(&PlotState::OwnCOG);
-    take(&PlotState::OwnSOG);
-    take(&PlotState::OwnTrack);
-    take(&PlotState::GyroErrorDeg);
-    take(&PlotState::EblDeg);
-    take(&PlotState::VrmNm);
-    take(&PlotState::RangeNM);
-    take(&PlotState::RingsNM);
-    take(&PlotState::RingsShown);
-    take(&PlotState::VectorMin);
-    take(&PlotState::Vectors);
-    take(&PlotState::Solve);
-    take(&PlotState::CpaLimitNm);
-    take(&PlotState::TcpaLimitMin);
+// Puts into `into` each field of the model that differs between `from` and `to`, as `to` has
+// it: the exact inverse of a step (from after to before) or the step again. Every field goes
+// through ModelFields, which names them all. A step that changed the own ship leaves the
+// targets alone, so undoing it never takes back what came in between from elsewhere (a course
+// from the network, another target chosen).
+template <std::size_t... I>
+void TakeChangedFields(PlotModel& into, const PlotModel& from, const PlotModel& to,
+                       std::index_sequence<I...>) {
+    auto intoFields = ModelFields(into);
+    const auto fromFields = ModelFields(from);
+    const auto toFields = ModelFields(to);
+    ((std::get<I>(fromFields) != std::get<I>(toFields) ? void(std::get<I>(intoFields) = std::get<I>(toFields))
+                                                       : void()),
+     ...);
+}
+
+void TakeChangedFields(PlotModel& into, const PlotModel& from, const PlotModel& to) {
+    constexpr std::size_t Count = std::tuple_size_v<decltype(ModelFields(into))>;
+    TakeChangedFields(into, from, to, std::make_index_sequence<Count>{});
     // The targets and which one is current go together: an index means nothing without its list.
-    if (from.Targets != to.Targets || from.CurrentIndex != to.CurrentIndex) {
-        into.Targets = to.Targets;
+    if (from.Targets != to.Targets) {
         into.CurrentIndex = to.CurrentIndex;
     }
+    into.CurrentIndex = std::clamp(into.CurrentIndex, 0, static_cast<int>(into.Targets.size()) - 1);
 }
 
 // What the views do again when a step is undone or done again: the plot typed in and not yet
@@ -57,8 +53,8 @@ ChangeCause AgainCause(ChangeCause cause) {
 
 class PlotDocument::Command : public QUndoCommand {
 public:
-    Command(PlotDocument& document, const std::string& name, ChangeCause cause, PlotState before,
-            PlotState after, std::pair<std::string, std::string> textsBefore,
+    Command(PlotDocument& document, const std::string& name, ChangeCause cause, PlotModel before,
+            PlotModel after, std::pair<std::string, std::string> textsBefore,
             std::pair<std::string, std::string> textsAfter)
         : QUndoCommand(QString::fromStdString(name)),
           document_(document),
@@ -75,7 +71,7 @@ public:
     void undo() override { Apply(after_, before_, textsBefore_, AgainCause(cause_)); }
 
 private:
-    void Apply(const PlotState& from, const PlotState& to, const std::pair<std::string, std::string>& texts,
+    void Apply(const PlotModel& from, const PlotModel& to, const std::pair<std::string, std::string>& texts,
                ChangeCause cause) {
         PlotState state = document_.state_;
         TakeChangedFields(state, from, to);
@@ -84,8 +80,8 @@ private:
 
     PlotDocument& document_;
     ChangeCause cause_;
-    PlotState before_;
-    PlotState after_;
+    PlotModel before_;
+    PlotModel after_;
     std::pair<std::string, std::string> textsBefore_;
     std::pair<std::string, std::string> textsAfter_;
     bool first_ = true;
@@ -115,7 +111,8 @@ bool PlotDocument::Push(const std::string& name, ChangeCause cause, Change chang
         Notify(cause);
         return true;
     }
-    stack_->push(new Command(*this, name, cause, state_, std::move(after), {title_, note_}, {title, note}));
+    stack_->push(new Command(*this, name, cause, static_cast<const PlotModel&>(state_),
+                             static_cast<const PlotModel&>(after), {title_, note_}, {title, note}));
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "ui/answer_key_sheet.h"
+#include "paper/answer_key_sheet.h"
 
 #include <QFont>
 #include <QPageSize>
@@ -9,13 +9,13 @@
 #include <functional>
 
 #include "display/radar_face.h"
-#include "display/worked_step_drawing.h"
+#include "training/worked_step_drawing.h"
 #include "platform/float_error.h"
 #include "training/answer_key.h"
 #include "training/task_text.h"
 #include "training/worked_steps.h"
-#include "ui/plot_sheet.h"
-#include "ui/qt_canvas.h"
+#include "paper/plot_sheet.h"
+#include "render/qt_canvas.h"
 
 namespace orvik {
 

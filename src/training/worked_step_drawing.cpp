@@ -1,4 +1,4 @@
-#include "display/worked_step_drawing.h"
+#include "training/worked_step_drawing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "exercise/exercise_state.h"
+#include "files/exercise_state.h"
 
 #include <algorithm>
 #include <cstddef>

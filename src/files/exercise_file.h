@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "exercise/exercise.h"
+#include "model/exercise.h"
 
 namespace orvik {
 

@@ -1,4 +1,4 @@
-#include "ui/qt_locale.h"
+#include "app/qt_locale.h"
 
 #include <QRegularExpression>
 #include <QTime>

@@ -1,4 +1,4 @@
-#include "ui/target_sender.h"
+#include "app/target_sender.h"
 
 #include <QHostInfo>
 #include <QTimer>
@@ -6,7 +6,7 @@
 
 #include "nmea/tracked_target_sentence.h"
 #include "platform/messages.h"
-#include "ui/plot_host.h"
+#include "app/plot_host.h"
 
 namespace orvik {
 

@@ -1,12 +1,12 @@
-#include "training/results_csv.h"
+#include "files/results_csv.h"
 
 #include <cmath>
 
-#include "exercise/exercise.h"
+#include "model/exercise.h"
 #include "platform/locale_facts.h"
 #include "platform/number_text.h"
 #include "platform/time_text.h"
-#include "exercise/quoted_text.h"
+#include "platform/quoted_text.h"
 #include "training/problem_code.h"
 
 namespace orvik {

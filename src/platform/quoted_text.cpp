@@ -1,4 +1,4 @@
-#include "exercise/quoted_text.h"
+#include "platform/quoted_text.h"
 
 namespace orvik {
 
