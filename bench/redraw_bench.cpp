@@ -21,6 +21,7 @@
 #include "solution/relative_motion.h"
 #include "render/qt_canvas.h"
 #include "render/radar_picture.h"
+#include "whole_redraw.h"
 
 namespace {
 

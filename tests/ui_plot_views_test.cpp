@@ -13,9 +13,12 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableView>
+#include <functional>
 
+#include "solution/plot_report.h"
 #include "ui/plot_report_window.h"
 #include "ui/target_table.h"
+#include "ui/trial_dialog.h"
 #include "ui/vector_controls.h"
 #include "ui/view_menu.h"
 #include "window_fixture.h"
@@ -439,6 +442,42 @@ TEST_F(SolveFromTest, TheModeIsWrittenInTheCorner) {
         }
     }
     EXPECT_GT(dark, 20);
+}
+
+}  // namespace
+}  // namespace orvik
+
+namespace orvik {
+namespace {
+
+// One change makes one solve, however many views are open: the picture, the boxes, the
+// table, the report, the alarm line and the trial all read the one snapshot.
+TEST_F(PlotViewsTest, OneChangeIsSolvedOnceWhateverViewsAreOpen) {
+    EnterThreeTargets();
+    InMain().View1->PlotReport1->trigger();
+    InMain().TrialManoeuvre1->trigger();
+    QTest::mouseClick(Main().TrialDialog()->findChild<QPushButton*>("BTry"), Qt::LeftButton);
+    ASSERT_TRUE(Report().isVisible());
+    ASSERT_TRUE(State().Trial.has_value());
+    const PlotDocument& document = Main().Document();
+    const auto oneSolve = [&](const char* change, const std::function<void()>& act) {
+        SCOPED_TRACE(change);
+        const int before = document.SolveCount();
+        act();
+        QApplication::processEvents();
+        EXPECT_EQ(document.SolveCount(), before + 1);
+    };
+    oneSolve("range", [&] { SelectRange("6 M"); });
+    oneSolve("limits", [&] { Main().Document().SetLimits(1.5, 20); });
+    oneSolve("own ship", [&] { SetOwnShip("10", "12"); });
+    oneSolve("observation drawn", [&] {
+        Main().BTargetClick();
+        AddObservation("04:24", "201", "4.8");
+        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    });
+    // The views show the snapshot's figures: the report is the snapshot's report.
+    EXPECT_EQ(ReportText()->toPlainText().toStdString(),
+              PlotReport(State(), document.Snapshot(), At(4, 25), Main().Document().Locale()));
 }
 
 }  // namespace

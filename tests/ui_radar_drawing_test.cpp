@@ -18,6 +18,7 @@
 #include "model/plot_state.h"
 #include "render/qt_canvas.h"
 #include "render/radar_picture.h"
+#include "whole_redraw.h"
 
 namespace orvik {
 namespace {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 
 #include "render/radar_picture.h"
+#include "whole_redraw.h"
 
 namespace orvik {
 namespace {

@@ -26,6 +26,7 @@
 #include "model/entries.h"
 #include "exercise_printing.h"
 #include "platform/float_error.h"
+#include "solution/plot_report.h"
 #include "window_fixture.h"
 
 namespace orvik {
@@ -247,6 +248,18 @@ protected:
         return AllBoxes(copy);
     }
 
+    static constexpr double ReportTime = 0.5;  // noon
+
+    std::string FreshReport() {
+        PlotState copy = State();
+        NullCanvas canvas;
+        try {
+            Redraw(copy, canvas, Main().Locale(), InMain().Image1->height(), InMain().BCRings->isChecked());
+        } catch (const FloatError&) {
+        }
+        return PlotReport(copy, ReportTime, Main().Locale());
+    }
+
     static std::vector<ResultTexts> AllBoxes(const PlotState& state) {
         std::vector<ResultTexts> boxes;
         for (const orvik::Target& target : state.Targets) {
@@ -313,6 +326,10 @@ protected:
         // two plots); any other action leaves every target's texts alone.
         if (redrawn) {
             ASSERT_EQ(AllBoxes(s), FreshBoxes());
+            // Every view reads the document's snapshot: its figures, dangers, verdicts and trial
+            // are those of a fresh solve of the same plot, as the report tells them all.
+            ASSERT_EQ(PlotReport(s, Main().Document().Snapshot(), ReportTime, Main().Locale()),
+                      FreshReport());
         } else {
             ASSERT_EQ(AllBoxes(s), before);
         }

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/qt_locale.h"
 #include "display/radar_face.h"
 #include "files/exercise_state.h"
 #include "model/change_names.h"
@@ -88,12 +89,16 @@ private:
 };
 
 PlotDocument::PlotDocument(const LocaleFacts& locale, QObject* parent)
-    : QObject(parent), locale_(locale), stack_(new QUndoStack(this)) {
+    : QObject(parent), locale_(locale), clock_(LocalTimeOfDay), stack_(new QUndoStack(this)) {
     SetStartValues(state_);
     state_.Palette = PaletteKind::Day;
 }
 
 PlotDocument::~PlotDocument() = default;
+
+void PlotDocument::SetClock(std::function<double()> clock) {
+    clock_ = std::move(clock);
+}
 
 template <typename Change>
 bool PlotDocument::Push(const std::string& name, ChangeCause cause, Change change) {
@@ -127,7 +132,8 @@ void PlotDocument::Put(const PlotState& state, const std::string& title, const s
 void PlotDocument::Notify(ChangeCause cause) {
     if (RedrawsPicture(cause)) {
         SetPictureGeometry(state_, pictureSide_);
-        SolveAllTargets(state_, locale_);
+        snapshot_ = SolvePlot(state_, clock_ ? clock_() : 0.0, locale_);
+        ++solveCount_;
     }
     emit Changed(cause);
 }

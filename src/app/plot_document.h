@@ -7,12 +7,14 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
+#include "solution/plot_snapshot.h"
 #include "training/practice_problem.h"
 #include "training/worked_steps.h"
 
@@ -45,6 +47,14 @@ public:
     ~PlotDocument() override;
 
     const PlotState& State() const { return state_; }
+    // What the last solve gave beside the targets' records: figures, dangers, manoeuvre
+    // verdicts, the trial. Views read it; none of them solves.
+    const PlotSnapshot& Snapshot() const { return snapshot_; }
+    // How many times the plot has been solved: once for each change that draws.
+    int SolveCount() const { return solveCount_; }
+    // The clock the snapshot's ages are taken at, a time of day as a fraction of a day; the
+    // computer's clock until the window gives its own.
+    void SetClock(std::function<double()> clock);
     const LocaleFacts& Locale() const { return locale_; }
     const std::string& Title() const { return title_; }
     const std::string& Note() const { return note_; }
@@ -134,6 +144,9 @@ private:
 
     LocaleFacts locale_;
     PlotState state_;
+    PlotSnapshot snapshot_;
+    int solveCount_ = 0;
+    std::function<double()> clock_;
     std::string title_;
     std::string note_;
     int pictureSide_ = 1;

@@ -101,6 +101,11 @@ void SetPictureGeometry(PlotState& state, int pictureSide) {
 
 void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide,
                  bool ringsShown) {
+    DrawPicture(state, canvas, locale, pictureSide, ringsShown, TrialOfState(state));
+}
+
+void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide,
+                 bool ringsShown, const std::optional<TrialResult>& trial) {
     const int faceDiameter = pictureSide - 2 * FaceMargin;
     const PicturePalette& palette = PaletteOf(state.Palette);
     // The surface writes black text unless told otherwise; a darker palette tells it first.
@@ -134,7 +139,7 @@ void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
         DrawRangeRings(state, canvas, faceDiameter);
     }
     DrawOverlay(state, canvas, locale);
-    if (const std::optional<TrialResult> trial = TrialOfState(state); trial && !state.SolutionHidden) {
+    if (trial && !state.SolutionHidden) {
         DrawTrial(state, canvas, *trial);
     }
     DrawEblVrm(state, canvas, locale, pictureSide);

@@ -1,9 +1,12 @@
 // The radar face and the redraw: the one place where the whole display picture is built.
 #pragma once
 
+#include <optional>
+
 #include <string>
 
 #include "model/plot_state.h"
+#include "solution/trial_manoeuvre.h"
 #include "platform/canvas.h"
 #include "platform/locale_facts.h"
 
@@ -31,6 +34,9 @@ void SetPictureGeometry(PlotState& state, int pictureSide);
 // settings call for one. The state's geometry must be that of pictureSide.
 void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide,
                  bool ringsShown);
+// The same with the trial already worked out (the snapshot's): none draws no trial.
+void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide,
+                 bool ringsShown, const std::optional<TrialResult>& trial);
 
 // The whole redraw on a blank white picture of side pictureSide: sets the picture geometry,
 // solves every target with two plots or more, and draws the picture. Every target is drawn as

@@ -15,13 +15,12 @@
 #include "display/picture_palette.h"
 #include "display/radar_face.h"
 #include "platform/float_error.h"
-#include "solution/relative_motion.h"
 #include "render/qt_canvas.h"
 
 namespace orvik {
 
-RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int side, qreal pixelRatio,
-                              bool ringsShown) {
+RadarPicture DrawSolvedPicture(const PlotState& state, const LocaleFacts& locale, int side, qreal pixelRatio,
+                               bool ringsShown, const std::optional<TrialResult>& trial) {
     RadarPicture result;
     // On a dense screen the picture has that many more pixels, drawn at logical coordinates.
     result.Picture = QImage(qRound(side * pixelRatio), qRound(side * pixelRatio), QImage::Format_RGB32);
@@ -34,9 +33,19 @@ RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int s
         // picture leaves here.
         QtCanvas canvas(result.Picture, blank);
         try {
-            Redraw(state, canvas, locale, side, ringsShown);
+            DrawPicture(state, canvas, locale, side, ringsShown, trial);
         } catch (const FloatError& error) {
             result.Fault = error.what();
+        }
+    }
+    // The fault named is that of the first target drawn whose run failed.
+    for (int index : DrawingOrder(state)) {
+        if (const std::optional<SolveFault>& fault =
+                state.Targets[static_cast<std::size_t>(index)].Result.Fault) {
+            if (!result.Fault) {
+                result.Fault = FloatError(fault->Kind).what();
+            }
+            break;
         }
     }
     return result;
@@ -45,12 +54,13 @@ RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int s
 namespace {
 
 // The drawing of a plot already solved for a picture of this side.
-RadarDrawing RecordDrawing(const PlotState& state, const LocaleFacts& locale, int side, bool ringsShown) {
+RadarDrawing RecordDrawing(const PlotState& state, const LocaleFacts& locale, int side, bool ringsShown,
+                           const std::optional<TrialResult>& trial) {
     RadarDrawing result;
     result.Side = side;
     result.Background = PaletteOf(state.Palette).Background;
     try {
-        DrawPicture(state, result.Calls, locale, side, ringsShown);
+        DrawPicture(state, result.Calls, locale, side, ringsShown, trial);
     } catch (const FloatError& error) {
         result.Fault = error.what();
     }
@@ -71,14 +81,9 @@ RadarDrawing RecordDrawing(const PlotState& state, const LocaleFacts& locale, in
 
 }  // namespace
 
-RadarDrawing RecordRadarDrawing(PlotState& state, const LocaleFacts& locale, int side, bool ringsShown) {
-    SetPictureGeometry(state, side);
-    SolveAllTargets(state, locale);
-    return RecordDrawing(state, locale, side, ringsShown);
-}
-
-RadarDrawing RecordSolvedDrawing(const PlotState& state, const LocaleFacts& locale, int side) {
-    return RecordDrawing(state, locale, side, state.RingsShown);
+RadarDrawing RecordSolvedDrawing(const PlotState& state, const LocaleFacts& locale, int side, bool ringsShown,
+                                 const std::optional<TrialResult>& trial) {
+    return RecordDrawing(state, locale, side, ringsShown, trial);
 }
 
 namespace {

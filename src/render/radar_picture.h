@@ -16,6 +16,7 @@
 #include "display/drawing_list.h"
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
+#include "solution/trial_manoeuvre.h"
 #include "render/qt_canvas.h"
 
 class QPainter;
@@ -30,10 +31,11 @@ struct RadarPicture {
     std::optional<std::string> Fault;
 };
 
-// A new white image of the picture's side (at the screen's pixel ratio), the whole display
-// redrawn on it.
-RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int side, qreal pixelRatio,
-                              bool ringsShown);
+// A new image of the picture's side (at the screen's pixel ratio) in the palette's background,
+// the plot drawn on it as solved for a picture of that side, with the trial given: nothing is
+// solved here.
+RadarPicture DrawSolvedPicture(const PlotState& state, const LocaleFacts& locale, int side, qreal pixelRatio,
+                               bool ringsShown, const std::optional<TrialResult>& trial);
 
 // One redraw kept for painting: what it drew, on a picture of what side and background, the
 // plot as it drew it (for what is marked over the picture later), and its fault.
@@ -45,11 +47,10 @@ struct RadarDrawing {
     std::optional<std::string> Fault;
 };
 
-// The whole redraw, solving every target, recorded rather than drawn.
-RadarDrawing RecordRadarDrawing(PlotState& state, const LocaleFacts& locale, int side, bool ringsShown);
-
-// The same of a plot already solved for a picture of this side, with its rings as it holds them.
-RadarDrawing RecordSolvedDrawing(const PlotState& state, const LocaleFacts& locale, int side);
+// The drawing of a plot already solved for a picture of this side, recorded rather than
+// drawn, with the trial already worked out (the snapshot's; none draws no trial).
+RadarDrawing RecordSolvedDrawing(const PlotState& state, const LocaleFacts& locale, int side, bool ringsShown,
+                                 const std::optional<TrialResult>& trial);
 
 // How many device pixel rows each strip of a painting holds: enough that the calls are
 // played again few times, few enough that the strip stays in the processor's cache.

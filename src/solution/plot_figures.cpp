@@ -141,6 +141,19 @@ Aspect AspectOf(const Target& target, const LocaleFacts& locale) {
 
 }  // namespace
 
+Figure SinceLastFigure(double lastTime, double nowTimeOfDay, const LocaleFacts& locale) {
+    // Times carry no date: an age is told only for an observation from 0 to 12 hours before
+    // now. One timed after now, or longer ago, may belong to another day (an exercise set at
+    // another hour than the computer's clock), and no age is given.
+    const double minutes = ElapsedHours(lastTime, nowTimeOfDay) * 60.0;
+    // Twelve hours to the rounding of the clock's fractions is twelve hours: no age.
+    constexpr double ClockRoundingMin = 1e-6;
+    if (minutes >= 0.0 && minutes < LongestRunHours * 60.0 - ClockRoundingMin) {
+        return Given(minutes, FormatFloat("0.0 min", minutes, locale));
+    }
+    return Missing("");
+}
+
 PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTimeOfDay,
                       const LocaleFacts& locale) {
     PlotFigures f;
@@ -157,15 +170,7 @@ PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTi
     if (target.PlotCount >= 1) {
         const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
         f.LastObservation = Given(last.Time, ClockTimeText(last.Time, locale));
-        // Times carry no date: an age is told only for an observation from 0 to 12 hours
-        // before now. One timed after now, or longer ago, may belong to another day (an
-        // exercise set at another hour than the computer's clock), and no age is given.
-        const double minutes = ElapsedHours(last.Time, nowTimeOfDay) * 60.0;
-        // Twelve hours to the rounding of the clock's fractions is twelve hours: no age.
-        constexpr double ClockRoundingMin = 1e-6;
-        f.SinceLast = minutes >= 0.0 && minutes < LongestRunHours * 60.0 - ClockRoundingMin
-                          ? Given(minutes, FormatFloat("0.0 min", minutes, locale))
-                          : Missing("");
+        f.SinceLast = SinceLastFigure(last.Time, nowTimeOfDay, locale);
     } else {
         f.LastObservation = Missing("No observations");
         f.SinceLast = Missing("No observations");

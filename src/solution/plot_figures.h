@@ -95,6 +95,10 @@ struct PlotFigures {
 // limits of the state; nowTimeOfDay is the clock time to age the last observation by.
 // Clock times are worked out unrounded, wrap across midnight, and are written to the nearest
 // second.
+// The age of a last observation at lastTime, at the clock time nowTimeOfDay: given only from 0
+// to 12 hours before the clock, an empty text otherwise, never a negative age.
+Figure SinceLastFigure(double lastTime, double nowTimeOfDay, const LocaleFacts& locale);
+
 PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTimeOfDay,
                       const LocaleFacts& locale);
 

@@ -1,5 +1,7 @@
 #include "solution/plot_report.h"
 
+#include "solution/plot_snapshot.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -117,6 +119,11 @@ std::string LastObservationLine(const PlotFigures& f) {
 }  // namespace
 
 std::string PlotReport(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale) {
+    return PlotReport(state, SnapshotOf(state, nowTimeOfDay, locale), nowTimeOfDay, locale);
+}
+
+std::string PlotReport(const PlotState& state, const PlotSnapshot& snapshot, double nowTimeOfDay,
+                       const LocaleFacts& locale) {
     std::string out;
     AddLine(out, "Plot report", ClockTimeText(nowTimeOfDay, locale));
     AddLine(out, "Own ship",
@@ -138,13 +145,18 @@ std::string PlotReport(const PlotState& state, double nowTimeOfDay, const Locale
             "CPA " + FormatFloat("0.0 M", state.CpaLimitNm, locale) + ", TCPA " +
                 FloatToText(state.TcpaLimitMin, locale) + " min");
     AddLine(out, "Solved from", SolveModeText(state.Solve));
-    for (const Target& target : state.Targets) {
+    for (std::size_t i = 0; i < state.Targets.size() && i < snapshot.Targets.size(); ++i) {
+        const Target& target = state.Targets[i];
+        const TargetSnapshot& solved = snapshot.Targets[i];
         if (state.SolutionHidden) {
             out += '\n';
             AddLine(out, std::string("Target ") + target.Letter, "hidden until the answers are checked");
             continue;
         }
-        const PlotFigures f = FiguresOf(state, target, nowTimeOfDay, locale);
+        PlotFigures f = solved.Figures;
+        if (f.LastObservation.Value) {
+            f.SinceLast = SinceLastFigure(*f.LastObservation.Value, nowTimeOfDay, locale);
+        }
         out += '\n';
         // A closing target says so in full on its first line: it has no alarm line to say it.
         AddLine(out, std::string("Target ") + target.Letter,
@@ -156,7 +168,7 @@ std::string PlotReport(const PlotState& state, double nowTimeOfDay, const Locale
         AddLine(out, "  Relative", MotionLine(f.RelCourse, f.RelSpeed));
         AddLine(out, "  True", MotionLine(f.TrueCourse, f.TrueSpeed));
         AddLine(out, "  Last obs.", LastObservationLine(f));
-        const ManoeuvreCheck check = CheckTargetManoeuvre(state, target);
+        const ManoeuvreCheck& check = solved.Manoeuvre;
         if (check.Verdict != ManoeuvreVerdict::TooFewObservations) {
             std::string text = ManoeuvreText(check.Verdict);
             if (check.Verdict == ManoeuvreVerdict::Altering && check.FirstOffTrack >= 0) {
@@ -165,7 +177,7 @@ std::string PlotReport(const PlotState& state, double nowTimeOfDay, const Locale
             }
             AddLine(out, "  Manoeuvre", text);
         }
-        if (const std::optional<double> rms = TrackFitRmsNm(state, target)) {
+        if (const std::optional<double> rms = solved.FitRmsNm) {
             AddLine(out, "  Fit RMS", FormatFloat("0.00 M", *rms, locale));
         }
         if (IsDangerous(f.Danger)) {

@@ -18,4 +18,9 @@ inline constexpr int ReportLineMax = 79;  // characters, not bytes: the degree s
 // hidden, each target's block says so and gives no figure.
 std::string PlotReport(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale);
 
+// The same from the snapshot of the last solve: nothing is worked out again but the age.
+struct PlotSnapshot;
+std::string PlotReport(const PlotState& state, const PlotSnapshot& snapshot, double nowTimeOfDay,
+                       const LocaleFacts& locale);
+
 }  // namespace orvik

@@ -63,18 +63,18 @@ TAlarmLine::TAlarmLine(QWidget* window, QWidget* parent)
     hide();
 }
 
-void TAlarmLine::Update(const PlotState& state, const LocaleFacts& locale) {
+void TAlarmLine::Update(const PlotState& state, const PlotSnapshot& snapshot) {
     palette_ = state.Palette;
-    const std::vector<char> fresh = watch_.Update(DangerousLetters(state));
+    const std::vector<char> fresh = watch_.Update(snapshot.DangerousLetters);
     for (std::size_t i = 0; i < fresh.size(); ++i) {
         Bell();
     }
     texts_.clear();
     for (char letter : watch_.Raised()) {
-        const auto target = std::find_if(state.Targets.begin(), state.Targets.end(),
-                                         [letter](const Target& t) { return t.Letter == letter; });
-        if (target != state.Targets.end()) {
-            texts_.push_back(AlarmText(state, *target, locale).value_or(std::string()));
+        const auto target = std::find_if(snapshot.Targets.begin(), snapshot.Targets.end(),
+                                         [letter](const TargetSnapshot& t) { return t.Letter == letter; });
+        if (target != snapshot.Targets.end()) {
+            texts_.push_back(target->AlarmText);
         }
     }
     // The flashing starts again dark: a letter lit a moment ago goes out with it, whether its

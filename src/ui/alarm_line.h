@@ -11,6 +11,7 @@
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
 #include "solution/alarm_watch.h"
+#include "solution/plot_snapshot.h"
 
 class QAction;
 class QLabel;
@@ -29,10 +30,10 @@ public:
     // The Ctrl+K action goes on window, so that it works wherever the focus is in it.
     TAlarmLine(QWidget* window, QWidget* parent);
 
-    // Judges every target against the limits after a redraw: rings for each new danger, shows
+    // Follows the dangers the last solve judged: rings for each new danger, shows
     // the line while any alarm stands, hides it when none does, and starts the flashing from
     // its dark phase, so a redraw always shows the picture as drawn.
-    void Update(const PlotState& state, const LocaleFacts& locale);
+    void Update(const PlotState& state, const PlotSnapshot& snapshot);
 
     // Silences every alarm that stands: no more flashing or bell until a new danger.
     void BAcknowledgeClick();

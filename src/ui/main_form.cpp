@@ -65,6 +65,8 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
       host_(*document_, messages),
       about_(about) {
     setObjectName(QStringLiteral("MainF"));
+    // The snapshot's ages are taken at the window's clock, the one tests set by hand.
+    document_->SetClock([this] { return ClockTime(); });
     setWindowTitle(QStringLiteral("Orvik"));
     setAttribute(Qt::WA_QuitOnClose, true);
     auto* client = new QWidget(this);
@@ -110,7 +112,7 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     links_ = new NetworkLinks(host_, this);
     BuildMenu();
     targetModel_ = new TargetTableModel(
-        document_->State(), document_->Locale(), [this] { return ClockTime(); }, this);
+        document_->State(), document_->Snapshot(), document_->Locale(), [this] { return ClockTime(); }, this);
     GEdit = new TSidePanel(host_, targetModel_, client);
     connect(GEdit->BOwn, &QPushButton::clicked, this, &TMainF::BOwnClick);
     connect(GEdit->BTarget, &QPushButton::clicked, this, &TMainF::BTargetClick);
@@ -262,7 +264,7 @@ void TMainF::FollowDocument() {
     connect(document_, &PlotDocument::Changed, GEdit, [this](ChangeCause cause) {
         if (RedrawsPicture(cause)) {
             GEdit->ShowResults(document_->State());
-            GEdit->ShowChoices(document_->State());
+            GEdit->ShowChoices(document_->State(), document_->Snapshot());
             NewTarget1->setEnabled(GEdit->BNewTarget->isEnabled());
         }
     });
@@ -270,7 +272,7 @@ void TMainF::FollowDocument() {
         // The dangers are judged on the figures just drawn; the flashing starts dark, so the
         // picture stays as drawn.
         if (RedrawsPicture(cause)) {
-            AlarmLine->Update(document_->State(), document_->Locale());
+            AlarmLine->Update(document_->State(), document_->Snapshot());
         }
     });
     connect(document_, &PlotDocument::Changed, View1, [this] { View1->ShowState(document_->State()); });
@@ -301,7 +303,8 @@ void TMainF::Redraw(ChangeCause cause) {
     ++redrawCount_;
     const int side = document_->PictureSide();
     // The picture keeps what this redraw drew and paints it when asked, until the next redraw.
-    RadarDrawing drawing = RecordSolvedDrawing(document_->State(), document_->Locale(), side);
+    RadarDrawing drawing = RecordSolvedDrawing(document_->State(), document_->Locale(), side,
+                                               document_->State().RingsShown, document_->Snapshot().Trial);
     // A practice problem's worked solution, as far as the navigator has stepped through it.
     DrawWorkedSteps(document_->State(), drawing.Calls, document_->Steps(), document_->StepsShown(), side);
     Image1->Show(std::move(drawing));

@@ -70,7 +70,8 @@ void TFPlotReport::ShowReport() {
 }
 
 void TFPlotReport::Refresh() {
-    report_ = QString::fromStdString(PlotReport(host_.State(), clock_(), host_.Locale()));
+    report_ = QString::fromStdString(
+        PlotReport(host_.State(), host_.Document().Snapshot(), clock_(), host_.Locale()));
     EReport->setPlainText(report_);
     // A closing target's line stands on the palette's amber.
     QList<QTextEdit::ExtraSelection> closing;

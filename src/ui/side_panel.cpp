@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "model/entries.h"
+#include "solution/plot_snapshot.h"
 #include "solution/trial_table.h"
 #include "ui/controls.h"
 #include "app/plot_host.h"
@@ -165,15 +166,14 @@ void TSidePanel::ShowResults(const PlotState& state) {
     }
 }
 
-void TSidePanel::ShowChoices(const PlotState& state) {
+void TSidePanel::ShowChoices(const PlotState& state, const PlotSnapshot& snapshot) {
     CRange->setCurrentText(QString::fromStdString(MilesText(state.RangeNM)));
     CRings->setCurrentText(QString::fromStdString(MilesText(state.RingsNM)));
     BCRings->setChecked(state.RingsShown);
     CRings->setEnabled(state.RingsShown);
     VectorControls->ShowState(state);
 
-    const std::optional<TrialResult> trial =
-        state.SolutionHidden ? std::optional<TrialResult>() : TrialOfState(state);
+    const std::optional<TrialResult>& trial = snapshot.Trial;
     targetModel_->SetTrialRows(trial ? TrialRows(*trial, targetModel_->Locale()) : std::vector<TrialRow>{});
     targetModel_->Refresh();
     // While a trial is shown its column stands last and the table scrolls sideways to it.

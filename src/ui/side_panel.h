@@ -21,6 +21,7 @@ class QTableView;
 namespace orvik {
 
 class PlotHost;
+struct PlotSnapshot;
 class TargetColumnMenu;
 class TargetTableModel;
 class TVectorControls;
@@ -37,7 +38,7 @@ public:
 
     // The result boxes, the choices and the table as the plot now stands.
     void ShowResults(const PlotState& state);
-    void ShowChoices(const PlotState& state);
+    void ShowChoices(const PlotState& state, const PlotSnapshot& snapshot);
     // Lays the table, the target buttons and the vector controls out in the panel's height.
     void LayOut();
     // Whether the table is being filled by the panel itself rather than chosen by the user.

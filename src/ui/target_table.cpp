@@ -72,9 +72,13 @@ protected:
 
 }  // namespace
 
-TargetTableModel::TargetTableModel(const PlotState& state, const LocaleFacts& locale,
-                                   std::function<double()> clock, QObject* parent)
-    : QAbstractTableModel(parent), state_(state), locale_(locale), clock_(std::move(clock)) {
+TargetTableModel::TargetTableModel(const PlotState& state, const PlotSnapshot& snapshot,
+                                   const LocaleFacts& locale, std::function<double()> clock, QObject* parent)
+    : QAbstractTableModel(parent),
+      state_(state),
+      snapshot_(snapshot),
+      locale_(locale),
+      clock_(std::move(clock)) {
     auto* ageing = new QTimer(this);
     connect(ageing, &QTimer::timeout, this, &TargetTableModel::Age);
     ageing->start(AgeingMs);
@@ -83,22 +87,37 @@ TargetTableModel::TargetTableModel(const PlotState& state, const LocaleFacts& lo
 void TargetTableModel::Refresh() {
     beginResetModel();
     figures_.clear();
-    const double now = clock_();
-    for (const Target& target : state_.Targets) {
-        figures_.push_back(FiguresOf(state_, target, now, locale_));
+    for (const TargetSnapshot& solved : snapshot_.Targets) {
+        figures_.push_back(solved.Figures);
     }
+    AgeFigures();
     endResetModel();
 }
 
+void TargetTableModel::AgeFigures() {
+    const double now = clock_();
+    for (PlotFigures& f : figures_) {
+        if (f.LastObservation.Value) {
+            f.SinceLast = SinceLastFigure(*f.LastObservation.Value, now, locale_);
+        }
+    }
+}
+
 void TargetTableModel::Age() {
-    if (figures_.size() != state_.Targets.size() || figures_.empty()) {
+    if (figures_.empty()) {
         return;
     }
-    const double now = clock_();
-    for (std::size_t i = 0; i < figures_.size(); ++i) {
-        figures_[i] = FiguresOf(state_, state_.Targets[i], now, locale_);
-    }
+    AgeFigures();
     emit dataChanged(index(0, SinceLastColumn), index(rowCount() - 1, SinceLastColumn));
+}
+
+const TargetSnapshot* TargetTableModel::Solved(int row) const {
+    if (row < 0 || row >= static_cast<int>(snapshot_.Targets.size()) ||
+        snapshot_.Targets[static_cast<std::size_t>(row)].Letter !=
+            state_.Targets[static_cast<std::size_t>(row)].Letter) {
+        return nullptr;
+    }
+    return &snapshot_.Targets[static_cast<std::size_t>(row)];
 }
 
 int TargetTableModel::rowCount(const QModelIndex& parent) const {
@@ -132,10 +151,10 @@ QString TargetTableModel::FigureText(int row, int column) const {
         case SinceLastColumn:
             return QString::fromStdString(f.SinceLast.Text);
         case ManoeuvreColumn: {
-            const Target& target = state_.Targets[static_cast<std::size_t>(row)];
-            const ManoeuvreVerdict verdict = CheckTargetManoeuvre(state_, target).Verdict;
-            return verdict == ManoeuvreVerdict::Altering ? QString::fromStdString(ManoeuvreText(verdict))
-                                                         : QString();
+            const TargetSnapshot* solved = Solved(row);
+            return solved != nullptr && solved->Manoeuvre.Verdict == ManoeuvreVerdict::Altering
+                       ? QString::fromStdString(ManoeuvreText(solved->Manoeuvre.Verdict))
+                       : QString();
         }
         default:
             return {};
@@ -152,13 +171,14 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
     if (index.column() == TrialColumn) {
         return TrialData(index.row(), role);
     }
-    const DangerState danger = DangerOf(state_, target);
+    const TargetSnapshot* solved = Solved(index.row());
+    const DangerState danger = solved != nullptr ? solved->Figures.Danger : DangerState::NoSolution;
     const bool dangerous = danger == DangerState::Dangerous;
     const bool closing = danger == DangerState::Closing;
     // A target seen altering says so beside its letter, in amber: its figures are those of a
     // track it may no longer keep.
     const auto altering = [&] {
-        return CheckTargetManoeuvre(state_, target).Verdict == ManoeuvreVerdict::Altering;
+        return solved != nullptr && solved->Manoeuvre.Verdict == ManoeuvreVerdict::Altering;
     };
     switch (role) {
         case Qt::DisplayRole:

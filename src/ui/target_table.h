@@ -14,6 +14,7 @@
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
 #include "solution/plot_figures.h"
+#include "solution/plot_snapshot.h"
 #include "solution/trial_table.h"
 
 class QTableView;
@@ -44,17 +45,18 @@ public:
     static constexpr int DangerRole = Qt::UserRole + 1;
     static constexpr int PaletteRole = Qt::UserRole + 2;  // the palette the rows are shown in
 
-    // clock gives the time of day (a fraction of a day) that the table ages the observations to.
-    TargetTableModel(const PlotState& state, const LocaleFacts& locale, std::function<double()> clock,
-                     QObject* parent);
+    // The table shows the snapshot of the last solve; clock gives the time of day (a fraction
+    // of a day) that it ages the observations to.
+    TargetTableModel(const PlotState& state, const PlotSnapshot& snapshot, const LocaleFacts& locale,
+                     std::function<double()> clock, QObject* parent);
 
     // Reads the targets again after they or their solutions changed.
     void Refresh();
     const LocaleFacts& Locale() const { return locale_; }
     // The trial's rows, one per target, or none when no trial is shown.
     void SetTrialRows(std::vector<TrialRow> rows) { trialRows_ = std::move(rows); }
-    // Works the figures out again at the clock's time, the targets as they were: the time
-    // since the last observation grows between redraws. A timer calls it every AgeingMs.
+    // Ages the last observations to the clock's time, the figures as they were: the time since
+    // the last observation grows between redraws. A timer calls it every AgeingMs.
     void Age();
     static constexpr int AgeingMs = 15000;
 
@@ -65,12 +67,18 @@ public:
 
 private:
     QString FigureText(int row, int column) const;
+    void AgeFigures();
     QVariant TrialData(int row, int role) const;
 
+    // The snapshot's figures of the target in this row, or none while the table shows more
+    // targets than the last solve (a target added and not yet drawn).
+    const TargetSnapshot* Solved(int row) const;
+
     const PlotState& state_;
+    const PlotSnapshot& snapshot_;
     const LocaleFacts& locale_;
     std::function<double()> clock_;
-    std::vector<PlotFigures> figures_;  // of each target, as at the last Refresh
+    std::vector<PlotFigures> figures_;  // of each target, as at the last Refresh, aged by Age
     std::vector<TrialRow> trialRows_;
 };
 

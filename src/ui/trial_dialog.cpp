@@ -274,7 +274,7 @@ void TFTrial::ShowTrial() {
     const PlotState& state = host_.State();
     GAvoid->setTitle(
         QStringLiteral("Avoiding action for target %1").arg(QChar::fromLatin1(state.Current().Letter)));
-    const std::optional<TrialResult> trial = TrialOfState(state);
+    const std::optional<TrialResult>& trial = host_.Document().Snapshot().Trial;
     if (!trial) {
         LMoment->clear();
         TTrial->setRowCount(0);
