@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScrollBar>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -188,6 +189,26 @@ protected:
     TFTarget& Target() { return *windows.FTarget; }
     test::OwnControls InOwn() { return test::ControlsOf(Own()); }
     test::TargetControls InTarget() { return test::ControlsOf(Target()); }
+
+    // Three targets of two observations each, typed into the target dialog.
+    void EnterThreeTargets() {
+        for (const auto& [times, azimuths, distances] :
+             {std::tuple{std::pair{"11:54", "12:00"}, std::pair{"0", "0"}, std::pair{"10", "8"}},
+              std::tuple{std::pair{"11:54", "12:00"}, std::pair{"315", "0"}, std::pair{"1.414", "1"}},
+              std::tuple{std::pair{"11:54", "12:00"}, std::pair{"180", "180"}, std::pair{"3", "2.5"}}}) {
+            if (Main().State().Current().PlotCount > 0) {
+                Main().Document().AddTarget();
+            }
+            for (const auto& [time, azimuth, distance] :
+                 {std::tuple{times.first, azimuths.first, distances.first},
+                  std::tuple{times.second, azimuths.second, distances.second}}) {
+                InTarget().ETime->setText(QString::fromLatin1(time));
+                InTarget().EAZ->setText(QString::fromLatin1(azimuth));
+                InTarget().EDs->setText(QString::fromLatin1(distance));
+                InTarget().BAdd->click();
+            }
+        }
+    }
 
     void ShowMaximised() {
         Main().showMaximized();
@@ -458,22 +479,7 @@ TEST_F(RealWindowTest, WorkAreaPanelsStandInTheBandAndComeBackInTheNextRun) {
     SilentMessages messages;
     Open(messages);
     ShowMaximised();
-    for (const auto& [times, azimuths, distances] :
-         {std::tuple{std::pair{"11:54", "12:00"}, std::pair{"0", "0"}, std::pair{"10", "8"}},
-          std::tuple{std::pair{"11:54", "12:00"}, std::pair{"315", "0"}, std::pair{"1.414", "1"}},
-          std::tuple{std::pair{"11:54", "12:00"}, std::pair{"180", "180"}, std::pair{"3", "2.5"}}}) {
-        if (Main().State().Current().PlotCount > 0) {
-            Main().Document().AddTarget();
-        }
-        for (const auto& [time, azimuth, distance] :
-             {std::tuple{times.first, azimuths.first, distances.first},
-              std::tuple{times.second, azimuths.second, distances.second}}) {
-            InTarget().ETime->setText(QString::fromLatin1(time));
-            InTarget().EAZ->setText(QString::fromLatin1(azimuth));
-            InTarget().EDs->setText(QString::fromLatin1(distance));
-            InTarget().BAdd->click();
-        }
-    }
+    EnterThreeTargets();
     ASSERT_EQ(Main().State().Targets.size(), 3u);
     for (const char* name : {"ColumnsCpaBearing1", "ColumnsCpaTime1", "ColumnsBowCrossing1", "ColumnsAspect1",
                              "ColumnsSinceLast1"}) {
@@ -483,7 +489,10 @@ TEST_F(RealWindowTest, WorkAreaPanelsStandInTheBandAndComeBackInTheNextRun) {
         return Main().findChild<QAction*>(QStringLiteral("Panels") + QString::fromLatin1(panel));
     };
     TWorkArea& area = *Main().WorkArea();
-    entry("TargetsPanel")->trigger();
+    // The second target brought the table up in the band; the entry opens it where not.
+    if (!area.TargetsPanel()->isVisible()) {
+        entry("TargetsPanel")->trigger();
+    }
     InMain().View1->PlotReport1->trigger();
     InMain().TrialManoeuvre1->trigger();
     // The trial's column comes with a trial tried.
@@ -519,6 +528,43 @@ TEST_F(RealWindowTest, WorkAreaPanelsStandInTheBandAndComeBackInTheNextRun) {
     EXPECT_TRUE(test::InBand(Main(), Main().WorkArea()->TargetsPanel()));
     EXPECT_TRUE(test::InBand(Main(), Main().WorkArea()->ReportPanel()));
     EXPECT_FALSE(Main().WorkArea()->TrialPanel()->isVisible());
+}
+
+// Wherever the window manager first puts them, the panels that float never cover the main
+// window's menu bar, nor, the window restored, the side panel's buttons.
+TEST_F(RealWindowTest, FloatingPanelsLeaveTheMenuBarAndTheButtonsClear) {
+    SilentMessages messages;
+    Open(messages);
+    ShowMaximised();
+    EnterThreeTargets();
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    const auto globalRect = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    QDockWidget* targets = Main().WorkArea()->TargetsPanel();
+    QApplication::processEvents();
+    // Where the band has no room and the side panel's table shows every target, the user opens
+    // the panel from View > Panels.
+    if (!targets->isVisible()) {
+        Main().findChild<QAction*>(QStringLiteral("PanelsTargetsPanel"))->trigger();
+    }
+    const auto clearOf = [&](const QWidget* part) {
+        return QTest::qWaitFor([&] { return !targets->frameGeometry().intersects(globalRect(part)); }, 5000);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return targets->isVisible(); }, 5000));
+    // Docked, it stands in the band by its making; floating, it is a window of its own.
+    if (targets->isFloating()) {
+        EXPECT_TRUE(clearOf(Main().menuBar()))
+            << "panel " << targets->frameGeometry().x() << "," << targets->frameGeometry().y();
+        EXPECT_TRUE(clearOf(InMain().GEdit));
+    }
+    // Restored, the window is small and the panel floats: off the menu bar and the buttons.
+    Main().showNormal();
+    ASSERT_TRUE(Soon([&] { return Main().isMaximized(); }, false));
+    ASSERT_TRUE(Soon([&] { return Main().frameGeometry().size(); }, MainDesignOuterSize));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return targets->isVisible() && targets->isFloating(); }, 5000));
+    EXPECT_TRUE(clearOf(Main().menuBar()));
+    EXPECT_TRUE(clearOf(InMain().GEdit))
+        << "panel " << targets->frameGeometry().x() << "," << targets->frameGeometry().y() << " side panel "
+        << globalRect(InMain().GEdit).x() << "," << globalRect(InMain().GEdit).y();
 }
 
 }  // namespace

@@ -41,6 +41,13 @@ wait "$app" 2>/dev/null || true
 
 "$check"
 
+# The floating panels on the tall screen where the band has no room.
+(
+    start_x_session 1280x1024x24
+    export QT_QPA_PLATFORM=xcb
+    "$check" --gtest_filter='RealWindowTest.FloatingPanels*'
+)
+
 # The work area again on a wider screen of its own.
 (
     start_x_session 1920x1080x24

@@ -3,12 +3,14 @@
 // float as their own windows, and a table too small for its targets comes up on its own.
 // Texts are shown whole, and the panels' arrangement is kept for the next run.
 #include <QDockWidget>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 
+#include "ui/plot_report_window.h"
 #include "ui/target_table.h"
 #include "ui/trial_dialog.h"
 #include "ui/work_area.h"
@@ -80,7 +82,8 @@ TEST_F(WorkAreaTest, PanelsAreTitledAndComeFromViewPanelsByTheirNames) {
 TEST_F(WorkAreaTest, InAWideWindowThePanelsStandInTheBandAndCloseAndComeBack) {
     ShowMainAt(1920, 1080);
     EnterThreeTargets();
-    PanelEntry("TargetsPanel")->trigger();
+    // The second target brought the table up in the band, with no panel open before.
+    EXPECT_TRUE(Area().TargetsPanel()->isVisible());
     PanelEntry("ReportPanel")->trigger();
     InMain().TrialManoeuvre1->trigger();
     QApplication::processEvents();
@@ -243,7 +246,8 @@ TEST_F(WorkAreaTest, TheSidePanelsTableCutsNoText) {
 TEST_F(WorkAreaTest, TheArrangementIsKeptForTheNextRunWhichStartsFromTheStartValues) {
     ShowMainAt(1920, 1080);
     EnterTwoTargets();
-    PanelEntry("TargetsPanel")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(Area().TargetsPanel()->isVisible());
     InMain().View1->PlotReport1->trigger();
     QApplication::processEvents();
     // The report beside the table rather than under it.
@@ -295,6 +299,46 @@ TEST_F(WorkAreaTest, AFigureFromTheNetworkShowsWholeInTheOwnShipsBoxes) {
     }
     EXPECT_EQ(cog->geometry(), before);
     EXPECT_EQ(Own().findChild<QLabel*>("Label2")->pos(), unitBefore);
+}
+
+}  // namespace
+}  // namespace orvik
+
+namespace orvik {
+namespace {
+
+// A wide window with no panel open brings the table up in the band once a second target is
+// plotted; a narrow one floats it, as before.
+TEST_F(WorkAreaTest, WithRoomTheSecondTargetBringsTheTableIntoTheBand) {
+    ShowMainAt(1920, 1080);
+    ASSERT_TRUE(Area().HasRoom());
+    // An arrangement kept from an earlier window may have opened panels: none is open here.
+    for (QDockWidget* panel : {Area().TargetsPanel(), Area().ReportPanel(), Area().TrialPanel()}) {
+        panel->close();
+    }
+    QApplication::processEvents();
+    ASSERT_FALSE(Area().TargetsPanel()->isVisible());
+    EnterTwoTargets();
+    QApplication::processEvents();
+    EXPECT_TRUE(Area().TargetsPanel()->isVisible());
+    EXPECT_TRUE(InBand(Area().TargetsPanel()));
+}
+
+// The report is never cut at its right: at least as wide as its longest line.
+TEST_F(WorkAreaTest, TheReportIsAsWideAsItsLongestLine) {
+    ShowMainAt(1366, 768);
+    EnterThreeTargets();
+    InMain().View1->PlotReport1->trigger();
+    QApplication::processEvents();
+    auto* report = InMain().FPlotReport->findChild<QPlainTextEdit*>("EReport");
+    ASSERT_NE(report, nullptr);
+    const QFontMetrics metrics(report->font());
+    int widest = 0;
+    for (const QString& line : report->toPlainText().split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    EXPECT_GE(report->viewport()->width(), widest);
+    EXPECT_FALSE(report->horizontalScrollBar()->isVisible());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QUndoStack>
 
 #include "display/radar_face.h"
@@ -184,7 +185,18 @@ void TMainF::FloatTargetsWhenHidden() {
     // table comes up on its own, each target's letter, CPA and TCPA readable.
     const int targets = static_cast<int>(State().Targets.size());
     const int before = std::exchange(targetsShown_, targets);
-    if (targets < 2 || targets <= before || workArea_->HasRoom() || !isVisible()) {
+    if (targets < 2 || targets <= before || !isVisible()) {
+        return;
+    }
+    if (workArea_->HasRoom()) {
+        // A wide window with no panel open: the table comes up in the band, once this change
+        // is shown (the band takes its width from the picture, which is drawn anew).
+        QTimer::singleShot(0, this, [this] {
+            if (workArea_->HasRoom() && workArea_->WidthNeeded() == 0 &&
+                workArea_->TargetsPanel()->isHidden()) {
+                workArea_->OpenTargets();
+            }
+        });
         return;
     }
     const QTableView* table = GEdit->LTargets;

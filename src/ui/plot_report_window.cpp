@@ -1,6 +1,10 @@
 #include "ui/plot_report_window.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtMath>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -9,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "display/picture_palette.h"
 #include "solution/plot_report.h"
@@ -16,6 +21,13 @@
 #include "app/plot_host.h"
 
 namespace orvik {
+
+namespace {
+
+// Pixels beyond the text and its frame, so that the last character never touches the bar.
+constexpr int ReportSlackPx = 4;
+
+}  // namespace
 
 TFPlotReport::TFPlotReport(PlotHost& host, std::function<double()> clock, QWidget* parent)
     : QDialog(parent, Qt::Window), host_(host), clock_(std::move(clock)) {
@@ -73,6 +85,17 @@ void TFPlotReport::Refresh() {
     report_ = QString::fromStdString(
         PlotReport(host_.State(), host_.Document().Snapshot(), clock_(), host_.Locale()));
     EReport->setPlainText(report_);
+    // Never narrower than its longest line, where the screen allows: a report cut at the
+    // right would hide the figures at the ends of its lines.
+    const QFontMetrics metrics(EReport->font());
+    int widest = 0;
+    for (const QString& line : report_.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    const int needed = widest + 2 * EReport->frameWidth() + 2 * qCeil(EReport->document()->documentMargin()) +
+                       EReport->verticalScrollBar()->sizeHint().width() + ReportSlackPx;
+    const int screenWidth = screen() != nullptr ? screen()->availableGeometry().width() / 2 : needed;
+    EReport->setMinimumWidth(std::min(needed, screenWidth));
     // A closing target's line stands on the palette's amber.
     QList<QTextEdit::ExtraSelection> closing;
     for (QTextBlock block = EReport->document()->begin(); block.isValid(); block = block.next()) {

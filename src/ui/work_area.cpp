@@ -10,7 +10,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 #include "ui/target_table.h"
@@ -136,6 +139,10 @@ void TWorkArea::FollowPanel(TPanelDock* panel) {
     // A panel shown, hidden, floated or docked may change whether the band shows.
     connect(panel, &QDockWidget::visibilityChanged, this, &TWorkArea::ShowBand);
     connect(panel, &QDockWidget::topLevelChanged, this, &TWorkArea::ShowBand);
+    // A panel that comes up floating may stand where the window manager put it: over the menu
+    // bar, or over the side panel's buttons. It is moved clear once it stands.
+    connect(panel, &QDockWidget::visibilityChanged, this, &TWorkArea::KeepFloatingClearSoon);
+    connect(panel, &QDockWidget::topLevelChanged, this, &TWorkArea::KeepFloatingClearSoon);
     connect(panel, &QDockWidget::dockLocationChanged, this, &TWorkArea::ShowBand);
     connect(panel, &TPanelDock::Closed, this, [this, panel] {
         floatedForRoom_.removeAll(panel);
@@ -293,6 +300,89 @@ void TWorkArea::Place(QRect band, bool room) {
     ShowBand();
     if (keyboard != nullptr && keyboard->isVisibleTo(keyboard->window())) {
         keyboard->setFocus();
+    }
+    // The main window moved or changed its size: what floats may now stand over its controls.
+    KeepFloatingClearSoon();
+}
+
+void TWorkArea::KeepFloatingClearSoon() {
+    // Now, and once more when the window manager has placed what was just shown.
+    QTimer::singleShot(0, this, &TWorkArea::KeepFloatingClear);
+    QTimer::singleShot(WindowManagerPlacesMs, this, &TWorkArea::KeepFloatingClear);
+}
+
+void TWorkArea::KeepFloatingClear() {
+    QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (main == nullptr || !main->isVisible() || main->isMinimized()) {
+        return;
+    }
+    // What no floating panel may cover: the menu bar, and the side panel with its buttons.
+    QList<QRect> keepClear;
+    const auto globalRect = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    if (const auto* window = qobject_cast<const QMainWindow*>(main)) {
+        if (const QWidget* menu = window->menuWidget(); menu != nullptr && menu->isVisible()) {
+            keepClear << globalRect(menu);
+        }
+    }
+    if (const QWidget* side = main->findChild<QWidget*>(QStringLiteral("GEdit"));
+        side != nullptr && side->isVisible()) {
+        keepClear << globalRect(side);
+    }
+    const auto clear = [&](const QRect& r) {
+        return std::none_of(keepClear.begin(), keepClear.end(),
+                            [&](const QRect& k) { return r.intersects(k); });
+    };
+    const QRect room = main->screen() != nullptr ? main->screen()->availableGeometry() : QRect();
+    const QRect mainFrame = main->frameGeometry();
+    QList<QWidget*> floating;
+    for (TPanelDock* panel : Panels()) {
+        if (panel->isVisible() && panel->isFloating()) {
+            floating << panel;
+        }
+    }
+    for (QWidget* window : {reportWindow_.data(), trialWindow_.data()}) {
+        if (window != nullptr && window->isWindow() && window->isVisible()) {
+            floating << window;
+        }
+    }
+    for (QWidget* w : floating) {
+        const QRect frame = w->frameGeometry();
+        if (clear(frame)) {
+            continue;
+        }
+        QSize size = frame.size();
+        const int belowMenu = keepClear.isEmpty() ? mainFrame.top() : keepClear.front().bottom() + 1;
+        // Beside the main window where the screen has room, else below or left of it, else
+        // over the picture's foot, else at the screen's left edge.
+        const auto places = [&](QSize s) {
+            return std::array{
+                QPoint(mainFrame.right() + 1, mainFrame.top()),
+                QPoint(mainFrame.left(), mainFrame.bottom() + 1),
+                QPoint(mainFrame.left() - s.width(), mainFrame.top()),
+                QPoint(mainFrame.left(), std::max(belowMenu, mainFrame.bottom() - s.height() + 1)),
+                QPoint(room.left(), std::max(belowMenu, room.bottom() - s.height() + 1)),
+                QPoint(room.left(), belowMenu),
+            };
+        };
+        const auto firstClear = [&](QSize s) -> std::optional<QPoint> {
+            for (const QPoint& at : places(s)) {
+                const QRect there(at, s);
+                if ((!room.isValid() || room.contains(there)) && clear(there)) {
+                    return at;
+                }
+            }
+            return std::nullopt;
+        };
+        std::optional<QPoint> chosen = firstClear(size);
+        if (!chosen && keepClear.size() > 1) {
+            // Nowhere whole: as wide as the picture allows, over its foot, the table scrolling.
+            size.setWidth(std::max(keepClear[1].left() - mainFrame.left(), w->minimumWidth()));
+            chosen = firstClear(size);
+            if (chosen) {
+                w->resize(w->size() - frame.size() + size);
+            }
+        }
+        w->move(chosen.value_or(QPoint(mainFrame.left(), belowMenu)));
     }
 }
 

@@ -106,6 +106,12 @@ private:
     void ShowBand();
     void ApplyLayout(const QByteArray& layout);
     void FitTableWidth();
+    // Moves every floating panel, and the report or the trial floating on its own, off the
+    // main window's menu bar and side panel; at once and again after the window manager's
+    // placing.
+    void KeepFloatingClear();
+    void KeepFloatingClearSoon();
+    static constexpr int WindowManagerPlacesMs = 250;
     // Every panel there is: the three, and the answers once added.
     QList<TPanelDock*> Panels() const;
     bool event(QEvent* event) override;
