@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/number_text.h"
+#include "platform/time_text.h"
 
 namespace orvik {
 namespace {
@@ -201,6 +202,48 @@ TEST(OwnShipLengths, ShownAtOwnShipIsWhereOneDecimalLeavesZero) {
     EXPECT_EQ(FormatFloat("0.0 M", ShownAtOwnShipNm, LocaleFacts{}), "0.1 M");
     // The numerical zero is far inside what one decimal can show.
     EXPECT_EQ(FormatFloat("0.0000 M", ZeroLengthNm, LocaleFacts{}), "0.0000 M");
+}
+
+}  // namespace
+}  // namespace orvik
+
+namespace orvik {
+namespace {
+
+struct TwoAnglesCase {
+    const char* name;
+    double a, b;
+    double signedDeg;  // a - b the short way round
+};
+
+class AngleDifferenceTest : public testing::TestWithParam<TwoAnglesCase> {};
+
+// One home for the angle between two directions: signed the short way round, and unsigned.
+TEST_P(AngleDifferenceTest, GoesTheShortWayRoundTheCard) {
+    const TwoAnglesCase& c = GetParam();
+    EXPECT_NEAR(SignedAngleDeg(c.a, c.b), c.signedDeg, 1e-12);
+    EXPECT_NEAR(AngleApartDeg(c.a, c.b), std::abs(c.signedDeg), 1e-12);
+    EXPECT_NEAR(AngleApartDeg(c.b, c.a), std::abs(c.signedDeg), 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, AngleDifferenceTest,
+                         testing::Values(TwoAnglesCase{"ten_clockwise", 40, 30, 10},
+                                         TwoAnglesCase{"ten_back", 30, 40, -10},
+                                         TwoAnglesCase{"across_north", 5, 355, 10},
+                                         TwoAnglesCase{"back_across_north", 355, 5, -10},
+                                         TwoAnglesCase{"opposite_is_plus_180", 180, 0, 180},
+                                         TwoAnglesCase{"opposite_the_other_way", 0, 180, 180},
+                                         TwoAnglesCase{"same", 123.4, 123.4, 0},
+                                         TwoAnglesCase{"beyond_the_card", 725, -10, 15}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(ClockMinutesTextTest, IsTheTwentyFourHourClockToTheMinute) {
+    EXPECT_EQ(ClockMinutesText(Clock(8, 34), LocaleFacts{}), "08:34");
+    EXPECT_EQ(ClockMinutesText(Clock(23, 59) + 40.0 / 86400, LocaleFacts{}), "00:00");
+    EXPECT_EQ(ClockMinutesText(Clock(0, 0), LocaleFacts{}), "00:00");
+    LocaleFacts dots;
+    dots.TimeSeparator = ".";
+    EXPECT_EQ(ClockMinutesText(Clock(14, 5), dots), "14.05");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "display/picture_palette.h"
 #include "model/plot_to_screen.h"
 #include "platform/number_text.h"
+#include "model/typed_bearing.h"
 #include "platform/nav_maths.h"
 
 namespace orvik {
@@ -25,8 +26,8 @@ std::string EblReading(const PlotState& state, const LocaleFacts& locale) {
     if (!state.EblDeg) {
         return {};
     }
-    return "EBL " + FormatFloat("000.0\u00B0", *state.EblDeg, locale) + "  R " +
-           FormatFloat("000.0\u00B0", NormalDeg(*state.EblDeg - state.OwnCOG), locale);
+    return "EBL " + FormatFloat("000.0\u00B0", *state.EblDeg, locale) + "  " +
+           RelativeBearingText(NormalDeg(*state.EblDeg - state.OwnCOG), "000.0\u00B0", locale);
 }
 
 std::string VrmReading(const PlotState& state, const LocaleFacts& locale) {

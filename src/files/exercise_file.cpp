@@ -12,6 +12,7 @@
 
 #include "files/json_text.h"
 #include "model/own_track.h"
+#include "model/settings_text.h"
 #include "platform/classic_numbers.h"
 
 namespace orvik {
@@ -474,7 +475,9 @@ public:
         const Json* vectors = Object(root, "", "vectors", Need::Optional, {"minutes", "mode"});
         WholeNumber(vectors, "vectors", "minutes", Need::Optional, s.VectorMin, VectorMinFault);
         Choice(vectors, "vectors", "mode", Need::Optional, s.Vectors,
-               {{"true", VectorMode::True}, {"relative", VectorMode::Relative}, {"both", VectorMode::Both}});
+               {{NamesOf(VectorMode::True).FileName, VectorMode::True},
+                {NamesOf(VectorMode::Relative).FileName, VectorMode::Relative},
+                {NamesOf(VectorMode::Both).FileName, VectorMode::Both}});
 
         const Json* limits = Object(root, "", "limits", Need::Optional, {"cpaNm", "tcpaMin"});
         Number(limits, "limits", "cpaNm", Need::Optional, s.CpaLimitNm, CpaLimitFault);
@@ -686,18 +689,6 @@ OrderedJson ExactNumber(double value) {
     return OrderedJson(value + 0.0);
 }
 
-const char* VectorModeName(VectorMode mode) {
-    switch (mode) {
-        case VectorMode::True:
-            return "true";
-        case VectorMode::Relative:
-            return "relative";
-        case VectorMode::Both:
-            break;
-    }
-    return "both";
-}
-
 const char* SolveModeName(SolveMode mode) {
     return mode == SolveMode::Observations ? "observations" : "marks";
 }
@@ -776,7 +767,7 @@ std::string ExerciseText(const Exercise& exercise) {
         root["display"]["vrmNm"] = ExactNumber(*s.VrmNm);
     }
     root["vectors"]["minutes"] = s.VectorMin;
-    root["vectors"]["mode"] = VectorModeName(s.Vectors);
+    root["vectors"]["mode"] = NamesOf(s.Vectors).FileName;
     root["limits"]["cpaNm"] = ExactNumber(s.CpaLimitNm);
     root["limits"]["tcpaMin"] = s.TcpaLimitMin;
     root["solveFrom"] = SolveModeName(s.Solve);

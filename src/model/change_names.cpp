@@ -1,5 +1,7 @@
 #include "model/change_names.h"
 
+#include "model/settings_text.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -86,15 +88,7 @@ std::string VectorTimeName(int minutes) {
 }
 
 std::string VectorModeName(VectorMode mode) {
-    switch (mode) {
-        case VectorMode::True:
-            return "True vectors";
-        case VectorMode::Relative:
-            return "Relative vectors";
-        case VectorMode::Both:
-            break;
-    }
-    return "True and relative vectors";
+    return NamesOf(mode).StepName;
 }
 
 std::string SolveModeName(SolveMode mode) {

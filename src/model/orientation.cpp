@@ -5,6 +5,7 @@
 #include "model/plot_to_screen.h"
 #include "platform/float_error.h"
 #include "platform/number_text.h"
+#include "model/typed_bearing.h"
 #include "platform/nav_maths.h"
 
 namespace orvik {
@@ -68,8 +69,8 @@ std::string CursorReadoutText(const PlotState& state, const BearingDistance& at,
     if (!(at.DistanceNm <= state.RangeNM)) {
         return {};
     }
-    return FormatFloat("000.0\u00B0", at.BearingDeg, locale) + "  R " +
-           FormatFloat("000.0\u00B0", NormalDeg(at.BearingDeg - state.OwnCOG), locale) + "  " +
+    return FormatFloat("000.0\u00B0", at.BearingDeg, locale) + "  " +
+           RelativeBearingText(NormalDeg(at.BearingDeg - state.OwnCOG), "000.0\u00B0", locale) + "  " +
            FormatFloat("0.00 M", at.DistanceNm, locale);
 }
 

@@ -15,16 +15,17 @@ const char* SolveModeText(SolveMode mode) {
     return "plotted marks";
 }
 
-const char* VectorModeText(VectorMode mode) {
-    switch (mode) {
-        case VectorMode::True:
-            return "true";
-        case VectorMode::Relative:
-            return "relative";
-        case VectorMode::Both:
-            break;
+const VectorModeNames& NamesOf(VectorMode mode) {
+    for (const VectorModeNames& names : VectorModeTable) {
+        if (names.Mode == mode) {
+            return names;
+        }
     }
-    return "true + relative";
+    return VectorModeTable.back();
+}
+
+const char* VectorModeText(VectorMode mode) {
+    return NamesOf(mode).Text;
 }
 
 std::string CornerNote(const PlotState& state) {

@@ -2,6 +2,7 @@
 // the note in the picture's corner that tells how the picture differs from the usual one.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "model/plot_state.h"
@@ -13,6 +14,21 @@ inline constexpr int DefaultVectorMin = 6;
 
 // "plotted marks", "observations (exact)".
 const char* SolveModeText(SolveMode mode);
+
+// The names of each vector mode, in one place: as an exercise file writes it, as the corner
+// note, the report and the plotting sheet write it, and as the Edit menu names a step to it.
+struct VectorModeNames {
+    VectorMode Mode;
+    const char* FileName;  // "true", "relative", "both"
+    const char* Text;      // "true", "relative", "true + relative"
+    const char* StepName;  // "True vectors", "Relative vectors", "True and relative vectors"
+};
+inline constexpr std::array<VectorModeNames, 3> VectorModeTable{{
+    {VectorMode::True, "true", "true", "True vectors"},
+    {VectorMode::Relative, "relative", "relative", "Relative vectors"},
+    {VectorMode::Both, "both", "true + relative", "True and relative vectors"},
+}};
+const VectorModeNames& NamesOf(VectorMode mode);
 
 // "true", "relative", "true + relative".
 const char* VectorModeText(VectorMode mode);

@@ -35,14 +35,23 @@ char LastLetter(std::string_view text) {
 
 }  // namespace
 
+bool TakeRelativeMark(std::string_view& text) {
+    if (LastLetter(text) != 'R') {
+        return false;
+    }
+    text = TrimmedEnd(text);
+    text.remove_suffix(1);
+    return true;
+}
+
+std::string RelativeBearingText(double relativeDeg, const char* pattern, const LocaleFacts& locale) {
+    return "R " + FormatFloat(pattern, relativeDeg, locale);
+}
+
 TypedBearing ReadBearingText(std::string_view text, const LocaleFacts& locale) {
     TypedBearing bearing;
     std::string_view number = text;
-    if (LastLetter(text) == 'R') {
-        bearing.Relative = true;
-        number = TrimmedEnd(text);
-        number.remove_suffix(1);
-    }
+    bearing.Relative = TakeRelativeMark(number);
     const std::optional<double> deg = TextToFloat(number, locale);
     if (!deg) {
         bearing.Kind = TypedKind::NotANumber;
@@ -166,11 +175,7 @@ ObservationEntry ReadObservationAt(const PlotState& state, std::string_view time
                                    std::string_view bearingText, std::string_view distanceText,
                                    const LocaleFacts& locale, bool allRelative) {
     std::string_view bare = bearingText;
-    const bool markedRelative = LastLetter(bearingText) == 'R';
-    if (markedRelative) {
-        bare = TrimmedEnd(bearingText);
-        bare.remove_suffix(1);
-    }
+    const bool markedRelative = TakeRelativeMark(bare);
     ObservationEntry entry = ReadObservation(timeText, bare, distanceText, locale);
     if (entry.Plot) {
         TypedBearing typed;
@@ -188,8 +193,8 @@ double RelativeBearingOf(const PlotState& state, const TPlot& plot) {
 
 std::string ObservationLineWithRelative(const PlotState& state, const TPlot& plot,
                                         const LocaleFacts& locale) {
-    return ObservationLine(plot, locale) + "  R " +
-           FormatFloat("000.00\u00B0", RelativeBearingOf(state, plot), locale);
+    return ObservationLine(plot, locale) + "  " +
+           RelativeBearingText(RelativeBearingOf(state, plot), "000.00\u00B0", locale);
 }
 
 }  // namespace orvik

@@ -34,6 +34,14 @@ struct TypedBearing {
     bool Relative = false;  // typed with R: from the bow, clockwise
 };
 
+// Takes an R (either case) off the end of a typed bearing, blanks about it allowed, and says
+// whether there was one: the mark of a bearing from the bow.
+bool TakeRelativeMark(std::string_view& text);
+
+// A bearing from the bow as it is read out beside a true one: "R 045.0°", in the number
+// pattern given ("000.0°", or "000.00°" in the observation list).
+std::string RelativeBearingText(double relativeDeg, const char* pattern, const LocaleFacts& locale);
+
 // Reads a bearing: a number in the locale's notation, blanks allowed around it, an R or r
 // after it for a relative bearing.
 TypedBearing ReadBearingText(std::string_view text, const LocaleFacts& locale);

@@ -21,6 +21,15 @@ double NormalDeg(double degrees) {
     return r >= 360.0 ? 0.0 : r;
 }
 
+double SignedAngleDeg(double aDeg, double bDeg) {
+    const double d = NormalDeg(aDeg - bDeg);
+    return d > 180.0 ? d - 360.0 : d;
+}
+
+double AngleApartDeg(double aDeg, double bDeg) {
+    return std::abs(SignedAngleDeg(aDeg, bDeg));
+}
+
 double WholeDeg(double degrees) {
     double rounded = std::round(NormalDeg(degrees));
     if (rounded >= 360.0) {

@@ -31,6 +31,12 @@ inline constexpr double ShownAtOwnShipNm = 0.05;
 // rounds to 360 itself, is north. NaN and the infinities give NaN.
 double NormalDeg(double degrees);
 
+// a - b the short way round the card, -180 < value <= 180: positive when a lies clockwise of b.
+double SignedAngleDeg(double aDeg, double bDeg);
+
+// The smaller angle between two directions, 0 to 180 degrees.
+double AngleApartDeg(double aDeg, double bDeg);
+
 // An angle to the whole degree, 0 to 359: an angle that rounds up to 360 is north.
 double WholeDeg(double degrees);
 

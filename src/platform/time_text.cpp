@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/nav_maths.h"
+#include "platform/number_text.h"
 #include "platform/text_chars.h"
 
 namespace orvik {
@@ -367,6 +369,12 @@ std::string ClockTimeText(double timeOfDay, const LocaleFacts& locale) {
         seconds += SecondsPerDay;
     }
     return TimeToText(static_cast<double>(seconds) / static_cast<double>(SecondsPerDay), locale);
+}
+
+std::string ClockMinutesText(double timeOfDay, const LocaleFacts& locale) {
+    const long minutes = std::lround(WrapDay(timeOfDay) * 24.0 * 60.0) % (24 * 60);
+    return FormatFloat("00", static_cast<double>(minutes / 60), locale) + locale.TimeSeparator +
+           FormatFloat("00", static_cast<double>(minutes % 60), locale);
 }
 
 }  // namespace orvik

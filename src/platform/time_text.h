@@ -28,4 +28,8 @@ std::string TimeToText(double dayFraction, const LocaleFacts& locale);
 // 00:00:00. NaN and the infinities give midnight.
 std::string ClockTimeText(double timeOfDay, const LocaleFacts& locale);
 
+// A time of day on the 24-hour clock to the nearest minute, the locale's separator between
+// the hours and the minutes: "08:34", as an observation's time is read from a problem.
+std::string ClockMinutesText(double timeOfDay, const LocaleFacts& locale);
+
 }  // namespace orvik

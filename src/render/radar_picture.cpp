@@ -19,6 +19,22 @@
 
 namespace orvik {
 
+namespace {
+
+// The message of the fault of the first target drawn whose run failed, as a redraw that solves
+// while it draws meets it; none when every run went through.
+std::optional<std::string> FirstRunFault(const PlotState& state) {
+    for (int index : DrawingOrder(state)) {
+        if (const std::optional<SolveFault>& fault =
+                state.Targets[static_cast<std::size_t>(index)].Result.Fault) {
+            return FloatError(fault->Kind).what();
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 RadarPicture DrawSolvedPicture(const PlotState& state, const LocaleFacts& locale, int side, qreal pixelRatio,
                                bool ringsShown, const std::optional<TrialResult>& trial) {
     RadarPicture result;
@@ -38,15 +54,8 @@ RadarPicture DrawSolvedPicture(const PlotState& state, const LocaleFacts& locale
             result.Fault = error.what();
         }
     }
-    // The fault named is that of the first target drawn whose run failed.
-    for (int index : DrawingOrder(state)) {
-        if (const std::optional<SolveFault>& fault =
-                state.Targets[static_cast<std::size_t>(index)].Result.Fault) {
-            if (!result.Fault) {
-                result.Fault = FloatError(fault->Kind).what();
-            }
-            break;
-        }
+    if (!result.Fault) {
+        result.Fault = FirstRunFault(state);
     }
     return result;
 }
@@ -64,16 +73,8 @@ RadarDrawing RecordDrawing(const PlotState& state, const LocaleFacts& locale, in
     } catch (const FloatError& error) {
         result.Fault = error.what();
     }
-    // The fault named is that of the first target drawn whose run failed, as a redraw that
-    // solves while it draws meets it.
-    for (int index : DrawingOrder(state)) {
-        if (const std::optional<SolveFault>& fault =
-                state.Targets[static_cast<std::size_t>(index)].Result.Fault) {
-            if (!result.Fault) {
-                result.Fault = FloatError(fault->Kind).what();
-            }
-            break;
-        }
+    if (!result.Fault) {
+        result.Fault = FirstRunFault(state);
     }
     result.State = std::make_shared<const PlotState>(state);
     return result;

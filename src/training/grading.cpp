@@ -12,12 +12,6 @@ namespace {
 // The error allowed for the decimals of a typed answer, as a share of the tolerance.
 constexpr double DecimalSlack = 1e-9;
 
-// a - b the short way round the card: -180 < value <= 180.
-double AngleDifference(double aDeg, double bDeg) {
-    const double d = NormalDeg(aDeg - bDeg);
-    return d > 180.0 ? d - 360.0 : d;
-}
-
 std::string BoundFault(const char* what, double value, double most, const char* unit) {
     if (std::isfinite(value) && value > 0.0 && value <= most) {
         return {};
@@ -81,7 +75,7 @@ GradedAnswer GradeAnswer(const AskedFigure& figure, double given, const Toleranc
     }
     switch (measure) {
         case FigureMeasure::Angle:
-            g.Error = AngleDifference(given, figure.Exact);
+            g.Error = SignedAngleDeg(given, figure.Exact);
             break;
         case FigureMeasure::TimeOfDay:
             g.Error = ElapsedHours(figure.Exact, given) * 60.0;

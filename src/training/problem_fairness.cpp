@@ -11,12 +11,6 @@ namespace orvik {
 
 namespace {
 
-// The smaller angle between two directions, 0 to 180 degrees.
-double AngleApart(double aDeg, double bDeg) {
-    const double d = NormalDeg(aDeg - bDeg);
-    return d > 180.0 ? 360.0 - d : d;
-}
-
 std::string Named(char letter, const std::string& what) {
     return std::string("target ") + letter + ": " + what;
 }
@@ -65,7 +59,7 @@ std::string MotionFault(char letter, const Target& target, const Solution& s, do
     const PlaneVector along = run * (1.0 / Length(run));
     const double cpaNm = std::abs(Cross(along, from));
     const double tcpaMin = -Dot(to, along) / s.RelSpeed * 60.0;
-    if (AngleApart(BearingOf(run), s.RelCourse) > MethodsAgreeDeg ||
+    if (AngleApartDeg(BearingOf(run), s.RelCourse) > MethodsAgreeDeg ||
         std::abs(cpaNm - s.CpaNm) > MethodsAgreeNm ||
         std::abs(tcpaMin - s.TcpaHours * 60.0) > MethodsAgreeMin) {
         return Named(letter, "the plots scatter too far for the first and last to give the line");
@@ -77,7 +71,7 @@ std::string TrueMotionFault(char letter, double relCourseDeg, double trueCourseD
     if (trueSpeedKn < StoppedTargetKn) {
         return Named(letter, "target stopped");
     }
-    if (AngleApart(relCourseDeg, trueCourseDeg) <= DistinctCoursesDeg) {
+    if (AngleApartDeg(relCourseDeg, trueCourseDeg) <= DistinctCoursesDeg) {
         return Named(letter, "true course too near the relative course");
     }
     return {};
@@ -183,7 +177,7 @@ std::string AlterationFault(const PracticeProblem& problem, const ProblemSolutio
     if (std::hypot(a.TurnNm.East, a.TurnNm.North) > PlotFaceShare * problem.RangeNm) {
         return "the point of alteration off the face";
     }
-    if (AngleApart(a.Before.TrueCourse, a.After.TrueCourse) < LeastCourseChangeDeg &&
+    if (AngleApartDeg(a.Before.TrueCourse, a.After.TrueCourse) < LeastCourseChangeDeg &&
         std::abs(a.Before.TrueSpeed - a.After.TrueSpeed) < LeastSpeedChangeOfTargetKn) {
         return "the alteration too small to tell";
     }
@@ -238,7 +232,7 @@ std::string KindFault(const PracticeProblem& problem, const ProblemSolution& sol
             if (a.Bow.HoursAfterLast * 60.0 < LeastMinutes) {
                 return "the bow crossing is not ahead in time";
             }
-            const double angle = AngleApart(*a.RelCourse.Value, problem.OwnCourseDeg);
+            const double angle = AngleApartDeg(*a.RelCourse.Value, problem.OwnCourseDeg);
             if (angle < LeastCrossingAngleDeg || angle > 180.0 - LeastCrossingAngleDeg) {
                 return "the relative track crosses the course line too finely";
             }

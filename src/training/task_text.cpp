@@ -3,19 +3,13 @@
 #include <cmath>
 
 #include "platform/number_text.h"
+#include "platform/time_text.h"
 #include "training/difficulty.h"
 #include "training/problem_code.h"
 
 namespace orvik {
 
 namespace {
-
-// An observation's time of day on the 24-hour clock to the minute: "08:34".
-std::string ClockMinutes(double timeOfDay, const LocaleFacts& locale) {
-    const long minutes = std::lround(timeOfDay * 24.0 * 60.0) % (24 * 60);
-    return FormatFloat("00", static_cast<double>(minutes / 60), locale) + locale.TimeSeparator +
-           FormatFloat("00", static_cast<double>(minutes % 60), locale);
-}
 
 std::string Degrees(double deg, const LocaleFacts& locale) {
     return FormatFloat("000.0", deg, locale) + "\u00B0";
@@ -61,7 +55,7 @@ TaskText TaskTextOf(const PracticeProblem& problem, const LocaleFacts& locale) {
         std::string line = std::string(1, target.Letter) + ":";
         for (int i = 0; i < target.PlotCount; ++i) {
             const TPlot& plot = target.Plots[static_cast<std::size_t>(i)];
-            line += (i == 0 ? " " : ", ") + ClockMinutes(plot.Time, locale) + " " +
+            line += (i == 0 ? " " : ", ") + ClockMinutesText(plot.Time, locale) + " " +
                     Degrees(plot.Azimuth, locale) + " " + FormatFloat("0.00", plot.Distance, locale) + " M";
         }
         task.Targets.push_back(line);
@@ -78,7 +72,7 @@ TaskText TaskTextOf(const PracticeProblem& problem, const LocaleFacts& locale) {
         const Target& a = problem.Targets[0];
         const double last = a.Plots[static_cast<std::size_t>(a.PlotCount) - 1].Time;
         const double at = last + problem.Trial->Start.DelayMin / (24.0 * 60.0);
-        task.Given.push_back("At " + ClockMinutes(at - std::floor(at), locale) + ", " +
+        task.Given.push_back("At " + ClockMinutesText(at - std::floor(at), locale) + ", " +
                              FormatFloat("0", problem.Trial->Start.DelayMin, locale) +
                              " min after the last observation, own ship comes to " +
                              Degrees(problem.Trial->Alteration.CourseDeg, locale) + " at " +
@@ -89,9 +83,9 @@ TaskText TaskTextOf(const PracticeProblem& problem, const LocaleFacts& locale) {
         const int split = problem.PlotsBeforeAlteration;
         if (split >= 1 && split < a.PlotCount) {
             task.Given.push_back("A altered course or speed between " +
-                                 ClockMinutes(a.Plots[static_cast<std::size_t>(split) - 1].Time, locale) +
+                                 ClockMinutesText(a.Plots[static_cast<std::size_t>(split) - 1].Time, locale) +
                                  " and " +
-                                 ClockMinutes(a.Plots[static_cast<std::size_t>(split)].Time, locale));
+                                 ClockMinutesText(a.Plots[static_cast<std::size_t>(split)].Time, locale));
         }
     }
     if (problem.Id.Kind == ProblemKind::WhichDangerous) {

@@ -27,11 +27,7 @@ public:
     std::string Minutes(double min) const { return FormatFloat("0.0", min, locale_) + " min"; }
     std::string WholeMinutes(double min) const { return FormatFloat("0", min, locale_) + " min"; }
     // An observation's time, which falls on a whole minute: "10:06".
-    std::string PlotTime(double timeOfDay) const {
-        const long minutes = std::lround(WrapDay(timeOfDay) * 24.0 * MinutesPerHour) % (24 * 60);
-        return FormatFloat("00", static_cast<double>(minutes / 60), locale_) + locale_.TimeSeparator +
-               FormatFloat("00", static_cast<double>(minutes % 60), locale_);
-    }
+    std::string PlotTime(double timeOfDay) const { return ClockMinutesText(timeOfDay, locale_); }
     // A worked-out time, to the second.
     std::string Clock(double timeOfDay) const { return ClockTimeText(timeOfDay, locale_); }
 
