@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTableView>
+#include <QUndoStack>
 #include <chrono>
 #include <ctime>
 #include <vector>
@@ -21,6 +23,13 @@
 #include "solution/relative_motion.h"
 #include "render/qt_canvas.h"
 #include "render/radar_picture.h"
+#include "app/plot_document.h"
+#include "files/exercise_state.h"
+#include "platform/messages.h"
+#include "platform/nav_maths.h"
+#include "solution/plot_snapshot.h"
+#include "ui/app_windows.h"
+#include "ui/main_form.h"
 #include "whole_redraw.h"
 
 namespace {
@@ -308,6 +317,99 @@ void BM_Solution(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_Solution);
+
+// Messages that are never shown: a benchmark has no one to read them.
+class SilentMessages : public Messages {
+public:
+    void ShowMessage(const std::string&) override {}
+    void ShowError(const std::string&) override {}
+    bool Confirm(const std::string&) override { return false; }
+};
+
+// Ten targets, each of nine observations but the current one of ten less one: the plot that a
+// command adds the tenth observation of the current target to.
+PlotState NineAndOne() {
+    PlotState state = BusyState(MaxTargets);
+    for (Target& target : state.Targets) {
+        for (TPlot& plot : target.Plots) {
+            plot.Azimuth = NormalDeg(plot.Azimuth);
+        }
+    }
+    state.Targets.back().PlotCount = MaxPlots - 1;
+    return state;
+}
+
+// A command, from the user's click to the pixels: the main window at 1920 x 1080 holds ten
+// targets of ten observations; the command adds an observation to the current target and the
+// plot is drawn ("Done"), then the picture and the table are painted. Undone outside the
+// timing, so every step starts from the same plot.
+void BM_CommandToPixels(benchmark::State& bench) {
+    SilentMessages messages;
+    AppWindows windows;
+    windows.CreateMain(messages, LocaleFacts{});
+    TMainF& main = *windows.MainF;
+    main.resize(1920, 1080);
+    main.show();
+    QApplication::processEvents();
+    PlotState plot = NineAndOne();
+    Exercise exercise = ExerciseFromState(plot);
+    if (ExerciseFault(exercise) != "" || !main.Document().TakeExercise(exercise)) {
+        bench.SkipWithError(("the plot is refused: " + ExerciseFault(exercise)).c_str());
+        return;
+    }
+    QApplication::processEvents();
+    auto* picture = main.findChild<QWidget*>(QStringLiteral("Image1"));
+    auto* table = main.findChild<QTableView*>(QStringLiteral("LTargets"));
+    const Target& current = main.Document().State().Current();
+    const TPlot last = current.Plots[static_cast<std::size_t>(current.PlotCount) - 1];
+    const TPlot next{last.Time + 3.0 / 1440.0, last.Azimuth + 0.8, last.Distance - 1.5};
+    const int solvesBefore = main.Document().SolveCount();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration change{}, paintPicture{}, paintTable{};
+    for (auto _ : bench) {
+        const auto t0 = Clock::now();
+        main.Document().AddObservation(next);
+        main.Document().ShowPlot();
+        const auto t1 = Clock::now();
+        picture->repaint();
+        const auto t2 = Clock::now();
+        table->viewport()->repaint();
+        const auto t3 = Clock::now();
+        change += t1 - t0;
+        paintPicture += t2 - t1;
+        paintTable += t3 - t2;
+        bench.PauseTiming();
+        main.Document().UndoStack().undo();
+        QApplication::processEvents();
+        bench.ResumeTiming();
+    }
+    const auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(bench.iterations());
+    };
+    // Where the time goes: the change told to every view (solve, record, boxes, table), then
+    // the paints of the picture and the table.
+    bench.counters["change_ms"] = ms(change);
+    bench.counters["picture_ms"] = ms(paintPicture);
+    bench.counters["table_ms"] = ms(paintTable);
+    // Each step solves twice: the command drawn, and its undo.
+    bench.counters["solves_per_step"] = static_cast<double>(main.Document().SolveCount() - solvesBefore) /
+                                        static_cast<double>(bench.iterations());
+}
+BENCHMARK(BM_CommandToPixels)->Unit(benchmark::kMicrosecond);
+
+// One bare solve of the same plot, the tenth observation in: every target's solution and the
+// snapshot, nothing drawn. The command above should cost no more than three of these.
+void BM_BareSolve(benchmark::State& bench) {
+    PlotState state = NineAndOne();
+    state.Targets.back().PlotCount = MaxPlots;
+    SetPictureGeometry(state, PictureSide(1080));
+    const LocaleFacts locale;
+    for (auto _ : bench) {
+        PlotSnapshot snapshot = SolvePlot(state, 0.5, locale);
+        benchmark::DoNotOptimize(snapshot);
+    }
+}
+BENCHMARK(BM_BareSolve)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

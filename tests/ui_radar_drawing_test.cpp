@@ -442,7 +442,9 @@ TEST(RadarDrawingCallsTest, AFaceDrawnAtOnceIsAsWhenDrawnInOrder) {
         QImage kept(pixels, pixels, QImage::Format_RGB32);
         kept.setDevicePixelRatio(ratio);
         kept.fill(qRgb(1, 2, 3));
-        memory.Background.Make(drawing, ratio, memory.Canvas, nullptr);
+        QImage scratch(pixels, pixels, QImage::Format_RGB32);
+        scratch.setDevicePixelRatio(ratio);
+        memory.Background.Make(drawing, ratio, memory.Canvas, scratch);
         memory.Background.Write(kept, kept.rect());
         EXPECT_EQ(DifferingPixels(kept, inOrder), 0) << "kept, ratio " << ratio;
     }

@@ -132,7 +132,7 @@ void PlotDocument::Put(const PlotState& state, const std::string& title, const s
 void PlotDocument::Notify(ChangeCause cause) {
     if (RedrawsPicture(cause)) {
         SetPictureGeometry(state_, pictureSide_);
-        snapshot_ = SolvePlot(state_, clock_ ? clock_() : 0.0, locale_);
+        snapshot_ = SolvePlot(state_, clock_ ? clock_() : 0.0, locale_, &snapshot_);
         ++solveCount_;
     }
     emit Changed(cause);

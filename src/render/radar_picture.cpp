@@ -1,6 +1,5 @@
 #include "render/radar_picture.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QRect>
 #include <QRegion>
@@ -89,22 +88,6 @@ RadarDrawing RecordSolvedDrawing(const PlotState& state, const LocaleFacts& loca
 
 namespace {
 
-// An image over memory that is not its own: rows bytesPerLine apart from origin. Only the
-// pixels that the caller lets be drawn need be memory at all.
-QImage ImageOver(std::uintptr_t origin, int width, int height, qsizetype bytesPerLine, qreal pixelRatio) {
-    QImage image(reinterpret_cast<uchar*>(origin), width, height, bytesPerLine, QImage::Format_RGB32);
-    image.setDevicePixelRatio(pixelRatio);
-    return image;
-}
-
-// An image of a square picture of `side` device pixels whose only memory is `rows`, a strip of
-// tightly packed rows standing at row `top` of the picture.
-QImage PictureOverStrip(QRgb* rows, int top, int side, qreal pixelRatio) {
-    const auto bytesPerLine = static_cast<std::uintptr_t>(side) * sizeof(QRgb);
-    return ImageOver(reinterpret_cast<std::uintptr_t>(rows) - static_cast<std::uintptr_t>(top) * bytesPerLine,
-                     side, side, static_cast<qsizetype>(bytesPerLine), pixelRatio);
-}
-
 // Draws the part `only` (device pixels) of the recorded drawing on `picture`, an image of the
 // whole picture, whose background `memory` holds: the background row by row, each row written
 // whole while it is in the processor's cache, then the rest, a few pixels here and there, over
@@ -123,32 +106,6 @@ void DrawPart(QImage& picture, const RadarDrawing& drawing, qreal pixelRatio, co
     drawing.Calls.Replay(canvas, static_cast<int>(std::floor(only.top() / pixelRatio)) - 1,
                          static_cast<int>(std::ceil((only.bottom() + 1) / pixelRatio)) + 1, background,
                          drawing.Calls.Size());
-}
-
-// The image that the painter paints on, when it is one that can be drawn on straight away:
-// the raster engine's own, a whole number of device pixels from the painter's origin, at the
-// drawing's pixel ratio. A window's paint event usually paints on the window's buffer so.
-QImage* DirectTarget(QPainter& painter, qreal pixelRatio, int side, QPoint& origin) {
-    QPaintEngine* engine = painter.paintEngine();
-    if (engine == nullptr || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr ||
-        engine->paintDevice()->devType() != QInternal::Image) {
-        return nullptr;
-    }
-    auto* target = static_cast<QImage*>(engine->paintDevice());
-    const QTransform m = painter.deviceTransform();
-    const bool whole = m.dx() == std::floor(m.dx()) && m.dy() == std::floor(m.dy());
-    const bool opaque32 = target->format() == QImage::Format_RGB32 ||
-                          target->format() == QImage::Format_ARGB32_Premultiplied ||
-                          target->format() == QImage::Format_ARGB32;
-    // An image over the target's memory needs rows as long as the picture's: a picture wider
-    // than the window (the side panel then covers the rest) goes through the strip instead.
-    const bool wideEnough = target->bytesPerLine() >= static_cast<qsizetype>(side) * 4;
-    if (m.type() > QTransform::TxScale || m.m11() != pixelRatio || m.m22() != pixelRatio || !whole ||
-        !opaque32 || !wideEnough) {
-        return nullptr;
-    }
-    origin = QPoint(static_cast<int>(m.dx()), static_cast<int>(m.dy()));
-    return target;
 }
 
 // The calls of a background, the first `Count` of a drawing, and where its lines and texts
@@ -222,17 +179,17 @@ bool KeptBackground::LastDrawn(const RadarDrawing& drawing, qreal pixelRatio) co
 }
 
 void KeptBackground::Make(const RadarDrawing& drawing, qreal pixelRatio, CanvasMemory& memory,
-                          QImage* picture) {
+                          QImage& picture) {
     Draw(drawing, pixelRatio, memory, picture, true);
 }
 
 void KeptBackground::DrawOnly(const RadarDrawing& drawing, qreal pixelRatio, CanvasMemory& memory,
                               QImage& picture) {
-    Draw(drawing, pixelRatio, memory, &picture, false);
+    Draw(drawing, pixelRatio, memory, picture, false);
 }
 
 void KeptBackground::Draw(const RadarDrawing& drawing, qreal pixelRatio, CanvasMemory& memory,
-                          QImage* picture, bool keep) {
+                          QImage& picture, bool keep) {
     const std::size_t count = drawing.Calls.AfterLastEllipseTallerThan(StripRows);
     const int side = qRound(drawing.Side * pixelRatio);
     const QRgb blank = ToQColor(drawing.Background).rgb();
@@ -242,34 +199,25 @@ void KeptBackground::Draw(const RadarDrawing& drawing, qreal pixelRatio, CanvasM
     blank_ = blank;
     kept_ = keep;
     strips_.clear();
-    if (!keep && picture != nullptr) {
+    if (!keep) {
         // Nothing to read back: the rows are written one at a time in any case, so the picture
         // is drawn as one strip, and each call is played once.
-        DrawStrip(BackgroundCalls(drawing.Calls, count), *picture, QRect(0, 0, side, side), pixelRatio, blank,
+        DrawStrip(BackgroundCalls(drawing.Calls, count), picture, QRect(0, 0, side, side), pixelRatio, blank,
                   memory);
         return;
     }
-    // Drawn a strip at a time, on the picture or through working memory, with every row of
-    // the strip read off while it is still in the processor's cache.
+    // Drawn a strip at a time, with every row of the strip read off while it is still in the
+    // processor's cache.
     const BackgroundCalls background(drawing.Calls, count);
     const auto width = static_cast<std::size_t>(side);
-    std::vector<QRgb> strip;
-    if (picture == nullptr) {
-        strip.resize(width * StripRows);
-    }
-    const qsizetype bytesPerLine =
-        picture != nullptr ? picture->bytesPerLine() : static_cast<qsizetype>(width * sizeof(QRgb));
+    const qsizetype bytesPerLine = picture.bytesPerLine();
     // Working room for one row's fours.
     std::vector<std::uint16_t> quarters(keep ? (width + 3) / 4 : 0);
     std::vector<Block> kept(keep ? (width + 3) / 4 : 0);
     strips_.reserve(static_cast<std::size_t>((side + StripRows - 1) / StripRows));
     for (int top = 0; top < side; top += StripRows) {
         const QRect rows(0, top, side, std::min(StripRows, side - top));
-        QImage onStrip;
-        if (picture == nullptr) {
-            onStrip = PictureOverStrip(strip.data(), top, side, pixelRatio);
-        }
-        QImage& whole = picture != nullptr ? *picture : onStrip;
+        QImage& whole = picture;
         uchar* const bits = whole.bits();
         DrawStrip(background, whole, rows, pixelRatio, blank, memory);
         if (!keep) {
@@ -357,6 +305,21 @@ void KeptBackground::Write(QImage& picture, const QRect& area) const {
     }
 }
 
+QImage RadarPaintMemory::RasterOf(int side, qreal pixelRatio) {
+    const auto pixels = static_cast<std::size_t>(side) * static_cast<std::size_t>(side);
+    if (RasterPixels < pixels) {
+        // The first picture takes what it needs; a larger one after it a little more, as a
+        // window grows step by step. Left unwritten until drawn on: the pages are taken as
+        // the picture's rows are.
+        RasterPixels = RasterPixels == 0 ? pixels : pixels + pixels / 4;
+        Raster.reset(new QRgb[RasterPixels]);
+    }
+    QImage raster(reinterpret_cast<uchar*>(Raster.get()), side, side, static_cast<qsizetype>(side) * 4,
+                  QImage::Format_RGB32);
+    raster.setDevicePixelRatio(pixelRatio);
+    return raster;
+}
+
 void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pixelRatio, const QRect& exposed,
                        RadarPaintMemory& memory) {
     const int side = qRound(drawing.Side * pixelRatio);
@@ -377,67 +340,31 @@ void PaintRadarDrawing(QPainter& painter, const RadarDrawing& drawing, qreal pix
                                       static_cast<int>(std::ceil((exposed.bottom() + 1) * pixelRatio)) - 1)) &
                          QRect(0, 0, side, side);
 
+    // The picture is drawn in the raster that painting keeps, an image of the picture's own,
+    // and the part exposed is then copied to the painter.
+    QImage raster = memory.RasterOf(side, pixelRatio);
     // Whether the background kept from the last paint is this drawing's.
     const bool held = memory.Background.Holds(drawing, pixelRatio);
-    QPoint origin;
-    if (QImage* target = DirectTarget(painter, pixelRatio, side, origin)) {
-        // Straight onto the painter's image: a picture-sized image over its memory at the
-        // widget's place, drawn only where the painter may paint, in the picture's own pixels.
-        QRegion allowed = QRegion(target->rect());
-        const QRegion systemClip = painter.paintEngine()->systemClip();
-        if (!systemClip.isEmpty()) {
-            allowed &= systemClip;
+    if (!held && device == QRect(0, 0, side, side)) {
+        // A background over the whole picture that was not kept: drawn there, and kept at once
+        // when it was drawn last time as well. A face that differs at every paint, as while the
+        // window is resized, is only drawn; one that stays is kept the second time, and written
+        // from memory from then on.
+        if (memory.Background.LastDrawn(drawing, pixelRatio)) {
+            memory.Background.Make(drawing, pixelRatio, memory.Canvas, raster);
+        } else {
+            memory.Background.DrawOnly(drawing, pixelRatio, memory.Canvas, raster);
         }
-        if (painter.hasClipping()) {
-            allowed &= painter.deviceTransform().map(painter.clipRegion());
-        }
-        allowed.translate(-origin);
-        allowed &= device;
-        const auto base = reinterpret_cast<std::uintptr_t>(target->constBits());
-        const qsizetype bytesPerLine = target->bytesPerLine();
-        QImage whole =
-            ImageOver(base + static_cast<std::uintptr_t>(origin.y() * bytesPerLine +
-                                                         origin.x() * static_cast<qsizetype>(sizeof(QRgb))),
-                      side, side, bytesPerLine, pixelRatio);
-        if (!held && allowed == QRegion(0, 0, side, side)) {
-            // A background over the whole picture that was not kept: drawn there, and kept at
-            // once when it was drawn last time as well. A face that differs at every paint, as
-            // while the window is resized, is only drawn; one that stays is kept the second
-            // time, and written from memory from then on.
-            if (memory.Background.LastDrawn(drawing, pixelRatio)) {
-                memory.Background.Make(drawing, pixelRatio, memory.Canvas, &whole);
-            } else {
-                memory.Background.DrawOnly(drawing, pixelRatio, memory.Canvas, whole);
-            }
-            DrawPart(whole, drawing, pixelRatio, allowed.boundingRect(), memory, true);
-            return;
-        }
+        DrawPart(raster, drawing, pixelRatio, device, memory, true);
+    } else {
         if (!held) {
-            memory.Background.Make(drawing, pixelRatio, memory.Canvas, nullptr);
+            memory.Background.Make(drawing, pixelRatio, memory.Canvas, raster);
         }
-        for (const QRect& r : allowed) {
-            DrawPart(whole, drawing, pixelRatio, r, memory);
-        }
-        return;
+        DrawPart(raster, drawing, pixelRatio, device, memory);
     }
-    if (!held) {
-        memory.Background.Make(drawing, pixelRatio, memory.Canvas, nullptr);
-    }
-
-    // Elsewhere, through a strip of working memory: a picture-sized image whose only memory is
-    // the strip, at the strip's rows, so that lines are still clipped against the whole picture
-    // and land on the same pixels; each strip is then painted.
-    const qsizetype bytesPerLine = static_cast<qsizetype>(side) * static_cast<qsizetype>(sizeof(QRgb));
-    memory.Strip.resize(static_cast<std::size_t>(side) * StripRows);
-    for (int top = device.top(); top <= device.bottom(); top += StripRows) {
-        const QRect rows = device & QRect(0, top, side, StripRows);
-        QImage whole = PictureOverStrip(memory.Strip.data(), top, side, pixelRatio);
-        DrawPart(whole, drawing, pixelRatio, rows, memory);
-        const QImage painted = ImageOver(reinterpret_cast<std::uintptr_t>(memory.Strip.data()), side,
-                                         rows.height(), bytesPerLine, pixelRatio)
-                                   .copy(rows.left(), 0, rows.width(), rows.height());
-        painter.drawImage(QPointF(rows.left() / pixelRatio, top / pixelRatio), painted);
-    }
+    painter.drawImage(QRectF(device.left() / pixelRatio, device.top() / pixelRatio,
+                             device.width() / pixelRatio, device.height() / pixelRatio),
+                      raster, QRectF(device));
 }
 
 }  // namespace orvik

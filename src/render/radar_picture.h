@@ -70,8 +70,8 @@ public:
     // Whether the background last drawn, kept or not, is the drawing's at the pixel ratio.
     bool LastDrawn(const RadarDrawing& drawing, qreal pixelRatio) const;
     // Draws the drawing's background again and keeps its pixels: on `picture`, an image of the
-    // whole picture, which then holds it, or with none through working memory of its own.
-    void Make(const RadarDrawing& drawing, qreal pixelRatio, CanvasMemory& memory, QImage* picture);
+    // whole picture, which then holds it.
+    void Make(const RadarDrawing& drawing, qreal pixelRatio, CanvasMemory& memory, QImage& picture);
     // Draws the drawing's background on `picture`, an image of the whole picture, and keeps
     // nothing but what it was: a background that may be drawn just once, as at every step of
     // a resize, costs no more than its drawing.
@@ -102,18 +102,23 @@ private:
     std::vector<Strip> strips_;  // StripRows rows each, from the top
 
     // Draws the background strip by strip, keeping each strip's pixels when `keep`.
-    void Draw(const RadarDrawing& drawing, qreal pixelRatio, CanvasMemory& memory, QImage* picture,
+    void Draw(const RadarDrawing& drawing, qreal pixelRatio, CanvasMemory& memory, QImage& picture,
               bool keep);
     // Adds a row of `width` pixels to the strip, with working room for its fours.
     void KeepRow(const QRgb* line, std::size_t width, Strip& strip, std::vector<std::uint16_t>& quarters,
                  std::vector<Block>& kept) const;
 };
 
-// What painting keeps from one time to the next: the working strip, the rows of the ellipses,
-// which stay the same from one redraw to the next while the size does, the texts laid out,
-// and the background.
+// What painting keeps from one time to the next: the raster the picture is drawn in, the rows
+// of the ellipses, which stay the same from one redraw to the next while the size does, the
+// texts laid out, and the background.
 struct RadarPaintMemory {
-    std::vector<QRgb> Strip;
+    // An image of the picture's side over the raster's memory: the picture is drawn there
+    // where exposed, then copied to the painter, whatever it paints on. The memory is kept and
+    // grows only for a larger picture, so the steps of a resize do not each take it anew.
+    QImage RasterOf(int side, qreal pixelRatio);
+    std::unique_ptr<QRgb[]> Raster;
+    std::size_t RasterPixels = 0;
     CanvasMemory Canvas;
     KeptBackground Background;
 };

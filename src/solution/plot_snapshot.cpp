@@ -6,15 +6,43 @@
 
 namespace orvik {
 
-PlotSnapshot SnapshotOf(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale) {
+namespace {
+
+ManoeuvreInputs InputsOf(const PlotState& state, const Target& target) {
+    return {target.Plots, target.PlotCount, target.FitFrom, state.OwnCOG, state.OwnSOG, state.OwnTrack};
+}
+
+// The check of the previous snapshot's target of the same letter, when worked from the same.
+const TargetSnapshot* Unchanged(const PlotSnapshot* previous, char letter, const ManoeuvreInputs& inputs) {
+    if (previous == nullptr) {
+        return nullptr;
+    }
+    for (const TargetSnapshot& t : previous->Targets) {
+        if (t.Letter == letter) {
+            return t.Inputs == inputs ? &t : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+PlotSnapshot SnapshotOf(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale,
+                        const PlotSnapshot* previous) {
     PlotSnapshot snapshot;
     snapshot.Targets.reserve(state.Targets.size());
     for (const Target& target : state.Targets) {
         TargetSnapshot t;
         t.Letter = target.Letter;
         t.Figures = FiguresOf(state, target, nowTimeOfDay, locale);
-        t.Manoeuvre = CheckTargetManoeuvre(state, target);
-        t.FitRmsNm = TrackFitRmsNm(state, target);
+        t.Inputs = InputsOf(state, target);
+        if (const TargetSnapshot* same = Unchanged(previous, target.Letter, t.Inputs)) {
+            t.Manoeuvre = same->Manoeuvre;
+            t.FitRmsNm = same->FitRmsNm;
+        } else {
+            t.Manoeuvre = CheckTargetManoeuvre(state, target);
+            t.FitRmsNm = TrackFitRmsNm(state, target);
+        }
         t.AlarmText = AlarmText(state, target, locale).value_or(std::string());
         if (IsDangerous(t.Figures.Danger)) {
             snapshot.DangerousLetters.push_back(target.Letter);
@@ -27,9 +55,10 @@ PlotSnapshot SnapshotOf(const PlotState& state, double nowTimeOfDay, const Local
     return snapshot;
 }
 
-PlotSnapshot SolvePlot(PlotState& state, double nowTimeOfDay, const LocaleFacts& locale) {
+PlotSnapshot SolvePlot(PlotState& state, double nowTimeOfDay, const LocaleFacts& locale,
+                       const PlotSnapshot* previous) {
     SolveAllTargets(state, locale);
-    return SnapshotOf(state, nowTimeOfDay, locale);
+    return SnapshotOf(state, nowTimeOfDay, locale, previous);
 }
 
 }  // namespace orvik

@@ -4,6 +4,7 @@
 // document makes one per change; every view reads it and works nothing out itself.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +17,21 @@
 
 namespace orvik {
 
+// What a target's manoeuvre check and track fit are worked from: its observations and the own
+// ship's motion over the ground. While these stay, the check stands as it was.
+struct ManoeuvreInputs {
+    std::array<TPlot, MaxPlots> Plots{};
+    int PlotCount = 0;
+    int FitFrom = 0;
+    double OwnCourseDeg = 0.0;
+    double OwnSpeedKn = 0.0;
+    std::vector<OwnLeg> OwnTrack;
+    friend bool operator==(const ManoeuvreInputs&, const ManoeuvreInputs&) = default;
+};
+
 struct TargetSnapshot {
     char Letter = 'A';
+    ManoeuvreInputs Inputs;
     // SinceLast as at the solve; a view that shows the age as the clock runs takes it anew
     // from the last observation's time (SinceLastFigure), which is no solving.
     PlotFigures Figures;
@@ -36,9 +50,13 @@ struct PlotSnapshot {
 };
 
 // What follows from targets already solved, aged to nowTimeOfDay: no target is solved again.
-PlotSnapshot SnapshotOf(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale);
+PlotSnapshot SnapshotOf(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale,
+                        const PlotSnapshot* previous = nullptr);
 
-// The one solve of a change: every target (SolveAllTargets), then its snapshot.
-PlotSnapshot SolvePlot(PlotState& state, double nowTimeOfDay, const LocaleFacts& locale);
+// The one solve of a change: every target (SolveAllTargets), then its snapshot. A target whose
+// observations and own ship are as in `previous` keeps the manoeuvre check worked out there:
+// the checks are the dearest part, and a change touches one target at most.
+PlotSnapshot SolvePlot(PlotState& state, double nowTimeOfDay, const LocaleFacts& locale,
+                       const PlotSnapshot* previous = nullptr);
 
 }  // namespace orvik

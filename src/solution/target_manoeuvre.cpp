@@ -28,15 +28,17 @@ ErrorEllipse EllipseOf(const TPlot& plot, double share) {
             scale * plot.Distance * std::sin(DegToRad(BearingErrorDeg))};
 }
 
-// How far the ellipse reaches in the direction of the unit vector u.
+// How far the ellipse reaches in the direction of the unit vector u. The terms are miles at
+// most, far from overflow: a plain root, several times quicker than hypot.
 double Reach(const ErrorEllipse& e, PlaneVector u) {
-    return std::hypot(e.AlongNm * Dot(u, e.Along), e.AcrossNm * Cross(e.Along, u));
+    const double along = e.AlongNm * Dot(u, e.Along);
+    const double across = e.AcrossNm * Cross(e.Along, u);
+    return std::sqrt(along * along + across * across);
 }
 
-// The offset in the direction at the angle theta (radians from north toward east), as a ratio
-// to the reach of the sum of the ellipses there.
-double RatioAt(PlaneVector offset, const std::vector<ErrorEllipse>& allowance, double theta) {
-    const PlaneVector u{std::sin(theta), std::cos(theta)};
+// The offset in the direction u (a unit vector), as a ratio to the reach of the sum of the
+// ellipses there.
+double RatioAt(PlaneVector offset, const std::vector<ErrorEllipse>& allowance, PlaneVector u) {
     double reach = 0.0;
     for (const ErrorEllipse& e : allowance) {
         reach += Reach(e, u);
@@ -51,13 +53,34 @@ double RatioAt(PlaneVector offset, const std::vector<ErrorEllipse>& allowance, d
 // The offset as a ratio to what the errors allow: the most, over every direction, of the
 // offset's reach there over the allowance's. Beyond 1, some direction separates the offset
 // from every sum of errors within their limits. Searched every quarter degree, then refined.
+// The offset at the angle theta (radians from north toward east).
+double RatioAt(PlaneVector offset, const std::vector<ErrorEllipse>& allowance, double theta) {
+    return RatioAt(offset, allowance, PlaneVector{std::sin(theta), std::cos(theta)});
+}
+
+constexpr int SearchSteps = 1440;
+
+// The unit vectors of the search's directions, worked out once.
+const std::vector<PlaneVector>& SearchDirections() {
+    static const std::vector<PlaneVector> directions = [] {
+        std::vector<PlaneVector> u(SearchSteps);
+        for (int k = 0; k < SearchSteps; ++k) {
+            const double theta = k * (2 * std::numbers::pi / SearchSteps);
+            u[static_cast<std::size_t>(k)] = PlaneVector{std::sin(theta), std::cos(theta)};
+        }
+        return u;
+    }();
+    return directions;
+}
+
 double OffRatio(PlaneVector offset, const std::vector<ErrorEllipse>& allowance) {
-    constexpr int Steps = 1440;
+    constexpr int Steps = SearchSteps;
     constexpr double Step = 2 * std::numbers::pi / Steps;
+    const std::vector<PlaneVector>& directions = SearchDirections();
     double best = 0.0;
     double bestTheta = 0.0;
     for (int k = 0; k < Steps; ++k) {
-        const double ratio = RatioAt(offset, allowance, k * Step);
+        const double ratio = RatioAt(offset, allowance, directions[static_cast<std::size_t>(k)]);
         if (ratio > best) {
             best = ratio;
             bestTheta = k * Step;
