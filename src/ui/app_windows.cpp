@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "ui/about_box.h"
+#include "app/plot_document.h"
 #include "ui/main_form.h"
 
 namespace orvik {
@@ -22,7 +23,9 @@ AppWindows::AppWindows() : AboutBox(std::make_unique<TAboutBox>()) {}
 AppWindows::~AppWindows() = default;
 
 void AppWindows::CreateMain(Messages& messages, const LocaleFacts& locale) {
-    MainF = std::make_unique<TMainF>(messages, locale, AboutBox.get());
+    MainF.reset();
+    Document = std::make_unique<PlotDocument>(locale, nullptr);
+    MainF = std::make_unique<TMainF>(messages, *Document, AboutBox.get());
     FOwn = MainF->OwnDialog();
     FTarget = MainF->TargetDialog();
 }

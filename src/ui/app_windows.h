@@ -13,6 +13,7 @@ class TAboutBox;
 class TMainF;
 class TFOwn;
 class TFTarget;
+class PlotDocument;
 
 // Sets the program's interface font for every window made after it; the fixed sizes of the
 // controls are laid out for it. Call it once, right after the application object is made.
@@ -22,10 +23,14 @@ struct AppWindows {
     // Creates the splash (AboutBox) only; CreateMain makes the rest.
     AppWindows();
     ~AppWindows();
-    // MainF, then FOwn, then FTarget; the main window's creation draws the first picture.
+    // A new plot document, then MainF on it, then FOwn, then FTarget; the main window's
+    // creation draws the first picture. A main window made before goes first.
     void CreateMain(Messages& messages, const LocaleFacts& locale);
 
     std::unique_ptr<TAboutBox> AboutBox;
+    // The plot: the application's, not a window's. Made before the main window and gone after
+    // it, so what it says on its way out reaches no window.
+    std::unique_ptr<PlotDocument> Document;
     std::unique_ptr<TMainF> MainF;
     // The dialogs are children of the main window, which deletes them.
     TFOwn* FOwn = nullptr;

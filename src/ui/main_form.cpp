@@ -58,11 +58,11 @@ constexpr int LeastPictureSide = PictureSide(MainDesignOuterSize.height());
 
 }  // namespace
 
-TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
+TMainF::TMainF(Messages& messages, PlotDocument& document, TAboutBox* about)
     : ExitProgram([](int code) { QApplication::exit(code); }),
       ClockTime(LocalTimeOfDay),
       messages_(messages),
-      document_(new PlotDocument(locale, this)),
+      document_(&document),
       host_(*document_, messages),
       about_(about) {
     setObjectName(QStringLiteral("MainF"));
@@ -127,7 +127,7 @@ TMainF::TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about)
     GEdit->BOwn->setFocus();
     QMenu* columns1 = View1->addMenu(QStringLiteral("&Columns"));
     columns1->setObjectName(QStringLiteral("Columns1"));
-    GEdit->columnMenu_->AddTwinsTo(columns1);
+    GEdit->ColumnMenu()->AddTwinsTo(columns1);
 
     move(267, 139);
     resize(MainDesignOuterSize);
@@ -208,10 +208,8 @@ void TMainF::FloatTargetsWhenHidden() {
 }
 
 TMainF::~TMainF() {
-    // The document and its history go with the window's children, after the window itself: what
-    // they say on the way out (an emptied history is "clean") is for no one.
-    document_->UndoStack().blockSignals(true);
-    document_->blockSignals(true);
+    // The document outlives the window: its ages go back to the computer's clock.
+    document_->SetClock(LocalTimeOfDay);
 }
 
 void TMainF::BuildMenu() {

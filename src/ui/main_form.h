@@ -55,7 +55,8 @@ class TMainF : public QMainWindow {
 public:
     // Creates the window and draws the first picture, then the own-ship and target dialogs.
     // The About box, made before, is shown by "About".
-    TMainF(Messages& messages, const LocaleFacts& locale, TAboutBox* about);
+    // The window of the plot document, which the application owns and which outlives it.
+    TMainF(Messages& messages, PlotDocument& document, TAboutBox* about);
     ~TMainF() override;
 
     PlotDocument& Document() { return *document_; }

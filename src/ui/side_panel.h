@@ -44,9 +44,7 @@ public:
     // Whether the table is being filled by the panel itself rather than chosen by the user.
     bool ShowingTargets() const { return showingTargets_; }
 
-private:
-    friend class TMainF;
-
+    // The panel's controls, named as the main window names them; the window connects them.
     QPushButton* BOwn;
     QPushButton* BTarget;
     QLabel* LRange;
@@ -76,6 +74,10 @@ private:
     QPushButton* BNewTarget;
     QPushButton* BDelTarget;
     TVectorControls* VectorControls;
+    // The menu of the table's header (right click), whose choices View > Columns repeats.
+    TargetColumnMenu* ColumnMenu() const { return columnMenu_; }
+
+private:
     // Each result box and the text of the state it shows.
     std::array<std::pair<ResultBox, QLineEdit*>, 6> resultBoxes_{};
     TargetColumnMenu* columnMenu_;
