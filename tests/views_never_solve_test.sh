@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The windows read the plot document's snapshot and never solve behind its back: no source of
 # the Qt floors but the document itself calls a routine that solves or judges the plot. The
-# paper floor prints a copy solved for the sheet and is left out.
+# paper floor is left out: the plotting sheet prints the document's snapshot, but the answer
+# key solves the practice problem it prints, a plot of its own.
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
 solving='(^|[^:A-Za-z_])(SolveAllTargets|SolveTarget|SolvePlot|SnapshotOf|FiguresOf|TrialOfState|CheckTargetManoeuvre|TrackFitRmsNm|DangerOf|DangerousLetters|AlarmText|Redraw|RecordRadarDrawing)\('

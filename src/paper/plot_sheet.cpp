@@ -43,7 +43,7 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The picture of the plot on a canvas of the window's picture geometry: solved, or for a
+// The picture of the plot on a canvas of the window's picture geometry: as solved, or for a
 // problem sheet the marks alone.
 void DrawSheetPicture(const SheetContent& content, Canvas& canvas) {
     PlotState state = content.State;
@@ -56,7 +56,9 @@ void DrawSheetPicture(const SheetContent& content, Canvas& canvas) {
         return;
     }
     try {
-        Redraw(state, canvas, content.Locale, content.PictureSide, content.RingsShown);
+        SetPictureGeometry(state, content.PictureSide);
+        DrawPicture(state, canvas, content.Locale, content.PictureSide, content.RingsShown,
+                    content.Snapshot.Trial);
     } catch (const FloatError&) {
         // The window has told of the fault already; the picture holds what could be drawn.
     }
@@ -119,16 +121,7 @@ public:
         : c_(content), p_(painter), area_(area) {}
 
     void Paint() {
-        PlotState solved = c_.State;
-        if (!c_.ProblemSheet) {
-            NullCanvas nothing;
-            try {
-                Redraw(solved, nothing, c_.Locale, c_.PictureSide, c_.RingsShown);
-            } catch (const FloatError&) {
-                // Each target's figures say how far its solution came.
-            }
-        }
-        BuildRows(solved);
+        BuildRows(c_.State);
 
         double y = area_.top();
         y += PaintText(y, TitleText(), SheetFont(TitlePixels, true), Qt::black) + 10;
@@ -186,6 +179,20 @@ private:
         return height;
     }
 
+    // The target's figures as the window's solve gave them, aged to the export; worked out
+    // from its record for a target added since that solve.
+    PlotFigures FiguresAt(std::size_t index, double now) const {
+        const Target& target = c_.State.Targets[index];
+        if (index < c_.Snapshot.Targets.size() && c_.Snapshot.Targets[index].Letter == target.Letter) {
+            PlotFigures f = c_.Snapshot.Targets[index].Figures;
+            if (f.LastObservation.Value) {
+                f.SinceLast = SinceLastFigure(*f.LastObservation.Value, now, c_.Locale);
+            }
+            return f;
+        }
+        return FiguresOf(c_.State, target, now, c_.Locale);
+    }
+
     void BuildRows(const PlotState& solved) {
         const double now = c_.ExportTime.time().msecsSinceStartOfDay() / 86'400'000.0;
         for (std::size_t i = 0; i < solved.Targets.size(); ++i) {
@@ -204,7 +211,7 @@ private:
                 row.Cells.push_back(observations.isEmpty() ? QStringLiteral("no observations")
                                                            : observations.join(QStringLiteral(";   ")));
             } else {
-                const PlotFigures f = FiguresOf(solved, target, now, c_.Locale);
+                const PlotFigures f = FiguresAt(i, now);
                 row.Cells.push_back(QString::number(target.PlotCount));
                 if (!f.Cpa.Value) {
                     row.Cells.push_back(Q(f.StatusText));

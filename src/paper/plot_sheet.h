@@ -16,6 +16,7 @@
 
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
+#include "solution/plot_snapshot.h"
 
 class QFont;
 class QPainter;
@@ -40,7 +41,10 @@ void PaintSquarePicture(QPainter& painter, const QRectF& box, int side,
                         const std::function<void(Canvas&)>& draw);
 
 struct SheetContent {
-    PlotState State;  // a copy of the plot; the sheet solves it again on its own
+    // The plot as the window shows it, solved for the window's picture, and what that solve
+    // gave beside it: the sheet solves nothing, so it prints the window's figures.
+    PlotState State;
+    PlotSnapshot Snapshot;
     LocaleFacts Locale;
     bool RingsShown = true;
     int PictureSide = 405;  // the side of the window's picture: the sheet's picture has its geometry

@@ -228,6 +228,7 @@ bool ExerciseFiles::SaveTo(const QString& path) {
 SheetContent ExerciseFiles::Sheet() const {
     SheetContent content;
     content.State = window_.State();
+    content.Snapshot = window_.Document().Snapshot();
     content.Locale = window_.Locale();
     content.RingsShown = window_.State().RingsShown;
     content.PictureSide = window_.PictureSideShown();
