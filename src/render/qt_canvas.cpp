@@ -304,23 +304,150 @@ void QtCanvas::EnsureFilled() {
     unfilled_ = false;
 }
 
+namespace {
+
+// An ellipse to write, placed: its box on the picture, its colours, and the rows of the top
+// half of an ellipse of its size.
+struct PlacedEllipse {
+    const CanvasMemory::HalfRow* Half;
+    int Top;
+    int Rows;
+    int X;
+    int Width;
+    bool Fills;
+    QRgb Pen;
+    QRgb Fill;
+};
+
+// The ellipses that may have a pixel in the rows first..last between left and right: those
+// whose box meets them, less the outlines round them. An outline keeps within a pixel or two of
+// its ellipse's edge, so none reaches into the square inscribed in the ellipse, four pixels in
+// from its corners.
+void EllipsesMeeting(const std::vector<PlacedEllipse>& placed, int first, int last, int left, int right,
+                     std::vector<const PlacedEllipse*>& on) {
+    on.clear();
+    for (const PlacedEllipse& e : placed) {
+        if (e.X > right || e.X + e.Width - 1 < left || e.Top > last || e.Top + e.Rows - 1 < first) {
+            continue;
+        }
+        const double innerX = e.Width / (2 * std::numbers::sqrt2) - 4;
+        const double innerY = e.Rows / (2 * std::numbers::sqrt2) - 4;
+        const double cx = e.X + e.Width / 2.0;
+        const double cy = e.Top + e.Rows / 2.0;
+        if (!e.Fills && innerX > 0 && innerY > 0 && left >= cx - innerX && right + 1 <= cx + innerX &&
+            first >= cy - innerY && last + 1 <= cy + innerY) {
+            continue;
+        }
+        on.push_back(&e);
+    }
+}
+
+// The rows of a picture to write on: its pixels, the length of a row in bytes, and the blank
+// that unfilled rows get first.
+struct RowsToWrite {
+    uchar* Bits;
+    qsizetype BytesPerLine;
+    std::optional<QRgb> Blank;  // none: the rows are filled already
+    QRgb* Line(int y) const { return reinterpret_cast<QRgb*>(Bits + y * BytesPerLine); }
+};
+
+// Writer for outlines alone, each with room for four pixels from any of its own between left
+// and right, as a face and its rings: the rows one at a time, each outline's two runs written
+// straight from its kept row.
+void WriteOutlineRows(const RowsToWrite& rows, const std::vector<const PlacedEllipse*>& on, int first,
+                      int last, int left, int right) {
+    for (int y = first; y <= last; ++y) {
+        QRgb* const line = rows.Line(y);
+        if (rows.Blank) {
+            FillPixels(line + left, right - left + 1, *rows.Blank);
+        }
+        for (const PlacedEllipse* e : on) {
+            const int i = y - e->Top;
+            if (static_cast<unsigned>(i) >= static_cast<unsigned>(e->Rows)) {
+                continue;
+            }
+            const int half = std::min(i, e->Rows - 1 - i);
+            // The rows a little further on, asked for now: every ellipse reads its own stretch
+            // of memory, more streams than the processor follows by itself.
+            if ((i & 7) == 0) {
+                const int ahead = std::min(i + 32, e->Rows - 1);
+                __builtin_prefetch(e->Half + std::min(ahead, e->Rows - 1 - ahead));
+            }
+            const CanvasMemory::HalfRow row = e->Half[half];
+            QRgb* const at = line + e->X;
+            WriteRun(at, row.Left, row.LeftEnd, right - e->X, e->Pen);
+            WriteRun(at, row.RightStart, row.Right, right - e->X, e->Pen);
+        }
+    }
+}
+
+// The spans of every ellipse on the rows from..to, placed and clipped to left..right: chunk
+// holds row by row one span per ellipse, empty where the ellipse is not on the row.
+void EllipseSpans(const std::vector<const PlacedEllipse*>& on, int from, int to, int left, int right,
+                  std::vector<CanvasMemory::RowPixels>& chunk) {
+    const auto count = static_cast<int>(on.size());
+    for (int k = 0; k < count; ++k) {
+        const PlacedEllipse& e = *on[static_cast<std::size_t>(k)];
+        // The rows of the next few, asked for now: every ellipse reads its own stretch of
+        // memory, more streams than the processor follows by itself.
+        const int chunkRows = to - from + 1;
+        for (const int ahead : {from + chunkRows - e.Top, to + chunkRows - e.Top}) {
+            if (ahead >= 0 && ahead < e.Rows) {
+                __builtin_prefetch(e.Half + std::min(ahead, e.Rows - 1 - ahead));
+            }
+        }
+        for (int y = from; y <= to; ++y) {
+            const int i = y - e.Top;
+            CanvasMemory::RowPixels& out = chunk[static_cast<std::size_t>((y - from) * count + k)];
+            if (static_cast<unsigned>(i) >= static_cast<unsigned>(e.Rows)) {
+                out = {left, left - 1, left, left - 1};
+                continue;
+            }
+            const CanvasMemory::HalfRow row = e.Half[std::min(i, e.Rows - 1 - i)];
+            out.Left = std::max(e.X + row.Left, left);
+            out.LeftEnd = std::min(e.X + row.LeftEnd, right);
+            out.RightStart = std::max(e.X + row.RightStart, left);
+            out.Right = std::min(e.X + row.Right, right);
+        }
+    }
+}
+
+// Writer of the spans of the rows from..to, each row written while it is in the processor's
+// cache, the ellipses in the order they were drawn, so a later one covers an earlier one as
+// if each had been drawn whole in turn.
+void WriteSpanRows(const RowsToWrite& rows, const std::vector<const PlacedEllipse*>& on,
+                   const std::vector<CanvasMemory::RowPixels>& chunk, int from, int to, int left, int right) {
+    const auto count = static_cast<int>(on.size());
+    for (int y = from; y <= to; ++y) {
+        QRgb* const line = rows.Line(y);
+        if (rows.Blank) {
+            FillPixels(line + left, right - left + 1, *rows.Blank);
+        }
+        const CanvasMemory::RowPixels* spans = &chunk[static_cast<std::size_t>((y - from) * count)];
+        for (int k = 0; k < count; ++k) {
+            const CanvasMemory::RowPixels row = spans[k];
+            if (row.Left > row.Right) {
+                continue;  // not on this row, or not between left and right
+            }
+            const PlacedEllipse& e = *on[static_cast<std::size_t>(k)];
+            if (e.Fills) {
+                WriteRun(line, row.Left, row.Right, right, e.Fill);
+            }
+            WriteRun(line, row.Left, row.LeftEnd, right, e.Pen);
+            WriteRun(line, row.RightStart, row.Right, right, e.Pen);
+        }
+    }
+}
+
+}  // namespace
+
 void QtCanvas::WriteEllipses(const std::vector<QRect>& areas) {
     // Each ellipse's rows come from the top half of an ellipse of its size, mirrored below its
     // middle row, worked out once (and kept, when the canvas keeps them).
-    struct Placed {
-        const CanvasMemory::HalfRow* Half;
-        int Top;
-        int Rows;
-        int X;
-        int Width;
-        bool Fills;
-        QRgb Pen;
-        QRgb Fill;
-    };
     CanvasMemory local;
     CanvasMemory& halves = kept_ != nullptr ? *kept_ : local;
     halves.MakeRoom(pending_.size());
-    std::vector<Placed> placed;
+    std::vector<PlacedEllipse> placed;
     placed.reserve(pending_.size());
     int top = only_.bottom() + 1, bottom = -1;
     for (std::size_t k = 0; k < pending_.size(); ++k) {
@@ -337,126 +464,36 @@ void QtCanvas::WriteEllipses(const std::vector<QRect>& areas) {
         top = only_.top();
         bottom = only_.bottom();
     }
-
-    uchar* const bits = image_->bits();
-    const qsizetype bytesPerLine = image_->bytesPerLine();
-    // A few rows at a time: first the pixels of every ellipse on each of them, read at once
-    // from the kept halves, placed and clipped; then the rows themselves, each written while
-    // it is in the processor's cache. Within a row the ellipses go in the order they were
-    // drawn, so a later one covers an earlier one as if each had been drawn whole in turn.
+    const RowsToWrite rows{image_->bits(), image_->bytesPerLine(),
+                           unfilled_ ? blank_ : std::optional<QRgb>()};
+    // A few rows at a time: first the spans of every ellipse on each of them, read at once from
+    // the kept halves, placed and clipped; then the rows themselves.
     constexpr int ChunkRows = 16;
     std::vector<CanvasMemory::RowPixels> chunk;
-    std::vector<const Placed*> on;
+    std::vector<const PlacedEllipse*> on;
     on.reserve(placed.size());
-    // The ellipses on, outlines alone, each with room for four pixels from any of its own: the
-    // rows one at a time, filled first while they are unfilled, each outline's two runs
-    // written straight from its kept row.
-    const auto writeOutlines = [&](int first, int last, int left, int right) {
-        for (int y = first; y <= last; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
-            if (unfilled_) {
-                FillPixels(line + left, right - left + 1, *blank_);
-            }
-            for (const Placed* e : on) {
-                const int i = y - e->Top;
-                if (static_cast<unsigned>(i) >= static_cast<unsigned>(e->Rows)) {
-                    continue;
-                }
-                const int half = std::min(i, e->Rows - 1 - i);
-                // The rows a little further on, asked for now: every ellipse reads its own
-                // stretch of memory, more streams than the processor follows by itself.
-                if ((i & 7) == 0) {
-                    const int ahead = std::min(i + 32, e->Rows - 1);
-                    __builtin_prefetch(e->Half + std::min(ahead, e->Rows - 1 - ahead));
-                }
-                const CanvasMemory::HalfRow row = e->Half[half];
-                QRgb* const at = line + e->X;
-                WriteRun(at, row.Left, row.LeftEnd, right - e->X, e->Pen);
-                WriteRun(at, row.RightStart, row.Right, right - e->X, e->Pen);
-            }
-        }
-    };
     for (const QRect& area : areas) {
         const int left = area.left();
         const int right = area.right();
         const int first = std::max(top, area.top());
         const int last = std::min(bottom, area.bottom());
-        // The ellipses that may have a pixel in the area: those whose box meets it, less the
-        // outlines round it: an outline keeps within a pixel or two of its ellipse's edge, so
-        // none reaches into the square inscribed in the ellipse, four pixels in from its corners.
-        on.clear();
-        for (const Placed& e : placed) {
-            if (e.X > right || e.X + e.Width - 1 < left || e.Top > last || e.Top + e.Rows - 1 < first) {
-                continue;
-            }
-            const double innerX = e.Width / (2 * std::numbers::sqrt2) - 4;
-            const double innerY = e.Rows / (2 * std::numbers::sqrt2) - 4;
-            const double cx = e.X + e.Width / 2.0;
-            const double cy = e.Top + e.Rows / 2.0;
-            if (!e.Fills && innerX > 0 && innerY > 0 && left >= cx - innerX && right + 1 <= cx + innerX &&
-                first >= cy - innerY && last + 1 <= cy + innerY) {
-                continue;
-            }
-            on.push_back(&e);
-        }
+        EllipsesMeeting(placed, first, last, left, right, on);
         const auto count = static_cast<int>(on.size());
         if (count == 0 && !unfilled_) {
             continue;
         }
-        // Outlines alone, each with room for four pixels from any of its own between left and
-        // right, as a face and its rings: written straight from their kept rows.
-        const bool outlinesWithRoom = std::all_of(on.begin(), on.end(), [&](const Placed* e) {
+        const bool outlinesWithRoom = std::all_of(on.begin(), on.end(), [&](const PlacedEllipse* e) {
             return !e->Fills && e->X >= left && e->X + e->Width - 1 + 3 <= right;
         });
         if (outlinesWithRoom) {
-            writeOutlines(first, last, left, right);
+            WriteOutlineRows(rows, on, first, last, left, right);
             continue;
         }
         chunk.resize(static_cast<std::size_t>(std::min(ChunkRows, std::max(last - first + 1, 0)) * count));
         for (int from = first; from <= last; from += ChunkRows) {
             const int to = std::min(from + ChunkRows - 1, last);
-            for (int k = 0; k < count; ++k) {
-                const Placed& e = *on[static_cast<std::size_t>(k)];
-                // The rows of the next few, asked for now: every ellipse reads its own stretch
-                // of memory, more streams than the processor follows by itself.
-                for (const int ahead : {from + ChunkRows - e.Top, to + ChunkRows - e.Top}) {
-                    if (ahead >= 0 && ahead < e.Rows) {
-                        __builtin_prefetch(e.Half + std::min(ahead, e.Rows - 1 - ahead));
-                    }
-                }
-                for (int y = from; y <= to; ++y) {
-                    const int i = y - e.Top;
-                    CanvasMemory::RowPixels& out = chunk[static_cast<std::size_t>((y - from) * count + k)];
-                    if (static_cast<unsigned>(i) >= static_cast<unsigned>(e.Rows)) {
-                        out = {left, left - 1, left, left - 1};
-                        continue;
-                    }
-                    const CanvasMemory::HalfRow row = e.Half[std::min(i, e.Rows - 1 - i)];
-                    out.Left = std::max(e.X + row.Left, left);
-                    out.LeftEnd = std::min(e.X + row.LeftEnd, right);
-                    out.RightStart = std::max(e.X + row.RightStart, left);
-                    out.Right = std::min(e.X + row.Right, right);
-                }
-            }
-            for (int y = from; y <= to; ++y) {
-                auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
-                if (unfilled_) {
-                    FillPixels(line + left, right - left + 1, *blank_);
-                }
-                const CanvasMemory::RowPixels* rows = &chunk[static_cast<std::size_t>((y - from) * count)];
-                for (int k = 0; k < count; ++k) {
-                    const CanvasMemory::RowPixels row = rows[k];
-                    if (row.Left > row.Right) {
-                        continue;  // not on this row, or not between left and right
-                    }
-                    const Placed& e = *on[static_cast<std::size_t>(k)];
-                    if (e.Fills) {
-                        WriteRun(line, row.Left, row.Right, right, e.Fill);
-                    }
-                    WriteRun(line, row.Left, row.LeftEnd, right, e.Pen);
-                    WriteRun(line, row.RightStart, row.Right, right, e.Pen);
-                }
-            }
+            EllipseSpans(on, from, to, left, right, chunk);
+            WriteSpanRows(rows, on, chunk, from, to, left, right);
         }
     }
 }
