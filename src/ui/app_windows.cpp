@@ -4,7 +4,9 @@
 #include <QFont>
 
 #include "ui/about_box.h"
+#include "app/network_links.h"
 #include "app/plot_document.h"
+#include "app/plot_host.h"
 #include "ui/main_form.h"
 
 namespace orvik {
@@ -24,8 +26,12 @@ AppWindows::~AppWindows() = default;
 
 void AppWindows::CreateMain(Messages& messages, const LocaleFacts& locale) {
     MainF.reset();
+    Links.reset();
+    Host.reset();
     Document = std::make_unique<PlotDocument>(locale, nullptr);
-    MainF = std::make_unique<TMainF>(messages, *Document, AboutBox.get());
+    Host = std::make_unique<PlotHost>(*Document, messages);
+    Links = std::make_unique<NetworkLinks>(*Host, nullptr);
+    MainF = std::make_unique<TMainF>(messages, *Host, *Links, AboutBox.get());
     FOwn = MainF->OwnDialog();
     FTarget = MainF->TargetDialog();
 }

@@ -14,6 +14,8 @@ class TMainF;
 class TFOwn;
 class TFTarget;
 class PlotDocument;
+class PlotHost;
+class NetworkLinks;
 
 // Sets the program's interface font for every window made after it; the fixed sizes of the
 // controls are laid out for it. Call it once, right after the application object is made.
@@ -28,9 +30,12 @@ struct AppWindows {
     void CreateMain(Messages& messages, const LocaleFacts& locale);
 
     std::unique_ptr<TAboutBox> AboutBox;
-    // The plot: the application's, not a window's. Made before the main window and gone after
-    // it, so what it says on its way out reaches no window.
+    // The plot, what the windows need of the program, and the links to other equipment on
+    // board: the application's, not a window's. Made before the main window and gone after it,
+    // so what they say on their way out reaches no window.
     std::unique_ptr<PlotDocument> Document;
+    std::unique_ptr<PlotHost> Host;
+    std::unique_ptr<NetworkLinks> Links;
     std::unique_ptr<TMainF> MainF;
     // The dialogs are children of the main window, which deletes them.
     TFOwn* FOwn = nullptr;

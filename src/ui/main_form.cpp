@@ -58,12 +58,12 @@ constexpr int LeastPictureSide = PictureSide(MainDesignOuterSize.height());
 
 }  // namespace
 
-TMainF::TMainF(Messages& messages, PlotDocument& document, TAboutBox* about)
+TMainF::TMainF(Messages& messages, PlotHost& host, NetworkLinks& links, TAboutBox* about)
     : ExitProgram([](int code) { QApplication::exit(code); }),
       ClockTime(LocalTimeOfDay),
       messages_(messages),
-      document_(&document),
-      host_(*document_, messages),
+      document_(&host.Document()),
+      host_(host),
       about_(about) {
     setObjectName(QStringLiteral("MainF"));
     // The snapshot's ages are taken at the window's clock, the one tests set by hand.
@@ -110,7 +110,7 @@ TMainF::TMainF(Messages& messages, PlotDocument& document, TAboutBox* about)
         target_->FillEntry(ClockTime(), at.BearingDeg, at.DistanceNm);
     });
 
-    links_ = new NetworkLinks(host_, this);
+    links_ = &links;
     BuildMenu();
     targetModel_ = new TargetTableModel(
         document_->State(), document_->Snapshot(), document_->Locale(), [this] { return ClockTime(); }, this);

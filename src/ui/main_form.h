@@ -56,7 +56,8 @@ public:
     // Creates the window and draws the first picture, then the own-ship and target dialogs.
     // The About box, made before, is shown by "About".
     // The window of the plot document, which the application owns and which outlives it.
-    TMainF(Messages& messages, PlotDocument& document, TAboutBox* about);
+    // host and links are the application's, as the document is, and outlive the window.
+    TMainF(Messages& messages, PlotHost& host, NetworkLinks& links, TAboutBox* about);
     ~TMainF() override;
 
     PlotDocument& Document() { return *document_; }
@@ -147,7 +148,7 @@ private:
 
     Messages& messages_;
     PlotDocument* document_;
-    PlotHost host_;
+    PlotHost& host_;
     TAboutBox* about_ = nullptr;
     RadarView* Image1 = nullptr;
     TAlarmLine* AlarmLine = nullptr;
