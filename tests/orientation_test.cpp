@@ -265,7 +265,7 @@ TEST_P(TurnedFiguresTest, AreThoseOfNorthUp) {
                 // The drawing turns the solution: the line's ends stay on the rim and the CPA
                 // point keeps its distance from the centre, within the rounding of a pixel.
                 const Solution& n = north.Current().Result;
-                const Solution shown = ShownSolution(state, state.Current().Result);
+                const ShownPoints shown = ShownPointsOf(state, state.Current().Result);
                 const auto fromCentre = [&](ScreenPoint p) {
                     return std::hypot(p.X - state.CenterX, p.Y - state.CenterY);
                 };

@@ -87,24 +87,23 @@ ScreenPoint Turned(const PlotState& state, ScreenPoint point) {
 
 }  // namespace
 
-Solution ShownSolution(const PlotState& state, const Solution& solution) {
+ShownPoints ShownPointsOf(const PlotState& state, const Solution& solution) {
     if (state.Rotation == 0.0) {
-        return solution;
+        return {solution.LineFrom, solution.LineTo, solution.CpaPoint, solution.LastPlotOffset};
     }
-    Solution shown = solution;
-    shown.LineFrom = Turned(state, solution.LineFrom);
-    shown.LineTo = Turned(state, solution.LineTo);
-    shown.CpaPoint = Turned(state, solution.CpaPoint);
     // The vectors start on the mark itself, placed as the marks are.
-    shown.LastPlotOffset = PlotOffset(state, solution.VectorStartDeg, solution.VectorStartNm);
-    return shown;
+    return {Turned(state, solution.LineFrom), Turned(state, solution.LineTo),
+            Turned(state, solution.CpaPoint),
+            PlotOffset(state, solution.VectorStartDeg, solution.VectorStartNm)};
 }
 
 std::optional<ScreenSegment> FirstPlotToCpa(const PlotState& state, const Target& target) {
-    const Solution s = ShownSolution(state, target.Result);
-    if (target.PlotCount < 2 || s.FitFailed || !s.LineMeetsCircle || !Reached(s, SolveStep::Cpa)) {
+    const Solution& solved = target.Result;
+    if (target.PlotCount < 2 || solved.FitFailed || !solved.LineMeetsCircle ||
+        !Reached(solved, SolveStep::Cpa)) {
         return std::nullopt;
     }
+    const ShownPoints s = ShownPointsOf(state, solved);
     const double dx = s.LineTo.X - s.LineFrom.X;
     const double dy = s.LineTo.Y - s.LineFrom.Y;
     const double length = std::hypot(dx, dy);
@@ -140,29 +139,29 @@ std::optional<ScreenSegment> FirstPlotToCpa(const PlotState& state, const Target
     return ScreenSegment{point(from), point(to)};
 }
 
-void DrawSolution(const PlotState& state, Canvas& canvas, const Solution& solved, const TargetColors& colors,
-                  const std::optional<ScreenSegment>& shortLine) {
-    const Solution solution = ShownSolution(state, solved);
+void DrawSolution(const PlotState& state, Canvas& canvas, const Solution& solution,
+                  const TargetColors& colors, const std::optional<ScreenSegment>& shortLine) {
     if (!Reached(solution, SolveStep::Fit)) {
         return;
     }
+    const ShownPoints shown = ShownPointsOf(state, solution);
     canvas.SetPenColor(colors.RelLine);
     if (!solution.FitFailed) {
         if (shortLine) {
             canvas.MoveTo(shortLine->From.X, shortLine->From.Y);
             canvas.LineTo(shortLine->To.X, shortLine->To.Y);
         } else if (Reached(solution, SolveStep::MotionLine) && solution.LineMeetsCircle) {
-            canvas.MoveTo(solution.LineFrom.X, solution.LineFrom.Y);
-            canvas.LineTo(solution.LineTo.X, solution.LineTo.Y);
+            canvas.MoveTo(shown.LineFrom.X, shown.LineFrom.Y);
+            canvas.LineTo(shown.LineTo.X, shown.LineTo.Y);
         }
         if (Reached(solution, SolveStep::CpaLine)) {
             canvas.MoveTo(state.CenterX, state.CenterY);
-            canvas.LineTo(solution.CpaPoint.X, solution.CpaPoint.Y);
+            canvas.LineTo(shown.CpaPoint.X, shown.CpaPoint.Y);
         }
     }
     if (Reached(solution, SolveStep::Vectors)) {
         const double vectorHours = state.VectorMin / 60.0;
-        const ScreenPoint start = solution.LastPlotOffset;
+        const ScreenPoint start = shown.LastPlotOffset;
         // The own-ship vector at the last plot closes the triangle of the true vector, so it
         // goes with the true vector.
         const bool trueShown = state.Vectors != VectorMode::Relative;

@@ -45,8 +45,13 @@ std::optional<ScreenSegment> FirstPlotToCpa(const PlotState& state, const Target
 
 // A solution's points (solved on the north-up picture) as the turned picture shows them: the
 // lines' ends and the CPA point turned about the centre, the vectors' start on the last mark.
-// North up, the solution itself.
-Solution ShownSolution(const PlotState& state, const Solution& solution);
+// North up, the solution's own.
+struct ShownPoints {
+    ScreenPoint LineFrom, LineTo;  // the relative-motion line's chord of the display circle
+    ScreenPoint CpaPoint;
+    ScreenPoint LastPlotOffset;  // where the vectors start, from the display centre
+};
+ShownPoints ShownPointsOf(const PlotState& state, const Solution& solution);
 
 // How far past the CPA the short line goes: a part of its length, and never less than a few
 // pixels, so the CPA end can be told from the start.

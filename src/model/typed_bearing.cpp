@@ -124,7 +124,7 @@ double TrueBearingAt(const PlotState& state, const TypedBearing& bearing, double
 
 double TypedFromTrue(const PlotState& state, double trueDeg, double time, bool allRelative) {
     if (allRelative) {
-        return NormalDeg(trueDeg - OwnLegAt(state, time).CourseDeg);
+        return RelativeBearingAt(state, trueDeg, time);
     }
     return NormalDeg(trueDeg - state.GyroErrorDeg);
 }
@@ -187,8 +187,12 @@ ObservationEntry ReadObservationAt(const PlotState& state, std::string_view time
     return entry;
 }
 
+double RelativeBearingAt(const PlotState& state, double trueDeg, double time) {
+    return NormalDeg(trueDeg - OwnLegAt(state, time).CourseDeg);
+}
+
 double RelativeBearingOf(const PlotState& state, const TPlot& plot) {
-    return NormalDeg(plot.Azimuth - OwnLegAt(state, plot.Time).CourseDeg);
+    return RelativeBearingAt(state, plot.Azimuth, plot.Time);
 }
 
 std::string ObservationLineWithRelative(const PlotState& state, const TPlot& plot,

@@ -109,6 +109,8 @@ ObservationEntry ReadObservationAt(const PlotState& state, std::string_view time
 // The observation's bearing from the bow: its true bearing less the own course in force at
 // its time, 0 <= value < 360.
 double RelativeBearingOf(const PlotState& state, const TPlot& plot);
+// The same of any true bearing at the time of day `time`.
+double RelativeBearingAt(const PlotState& state, double trueDeg, double time);
 
 // The observation list's line with the relative bearing after it:
 // "14:05:00 - 045.50°  - 03.20  R 015.50°".

@@ -185,9 +185,7 @@ private:
         const Target& target = c_.State.Targets[index];
         if (index < c_.Snapshot.Targets.size() && c_.Snapshot.Targets[index].Letter == target.Letter) {
             PlotFigures f = c_.Snapshot.Targets[index].Figures;
-            if (f.LastObservation.Value) {
-                f.SinceLast = SinceLastFigure(*f.LastObservation.Value, now, c_.Locale);
-            }
+            AgeFigures(f, now, c_.Locale);
             return f;
         }
         return FiguresOf(c_.State, target, now, c_.Locale);

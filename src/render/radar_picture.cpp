@@ -212,17 +212,13 @@ void KeptBackground::Draw(const RadarDrawing& drawing, qreal pixelRatio, CanvasM
     const auto width = static_cast<std::size_t>(side);
     const qsizetype bytesPerLine = picture.bytesPerLine();
     // Working room for one row's fours.
-    std::vector<std::uint16_t> quarters(keep ? (width + 3) / 4 : 0);
-    std::vector<Block> kept(keep ? (width + 3) / 4 : 0);
+    std::vector<std::uint16_t> quarters((width + 3) / 4);
+    std::vector<Block> kept((width + 3) / 4);
     strips_.reserve(static_cast<std::size_t>((side + StripRows - 1) / StripRows));
+    uchar* const bits = picture.bits();
     for (int top = 0; top < side; top += StripRows) {
         const QRect rows(0, top, side, std::min(StripRows, side - top));
-        QImage& whole = picture;
-        uchar* const bits = whole.bits();
-        DrawStrip(background, whole, rows, pixelRatio, blank, memory);
-        if (!keep) {
-            continue;
-        }
+        DrawStrip(background, picture, rows, pixelRatio, blank, memory);
         Strip& made = strips_.emplace_back();
         made.Starts.reserve(static_cast<std::size_t>(rows.height()) + 1);
         made.Starts.push_back(0);

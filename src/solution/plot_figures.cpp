@@ -154,6 +154,12 @@ Figure SinceLastFigure(double lastTime, double nowTimeOfDay, const LocaleFacts& 
     return Missing("");
 }
 
+void AgeFigures(PlotFigures& figures, double nowTimeOfDay, const LocaleFacts& locale) {
+    if (figures.LastObservation.Value) {
+        figures.SinceLast = SinceLastFigure(*figures.LastObservation.Value, nowTimeOfDay, locale);
+    }
+}
+
 PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTimeOfDay,
                       const LocaleFacts& locale) {
     PlotFigures f;

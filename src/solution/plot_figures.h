@@ -99,6 +99,10 @@ struct PlotFigures {
 // to 12 hours before the clock, an empty text otherwise, never a negative age.
 Figure SinceLastFigure(double lastTime, double nowTimeOfDay, const LocaleFacts& locale);
 
+// Figures worked out earlier, their age taken again at the clock time nowTimeOfDay: the age
+// grows while the figures stand.
+void AgeFigures(PlotFigures& figures, double nowTimeOfDay, const LocaleFacts& locale);
+
 PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTimeOfDay,
                       const LocaleFacts& locale);
 

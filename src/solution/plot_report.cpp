@@ -154,9 +154,7 @@ std::string PlotReport(const PlotState& state, const PlotSnapshot& snapshot, dou
             continue;
         }
         PlotFigures f = solved.Figures;
-        if (f.LastObservation.Value) {
-            f.SinceLast = SinceLastFigure(*f.LastObservation.Value, nowTimeOfDay, locale);
-        }
+        AgeFigures(f, nowTimeOfDay, locale);
         out += '\n';
         // A closing target says so in full on its first line: it has no alarm line to say it.
         AddLine(out, std::string("Target ") + target.Letter,

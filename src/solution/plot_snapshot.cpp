@@ -43,16 +43,22 @@ PlotSnapshot SnapshotOf(const PlotState& state, double nowTimeOfDay, const Local
             t.Manoeuvre = CheckTargetManoeuvre(state, target);
             t.FitRmsNm = TrackFitRmsNm(state, target);
         }
-        t.AlarmText = AlarmText(state, target, locale).value_or(std::string());
-        if (IsDangerous(t.Figures.Danger)) {
-            snapshot.DangerousLetters.push_back(target.Letter);
-        }
         snapshot.Targets.push_back(std::move(t));
     }
     if (!state.SolutionHidden) {
         snapshot.Trial = TrialOfState(state);
     }
     return snapshot;
+}
+
+std::vector<char> DangerousIn(const PlotSnapshot& snapshot) {
+    std::vector<char> letters;
+    for (const TargetSnapshot& t : snapshot.Targets) {
+        if (IsDangerous(t.Figures.Danger)) {
+            letters.push_back(t.Letter);
+        }
+    }
+    return letters;
 }
 
 PlotSnapshot SolvePlot(PlotState& state, double nowTimeOfDay, const LocaleFacts& locale,

@@ -37,17 +37,18 @@ struct TargetSnapshot {
     PlotFigures Figures;
     ManoeuvreCheck Manoeuvre;
     std::optional<double> FitRmsNm;  // TrackFitRmsNm of the target
-    // "DANGER Target B: CPA 0.9 M in 23.5 min" for a dangerous target; empty otherwise.
-    std::string AlarmText;
 };
 
 struct PlotSnapshot {
     std::vector<TargetSnapshot> Targets;  // in the order of the state's targets
-    std::vector<char> DangerousLetters;   // in the same order
     // The trial the state asks for, under its limits; none when it asks for none or while
     // the solution is hidden.
     std::optional<TrialResult> Trial;
 };
+
+// The letters of the dangerous targets, in the order of the targets; a dangerous target's
+// alarm text is its figures' DangerText.
+std::vector<char> DangerousIn(const PlotSnapshot& snapshot);
 
 // What follows from targets already solved, aged to nowTimeOfDay: no target is solved again.
 PlotSnapshot SnapshotOf(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale,

@@ -65,7 +65,7 @@ TAlarmLine::TAlarmLine(QWidget* window, QWidget* parent)
 
 void TAlarmLine::Update(const PlotState& state, const PlotSnapshot& snapshot) {
     palette_ = state.Palette;
-    const std::vector<char> fresh = watch_.Update(snapshot.DangerousLetters);
+    const std::vector<char> fresh = watch_.Update(DangerousIn(snapshot));
     for (std::size_t i = 0; i < fresh.size(); ++i) {
         Bell();
     }
@@ -74,7 +74,7 @@ void TAlarmLine::Update(const PlotState& state, const PlotSnapshot& snapshot) {
         const auto target = std::find_if(snapshot.Targets.begin(), snapshot.Targets.end(),
                                          [letter](const TargetSnapshot& t) { return t.Letter == letter; });
         if (target != snapshot.Targets.end()) {
-            texts_.push_back(target->AlarmText);
+            texts_.push_back(target->Figures.DangerText);
         }
     }
     // The flashing starts again dark: a letter lit a moment ago goes out with it, whether its

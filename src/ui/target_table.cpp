@@ -97,9 +97,7 @@ void TargetTableModel::Refresh() {
 void TargetTableModel::AgeFigures() {
     const double now = clock_();
     for (PlotFigures& f : figures_) {
-        if (f.LastObservation.Value) {
-            f.SinceLast = SinceLastFigure(*f.LastObservation.Value, now, locale_);
-        }
+        orvik::AgeFigures(f, now, locale_);
     }
 }
 
