@@ -311,9 +311,10 @@ void BM_Solution(benchmark::State& bench) {
     state.CenterX = state.CenterY = 1077;
     NullCanvas canvas;
     const LocaleFacts locale;
+    Solution record;
     for (auto _ : bench) {
-        SolveRelativeMotion(state, canvas, locale);
-        benchmark::DoNotOptimize(state.Current().Result.Boxes);
+        SolveRelativeMotion(state, canvas, locale, record);
+        benchmark::DoNotOptimize(record.Boxes);
     }
 }
 BENCHMARK(BM_Solution);

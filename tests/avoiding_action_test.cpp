@@ -36,8 +36,8 @@ ManoeuvreStart Within(double rangeNm) {
 const DangerLimits Limits{1.0, 20};
 
 TEST(AvoidingExampleTest, CpaOf1_5MilesWhenTheTargetIsAt6_5) {
-    const PlotState state = Picture(190, 12, {ClosingA});
-    const AvoidingAction a = FindAvoidingAction(state, 0, Within(6.5), 1.5, Limits);
+    const auto state = Picture(190, 12, {ClosingA});
+    const AvoidingAction a = FindAvoidingAction(state, state.Records, 0, Within(6.5), 1.5, Limits);
     ASSERT_TRUE(a.Time.Valid());
     // 1.85 NM at 16.5 kn after 17:36.
     EXPECT_NEAR(a.Time.ClockTime, At(17, 36) + 1.85 / 16.5 / 24, 1e-9);
@@ -72,16 +72,16 @@ TEST(AvoidingExampleTest, CpaOf1_5MilesWhenTheTargetIsAt6_5) {
 }
 
 TEST(AvoidingExampleTest, EachAnswerFedBackIntoTheTrialGivesTheRequiredCpa) {
-    const PlotState state = Picture(190, 12, {ClosingA});
-    const AvoidingAction a = FindAvoidingAction(state, 0, Within(6.5), 1.5, Limits);
+    const auto state = Picture(190, 12, {ClosingA});
+    const AvoidingAction a = FindAvoidingAction(state, state.Records, 0, Within(6.5), 1.5, Limits);
     int found = 0;
     for (const AvoidingAnswer* answer : {&a.Starboard, &a.Port, &a.Slower, &a.Faster}) {
         if (!answer->Found()) {
             continue;
         }
         ++found;
-        const TrialResult r =
-            RunTrialManoeuvre(state, Within(6.5), {answer->CourseDeg, answer->SpeedKn}, Limits);
+        const TrialResult r = RunTrialManoeuvre(state, state.Records, Within(6.5),
+                                                {answer->CourseDeg, answer->SpeedKn}, Limits);
         ASSERT_EQ(r.Failure, TrialFailure::None);
         EXPECT_NEAR(r.Targets.at(0).CpaNm, 1.5, 0.01) << answer->CourseDeg << " " << answer->SpeedKn;
         EXPECT_GT(r.Targets.at(0).TcpaMin, 0);
@@ -139,8 +139,9 @@ class AvoidingSearchTest : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(AvoidingSearchTest, AgreesWithTheFirstClearCourseAndSpeedFoundBySearch) {
     const SearchCase& c = GetParam();
-    const PlotState state = Picture(c.ownCourse, c.ownSpeed, {c.obs});
-    const AvoidingAction a = FindAvoidingAction(state, 0, After(c.delayMin), c.requiredCpaNm, Limits);
+    const auto state = Picture(c.ownCourse, c.ownSpeed, {c.obs});
+    const AvoidingAction a =
+        FindAvoidingAction(state, state.Records, 0, After(c.delayMin), c.requiredCpaNm, Limits);
     ASSERT_TRUE(a.Time.Valid());
     const Situation s = SituationOf(c);
     ASSERT_FALSE(Clears(s, Polar(c.ownCourse, c.ownSpeed), c.requiredCpaNm)) << "the row needs a danger";
@@ -182,8 +183,8 @@ TEST_P(AvoidingSearchTest, AgreesWithTheFirstClearCourseAndSpeedFoundBySearch) {
                                          : side > 0 ? TrialCrossing::Ahead
                                                     : TrialCrossing::Astern);
         // Fed back into the trial.
-        const TrialResult r =
-            RunTrialManoeuvre(state, After(c.delayMin), {answer.CourseDeg, answer.SpeedKn}, Limits);
+        const TrialResult r = RunTrialManoeuvre(state, state.Records, After(c.delayMin),
+                                                {answer.CourseDeg, answer.SpeedKn}, Limits);
         ASSERT_EQ(r.Failure, TrialFailure::None);
         EXPECT_NEAR(r.Targets.at(0).CpaNm, c.requiredCpaNm, 0.01);
         EXPECT_NEAR(r.Targets.at(0).CpaNm, c.requiredCpaNm, 1e-6);
@@ -238,8 +239,9 @@ class AvoidingNoAnswerTest : public testing::TestWithParam<NoAnswerCase> {};
 
 TEST_P(AvoidingNoAnswerTest, SaysWhyWithoutAFigure) {
     const NoAnswerCase& c = GetParam();
-    const PlotState state = Picture(c.ownCourse, c.ownSpeed, c.targets);
-    const AvoidingAction a = FindAvoidingAction(state, c.targetIndex, c.start, c.requiredCpaNm, Limits);
+    const auto state = Picture(c.ownCourse, c.ownSpeed, c.targets);
+    const AvoidingAction a =
+        FindAvoidingAction(state, state.Records, c.targetIndex, c.start, c.requiredCpaNm, Limits);
     EXPECT_EQ(a.Starboard.Failure, c.starboard);
     EXPECT_EQ(a.Port.Failure, c.port);
     EXPECT_EQ(a.Slower.Failure, c.slower);

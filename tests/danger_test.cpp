@@ -94,9 +94,9 @@ TEST(LimitsEntryTest, StartValuesAreTwoMilesAndThirtyMinutes) {
 
 // A target on a westward relative track cpaNm north of the own ship at 12 kn, its last
 // observation minutesToCpa before the CPA (negative: after it), the first six minutes before.
-PlotState Approach(double cpaNm, double minutesToCpa, double cpaLimit, double tcpaLimit) {
+test::SolvedPlot Approach(double cpaNm, double minutesToCpa, double cpaLimit, double tcpaLimit) {
     const double lastEast = 12 * minutesToCpa / 60;
-    PlotState state =
+    test::SolvedPlot state =
         SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 12},
                     {{SightAt(At(10, 0), lastEast + 1.2, cpaNm), SightAt(At(10, 6), lastEast, cpaNm)}});
     state.CpaLimitNm = cpaLimit;
@@ -114,11 +114,11 @@ class DangerTest : public testing::TestWithParam<DangerCase> {};
 
 TEST_P(DangerTest, JudgesTheApproachAgainstTheLimits) {
     const DangerCase& c = GetParam();
-    const PlotState state = Approach(c.cpaNm, c.minutesToCpa, c.cpaLimit, c.tcpaLimit);
-    ASSERT_NEAR(state.Current().Result.CpaNm, c.cpaNm, 1e-9);
-    ASSERT_NEAR(state.Current().Result.TcpaHours * 60, c.minutesToCpa, 1e-9);
-    EXPECT_EQ(DangerOf(state, state.Current()), c.danger);
-    const std::vector<char> letters = DangerousLetters(state);
+    const test::SolvedPlot state = Approach(c.cpaNm, c.minutesToCpa, c.cpaLimit, c.tcpaLimit);
+    ASSERT_NEAR(state.CurrentRecord().CpaNm, c.cpaNm, 1e-9);
+    ASSERT_NEAR(state.CurrentRecord().TcpaHours * 60, c.minutesToCpa, 1e-9);
+    EXPECT_EQ(DangerOf(state, state.Current(), state.CurrentRecord()), c.danger);
+    const std::vector<char> letters = DangerousLetters(state, state.Records);
     EXPECT_EQ(letters.size(), c.danger == DangerState::Dangerous ? 1u : 0u);
 }
 
@@ -134,12 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A record as a whole run leaves it, with the figures given.
-PlotState Recorded(double cpaNm, double tcpaMinutes) {
-    PlotState state;
+test::SolvedPlot Recorded(double cpaNm, double tcpaMinutes) {
+    test::SolvedPlot state;
     SetStartValues(state);
     AddPlot(state, TPlot{At(10, 0), 30, 5});
     AddPlot(state, TPlot{At(10, 6), 35, 4});
-    Solution& s = state.Current().Result;
+    state.Records.resize(state.Targets.size());
+    Solution& s = state.Records[0];
     s.Ran = true;
     s.Done = SolveStep::Tcpa;
     s.CpaNm = cpaNm;
@@ -152,77 +153,80 @@ PlotState Recorded(double cpaNm, double tcpaMinutes) {
 }
 
 TEST(DangerTest, TheLimitsThemselvesCountAsDanger) {
-    const PlotState atBoth = Recorded(1.0, 30);
-    EXPECT_EQ(DangerOf(atBoth, atBoth.Current()), DangerState::Dangerous);
-    const PlotState justOut = Recorded(1.0 + 1e-9, 30);
-    EXPECT_EQ(DangerOf(justOut, justOut.Current()), DangerState::Clear);
-    const PlotState justLate = Recorded(1.0, 30 + 1e-9);
-    EXPECT_EQ(DangerOf(justLate, justLate.Current()), DangerState::Closing);
-    const PlotState justPassed = Recorded(0.0, -1e-9);
-    EXPECT_EQ(DangerOf(justPassed, justPassed.Current()), DangerState::Passed);
+    const test::SolvedPlot atBoth = Recorded(1.0, 30);
+    EXPECT_EQ(DangerOf(atBoth, atBoth.Current(), atBoth.CurrentRecord()), DangerState::Dangerous);
+    const test::SolvedPlot justOut = Recorded(1.0 + 1e-9, 30);
+    EXPECT_EQ(DangerOf(justOut, justOut.Current(), justOut.CurrentRecord()), DangerState::Clear);
+    const test::SolvedPlot justLate = Recorded(1.0, 30 + 1e-9);
+    EXPECT_EQ(DangerOf(justLate, justLate.Current(), justLate.CurrentRecord()), DangerState::Closing);
+    const test::SolvedPlot justPassed = Recorded(0.0, -1e-9);
+    EXPECT_EQ(DangerOf(justPassed, justPassed.Current(), justPassed.CurrentRecord()), DangerState::Passed);
 }
 
 TEST(DangerTest, NoSolutionIsNeitherDangerousNorPassed) {
-    PlotState state = Recorded(0.2, 5);
-    state.Current().Result.Fault = SolveFault{SolveStep::Tcpa, FloatFault::DivisionByZero};
-    EXPECT_EQ(DangerOf(state, state.Current()), DangerState::NoSolution);
+    test::SolvedPlot state = Recorded(0.2, 5);
+    state.Records[0].Fault = SolveFault{SolveStep::Tcpa, FloatFault::DivisionByZero};
+    EXPECT_EQ(DangerOf(state, state.Current(), state.CurrentRecord()), DangerState::NoSolution);
     state = Recorded(0.2, 5);
-    state.Current().Result.FitFailed = true;
-    EXPECT_EQ(DangerOf(state, state.Current()), DangerState::NoSolution);
+    state.Records[0].FitFailed = true;
+    EXPECT_EQ(DangerOf(state, state.Current(), state.CurrentRecord()), DangerState::NoSolution);
     state = Recorded(0.2, 5);
     state.Current().PlotCount = 1;
-    EXPECT_EQ(DangerOf(state, state.Current()), DangerState::NoSolution);
+    EXPECT_EQ(DangerOf(state, state.Current(), state.CurrentRecord()), DangerState::NoSolution);
     EXPECT_EQ(DangerText(DangerState::NoSolution), "no solution");
 }
 
 TEST(DangerTest, TheAlarmNamesTheTargetItsCpaAndWhenItComes) {
-    PlotState state = Approach(0.93, 23.5, 1.0, 30);
+    test::SolvedPlot state = Approach(0.93, 23.5, 1.0, 30);
     state.Current().Letter = 'B';
-    EXPECT_EQ(AlarmText(state, state.Current(), LocaleFacts{}), "DANGER Target B: CPA 0.9 M in 23.5 min");
-    EXPECT_EQ(AlarmText(state, state.Current(), test::German), "DANGER Target B: CPA 0,9 M in 23,5 min");
+    EXPECT_EQ(AlarmText(state, state.Current(), state.CurrentRecord(), LocaleFacts{}),
+              "DANGER Target B: CPA 0.9 M in 23.5 min");
+    EXPECT_EQ(AlarmText(state, state.Current(), state.CurrentRecord(), test::German),
+              "DANGER Target B: CPA 0,9 M in 23,5 min");
     state.TcpaLimitMin = 20;
-    EXPECT_EQ(AlarmText(state, state.Current(), LocaleFacts{}), std::nullopt);
+    EXPECT_EQ(AlarmText(state, state.Current(), state.CurrentRecord(), LocaleFacts{}), std::nullopt);
 }
 
 // --- The alarm watch -------------------------------------------------------------------------
 
 // Moves target B onto a track cpaNm off, its CPA 15 minutes on, and solves again.
-void PutOnTrack(PlotState& state, double cpaNm) {
+void PutOnTrack(test::SolvedPlot& state, double cpaNm) {
     Target& b = state.Targets[1];
     b.PlotCount = 0;
     for (const test::Sight& s : {SightAt(At(10, 0), 4.2, cpaNm), SightAt(At(10, 6), 3.0, cpaNm)}) {
         AddPlot(b, TPlot{s.time, s.bearing, s.distance});
     }
-    SolveAllTargets(state, LocaleFacts{});
+    state.SolveAgain();
 }
 
 TEST(AlarmWatchTest, RaisesOnceClearsItselfAndRaisesAgainForANewDanger) {
-    PlotState state = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 12},
-                                  {{SightAt(At(10, 0), 5, 5), SightAt(At(10, 6), 5, 4)}, {}});
+    test::SolvedPlot state = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 12},
+                                         {{SightAt(At(10, 0), 5, 5), SightAt(At(10, 6), 5, 4)}, {}});
+    const auto dangerous = [&state] { return DangerousLetters(state, state.Records); };
     AlarmWatch watch;
     PutOnTrack(state, 0.5);
-    ASSERT_EQ(DangerousLetters(state), std::vector<char>{'B'});
-    EXPECT_EQ(watch.Update(DangerousLetters(state)), std::vector<char>{'B'});  // the bell, once
+    ASSERT_EQ(dangerous(), std::vector<char>{'B'});
+    EXPECT_EQ(watch.Update(dangerous()), std::vector<char>{'B'});  // the bell, once
     EXPECT_EQ(watch.Unacknowledged(), std::vector<char>{'B'});
-    EXPECT_EQ(watch.Update(DangerousLetters(state)), std::vector<char>{});  // still the same danger
-    EXPECT_EQ(watch.Unacknowledged(), std::vector<char>{'B'});              // standing until acknowledged
+    EXPECT_EQ(watch.Update(dangerous()), std::vector<char>{});  // still the same danger
+    EXPECT_EQ(watch.Unacknowledged(), std::vector<char>{'B'});  // standing until acknowledged
 
     watch.Acknowledge('B');
     EXPECT_TRUE(watch.Unacknowledged().empty());
     EXPECT_TRUE(watch.IsRaised('B'));
     EXPECT_TRUE(watch.IsAcknowledged('B'));
-    EXPECT_EQ(watch.Update(DangerousLetters(state)), std::vector<char>{});
+    EXPECT_EQ(watch.Update(dangerous()), std::vector<char>{});
     EXPECT_TRUE(watch.IsAcknowledged('B'));
 
     // Edited out of danger: the alarm goes by itself.
     PutOnTrack(state, 3.0);
-    EXPECT_EQ(watch.Update(DangerousLetters(state)), std::vector<char>{});
+    EXPECT_EQ(watch.Update(dangerous()), std::vector<char>{});
     EXPECT_FALSE(watch.IsRaised('B'));
     EXPECT_TRUE(watch.Raised().empty());
 
     // A new danger of the same target raises it again, unacknowledged.
     PutOnTrack(state, 0.5);
-    EXPECT_EQ(watch.Update(DangerousLetters(state)), std::vector<char>{'B'});
+    EXPECT_EQ(watch.Update(dangerous()), std::vector<char>{'B'});
     EXPECT_EQ(watch.Unacknowledged(), std::vector<char>{'B'});
 }
 
@@ -295,21 +299,21 @@ TEST(ClosingTest, TheWarningGivesTheCpaAndWhenItComes) {
 
 // A target 0.1 M off its CPA 30.2 minutes on, under the start limits of 2 M and 30 min.
 TEST(ClosingTest, AClosingTargetRaisesNoAlarm) {
-    PlotState state = Approach(0.1, 30.2, 2.0, 30);
-    ASSERT_EQ(DangerOf(state, state.Current()), DangerState::Closing);
+    test::SolvedPlot state = Approach(0.1, 30.2, 2.0, 30);
+    ASSERT_EQ(DangerOf(state, state.Current(), state.CurrentRecord()), DangerState::Closing);
     EXPECT_FALSE(IsDangerous(DangerState::Closing));
-    EXPECT_EQ(AlarmText(state, state.Current(), LocaleFacts{}), std::nullopt);
-    EXPECT_TRUE(DangerousLetters(state).empty());
+    EXPECT_EQ(AlarmText(state, state.Current(), state.CurrentRecord(), LocaleFacts{}), std::nullopt);
+    EXPECT_TRUE(DangerousLetters(state, state.Records).empty());
     AlarmWatch watch;
-    EXPECT_TRUE(watch.Update(DangerousLetters(state)).empty());  // no bell
+    EXPECT_TRUE(watch.Update(DangerousLetters(state, state.Records)).empty());  // no bell
     EXPECT_TRUE(watch.Raised().empty());
 
     // Widen the TCPA limit past it: now it is dangerous, and the alarm comes.
     state.TcpaLimitMin = 31;
-    EXPECT_EQ(watch.Update(DangerousLetters(state)), std::vector<char>{'A'});
+    EXPECT_EQ(watch.Update(DangerousLetters(state, state.Records)), std::vector<char>{'A'});
     // Narrow it again: closing once more, and the alarm goes by itself.
     state.TcpaLimitMin = 30;
-    EXPECT_TRUE(watch.Update(DangerousLetters(state)).empty());
+    EXPECT_TRUE(watch.Update(DangerousLetters(state, state.Records)).empty());
     EXPECT_FALSE(watch.IsRaised('A'));
 }
 

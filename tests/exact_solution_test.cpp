@@ -42,15 +42,15 @@ double AngleBetween(double aDeg, double bDeg) {
     return d > 180 ? 360 - d : d;
 }
 
-const Solution& ResultOf(const PlotState& state) {
-    return state.Current().Result;
+const Solution& ResultOf(const test::SolvedPlot& state) {
+    return state.CurrentRecord();
 }
 
 TEST(ExactSolutionTest, TheCollisionCourseGivesNoMilesAtAll) {
     // Own ship 190 at 12 kn; 17:30 153 10.0 NM, 17:36 153 8.35 NM: a steady bearing, closing
     // 1.65 NM in six minutes (16.5 kn), 8.35 NM to go: 30.36 minutes.
-    const PlotState state = SolvedState(SolveMode::Observations, 405, 12, OwnShip{190, 12},
-                                        {{Sight{At(17, 30), 153, 10.0}, Sight{At(17, 36), 153, 8.35}}});
+    const auto state = SolvedState(SolveMode::Observations, 405, 12, OwnShip{190, 12},
+                                   {{Sight{At(17, 30), 153, 10.0}, Sight{At(17, 36), 153, 8.35}}});
     const Solution& s = ResultOf(state);
     ASSERT_FALSE(s.Fault);
     EXPECT_FALSE(s.FitFailed);
@@ -84,12 +84,12 @@ class PictureIndependenceTest : public testing::TestWithParam<TargetCase> {};
 
 TEST_P(PictureIndependenceTest, GivesTheSameBoxesAtEveryPictureSizeAndRange) {
     const TargetCase& c = GetParam();
-    const PlotState reference = SolvedState(SolveMode::Observations, 405, 12, c.own, {c.sights});
+    const auto reference = SolvedState(SolveMode::Observations, 405, 12, c.own, {c.sights});
     ASSERT_FALSE(ResultOf(reference).Fault);
     // Pictures of windows 480, 768 and 2160 pixels high.
     for (int side : {405, 693, 2085}) {
         for (int range : {12, 48}) {
-            const PlotState state = SolvedState(SolveMode::Observations, side, range, c.own, {c.sights});
+            const auto state = SolvedState(SolveMode::Observations, side, range, c.own, {c.sights});
             EXPECT_EQ(ResultOf(state).Boxes, ResultOf(reference).Boxes) << side << " " << range;
             EXPECT_EQ(ResultOf(state).CpaX, ResultOf(reference).CpaX) << side << " " << range;
             EXPECT_EQ(ResultOf(state).CpaY, ResultOf(reference).CpaY) << side << " " << range;
@@ -105,8 +105,8 @@ TEST(ExactSolutionTest, ThePlotMarksDoDependOnThePicture) {
     // What the exact run is for: the same observations on the marks of a small picture and of
     // a large one give different boxes.
     const TargetCase& c = Targets[1];
-    const PlotState small = SolvedState(SolveMode::PlottedMarks, 405, 12, c.own, {c.sights});
-    const PlotState large = SolvedState(SolveMode::PlottedMarks, 2085, 12, c.own, {c.sights});
+    const auto small = SolvedState(SolveMode::PlottedMarks, 405, 12, c.own, {c.sights});
+    const auto large = SolvedState(SolveMode::PlottedMarks, 2085, 12, c.own, {c.sights});
     EXPECT_NE(ResultOf(small).Boxes.ECPA, ResultOf(large).Boxes.ECPA);
 }
 
@@ -119,7 +119,7 @@ class TwoSightTest : public testing::TestWithParam<PairCase> {};
 
 TEST_P(TwoSightTest, TheLinePassesThroughBothFromFirstToLast) {
     const PairCase& c = GetParam();
-    const PlotState state = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 12}, {{c.first, c.last}});
+    const auto state = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 12}, {{c.first, c.last}});
     const Solution& s = ResultOf(state);
     ASSERT_FALSE(s.Fault);
     const Pos a = PosOf(c.first), b = PosOf(c.last);
@@ -182,7 +182,7 @@ double LeastSquaresAxisDeg(const std::vector<Pos>& p) {
 
 TEST(ExactSolutionTest, FitsTheLineOfLeastPerpendicularSquares) {
     const TargetCase& c = Targets[4];
-    const PlotState state = SolvedState(SolveMode::Observations, 405, 12, c.own, {c.sights});
+    const auto state = SolvedState(SolveMode::Observations, 405, 12, c.own, {c.sights});
     std::vector<Pos> p;
     for (const Sight& s : c.sights) {
         p.push_back(PosOf(s));
@@ -208,9 +208,9 @@ TEST(ExactSolutionTest, TheFitDoesNotDependOnTheWayTheTargetMoves) {
     for (Sight& s : turned) {
         s.bearing = std::fmod(s.bearing + 90, 360);
     }
-    const PlotState forwardState = SolvedState(SolveMode::Observations, 405, 12, c.own, {c.sights});
-    const PlotState backwardState = SolvedState(SolveMode::Observations, 405, 12, c.own, {backward});
-    const PlotState turnedState = SolvedState(SolveMode::Observations, 405, 12, c.own, {turned});
+    const auto forwardState = SolvedState(SolveMode::Observations, 405, 12, c.own, {c.sights});
+    const auto backwardState = SolvedState(SolveMode::Observations, 405, 12, c.own, {backward});
+    const auto turnedState = SolvedState(SolveMode::Observations, 405, 12, c.own, {turned});
     const Solution& f = ResultOf(forwardState);
     const Solution& b = ResultOf(backwardState);
     const Solution& t = ResultOf(turnedState);
@@ -228,8 +228,8 @@ TEST(ExactSolutionTest, AgreesWithThePlotMarksOfALargePicture) {
     // Sights on one line, where a fit of rows on columns and the orthogonal fit find the same
     // line; on a large picture the marks then lie within a few hundredths of a mile of it.
     for (const TargetCase& c : std::vector<TargetCase>(Targets.begin(), Targets.begin() + 4)) {
-        const PlotState exact = SolvedState(SolveMode::Observations, 2085, 12, c.own, {c.sights});
-        const PlotState marks = SolvedState(SolveMode::PlottedMarks, 2085, 12, c.own, {c.sights});
+        const auto exact = SolvedState(SolveMode::Observations, 2085, 12, c.own, {c.sights});
+        const auto marks = SolvedState(SolveMode::PlottedMarks, 2085, 12, c.own, {c.sights});
         EXPECT_NEAR(ResultOf(exact).CpaNm, ResultOf(marks).CpaNm, 0.05) << c.name;
         EXPECT_NEAR(ResultOf(exact).TcpaHours * 60, ResultOf(marks).TcpaHours * 60, 0.5) << c.name;
         EXPECT_EQ(ResultOf(exact).Boxes.ETTCourse, ResultOf(marks).Boxes.ETTCourse) << c.name;
@@ -239,9 +239,9 @@ TEST(ExactSolutionTest, AgreesWithThePlotMarksOfALargePicture) {
 
 TEST(ExactSolutionTest, FillsThePixelsForDrawingAtThePictureGeometry) {
     // 030 at 5.0 NM, 035 at 4.0 NM on a picture of side 405 at range 6: 27.83 pixels a mile.
-    PlotState state = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 15},
-                                  {{Sight{At(10, 0), 30, 5.0}, Sight{At(10, 6), 35, 4.0}}});
-    const Solution& s = ResultOf(state);
+    auto state = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 15},
+                             {{Sight{At(10, 0), 30, 5.0}, Sight{At(10, 6), 35, 4.0}}});
+    const Solution s = ResultOf(state);  // a copy: the run below writes the record again
     ASSERT_TRUE(s.LineMeetsCircle);
     const double k = 167.0 / 6;
     // The CPA pixel within a pixel of the CPA point.
@@ -263,7 +263,7 @@ TEST(ExactSolutionTest, FillsThePixelsForDrawingAtThePictureGeometry) {
 
     // A line that passes outside the display has no chord, but every figure as ever.
     state.RangeNM = 1;
-    SolveAllTargets(state, LocaleFacts{});
+    state.SolveAgain();
     EXPECT_FALSE(ResultOf(state).LineMeetsCircle);
     EXPECT_EQ(ResultOf(state).Boxes.ECPA, s.Boxes.ECPA);
 }
@@ -277,8 +277,8 @@ class SameFaultsTest : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(SameFaultsTest, EndsAtTheSameStepWithTheSameBoxesAsThePlotMarks) {
     const FaultCase& c = GetParam();
-    const PlotState exact = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 15}, {c.sights});
-    const PlotState marks = SolvedState(SolveMode::PlottedMarks, 405, 6, OwnShip{0, 15}, {c.sights});
+    const auto exact = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 15}, {c.sights});
+    const auto marks = SolvedState(SolveMode::PlottedMarks, 405, 6, OwnShip{0, 15}, {c.sights});
     EXPECT_EQ(ResultOf(exact).Fault, ResultOf(marks).Fault);
     EXPECT_EQ(ResultOf(exact).Done, ResultOf(marks).Done);
     EXPECT_EQ(ResultOf(exact).FitFailed, ResultOf(marks).FitFailed);
@@ -306,24 +306,24 @@ INSTANTIATE_TEST_SUITE_P(Faults, SameFaultsTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExactSolutionTest, OnePositionTwiceGivesNoDirection) {
-    const PlotState state = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 15},
-                                        {{Sight{At(10, 0), 30, 5.0}, Sight{At(10, 6), 30, 5.0}}});
+    const auto state = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 15},
+                                   {{Sight{At(10, 0), 30, 5.0}, Sight{At(10, 6), 30, 5.0}}});
     const Solution& s = ResultOf(state);
     EXPECT_TRUE(s.FitFailed);
     EXPECT_NEAR(s.CpaNm, 5.0, 1e-12);
     EXPECT_EQ(s.Boxes.ERCourse, NoCourseText);
     EXPECT_EQ(s.Boxes.ETCPA, NoDirectionNotice);
     // Two positions a hundred metres apart do give a direction, even where they share a pixel.
-    const PlotState near = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 15},
-                                       {{Sight{At(10, 0), 30, 5.0}, Sight{At(10, 6), 30, 5.05}}});
+    const auto near = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 15},
+                                  {{Sight{At(10, 0), 30, 5.0}, Sight{At(10, 6), 30, 5.05}}});
     EXPECT_FALSE(ResultOf(near).FitFailed);
     EXPECT_EQ(ResultOf(near).Boxes.ERCourse, "030.0\u00B0");
 }
 
 TEST(ExactSolutionTest, ATargetPastItsCpaShowsANegativeTime) {
     // Westward 1 NM north at 10 kn, last seen 2 NM west of the own ship's meridian: 12 min past.
-    const PlotState state = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 15},
-                                        {{SightAt(At(10, 0), -1, 1), SightAt(At(10, 6), -2, 1)}});
+    const auto state = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 15},
+                                   {{SightAt(At(10, 0), -1, 1), SightAt(At(10, 6), -2, 1)}});
     EXPECT_NEAR(ResultOf(state).TcpaHours * 60, -12, 1e-9);
     EXPECT_EQ(ResultOf(state).Boxes.ETCPA, "-012.0 min");
 }

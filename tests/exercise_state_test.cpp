@@ -29,7 +29,7 @@ std::vector<TPlot> HeldPlots(const Target& target) {
     return {target.Plots.begin(), target.Plots.begin() + target.PlotCount};
 }
 
-// Three targets, B current, with stale entries above the held ones and a solved result.
+// Three targets, B current, with stale entries above the held ones.
 PlotState Busy() {
     PlotState state = test::StateAt(405);
     state.RangeNM = 24;
@@ -46,8 +46,6 @@ PlotState Busy() {
     RemovePlot(state, 2);  // leaves a stale entry at index 2
     AddTarget(state);      // C, no observations
     SelectTarget(state, 1);
-    state.Targets[0].Result.Ran = true;
-    state.Targets[0].Result.CpaNm = 1.25;
     return state;
 }
 
@@ -79,7 +77,7 @@ TEST(ExerciseFromStateTest, TakesTheSettingsTheHeldObservationsAndTheCurrentLett
 }
 
 // Saved, written, read and loaded into a state that has other targets and colours: every
-// field the exercise holds comes back the same, colours and geometry stay, results go.
+// field the exercise holds comes back the same, colours and geometry stay.
 TEST(ExerciseStateRoundTripTest, GivesBackTheSameState) {
     const PlotState saved = Busy();
     const ExerciseReading reading = ReadExercise(ExerciseText(ExerciseFromState(RingsHidden(saved))));
@@ -105,7 +103,6 @@ TEST(ExerciseStateRoundTripTest, GivesBackTheSameState) {
     for (std::size_t i = 0; i < saved.Targets.size(); ++i) {
         EXPECT_EQ(loaded.Targets[i].PlotCount, saved.Targets[i].PlotCount) << i;
         EXPECT_EQ(HeldPlots(loaded.Targets[i]), HeldPlots(saved.Targets[i])) << i;
-        EXPECT_EQ(loaded.Targets[i].Result, Solution{}) << i;
     }
     EXPECT_EQ(loaded.PlotColor, Black);
     EXPECT_EQ(loaded.RadiusPx, test::StateAt(600).RadiusPx);
@@ -191,7 +188,6 @@ TEST_P(ApplyBadExerciseTest, ChangesNothing) {
     for (std::size_t i = 0; i < before.Targets.size(); ++i) {
         EXPECT_EQ(state.Targets[i].Plots, before.Targets[i].Plots);
         EXPECT_EQ(state.Targets[i].PlotCount, before.Targets[i].PlotCount);
-        EXPECT_EQ(state.Targets[i].Result, before.Targets[i].Result);
     }
 }
 

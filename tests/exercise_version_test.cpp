@@ -221,11 +221,11 @@ TEST(ExerciseVersionTest, TheBridgeExampleShowsBAlteringAndANot) {
     PlotState state = test::StateAt(405);
     ASSERT_TRUE(ApplyExercise(*reading.Value, state));
     EXPECT_EQ(OwnLegs(state).size(), 2u);
-    SolveAllTargets(state, LocaleFacts{});
+    const Solutions records = SolveAllTargets(state, LocaleFacts{});
     EXPECT_EQ(CheckTargetManoeuvre(state, state.Targets[0]).Verdict, ManoeuvreVerdict::NoAlterationSeen);
     EXPECT_EQ(CheckTargetManoeuvre(state, state.Targets[1]).Verdict, ManoeuvreVerdict::Altering);
     // A's true motion over the ground, from plots taken on both of the own ship's legs.
-    const PlotFigures a = FiguresOf(state, state.Targets[0], test::At(10, 12), LocaleFacts{});
+    const PlotFigures a = FiguresOf(state, state.Targets[0], records[0], test::At(10, 12), LocaleFacts{});
     ASSERT_TRUE(a.TrueCourse.Value && a.TrueSpeed.Value);
     EXPECT_NEAR(*a.TrueCourse.Value, 90, 0.5);
     EXPECT_NEAR(*a.TrueSpeed.Value, 12, 0.2);

@@ -42,7 +42,7 @@ struct Altered {
     }
 };
 
-PlotState AlteredState(SolveMode mode, int fitFrom) {
+test::SolvedPlot AlteredState(SolveMode mode, int fitFrom) {
     const Altered a;
     PlotState state = test::StateAt(2085);
     state.RangeNM = 12;
@@ -54,8 +54,7 @@ PlotState AlteredState(SolveMode mode, int fitFrom) {
         AddPlot(state, TPlot{t, Compass(seen), Len(seen)});
     }
     EXPECT_TRUE(SetFitFrom(state, fitFrom));
-    SolveAllTargets(state, LocaleFacts{});
-    return state;
+    return test::Solved(state);
 }
 
 struct FitCase {
@@ -73,20 +72,20 @@ TEST_P(FitFromTest, GivesTheFiguresOfTheNewTrack) {
     const double last = a.times.back();
     const test::Passing passing = test::Simulate(a.Own(last), a.ownVel, a.Target(last), a.after);
     for (const int fitFrom : {0, 4}) {
-        PlotState state = AlteredState(GetParam().mode, fitFrom);
+        test::SolvedPlot state = AlteredState(GetParam().mode, fitFrom);
         if (GetParam().changeOwnCourse) {
             // The same course and speed as a new leg: nothing moves, but the run goes over the ground.
             ASSERT_TRUE(StartOwnLeg(state, At(10, 3), 0, 12));
-            SolveAllTargets(state, LocaleFacts{});
+            state.SolveAgain();
         }
-        const Solution& s = state.Current().Result;
+        const Solution& s = state.CurrentRecord();
         ASSERT_FALSE(s.Fault);
         const bool onNewTrack =
             std::abs(AngleDiff(s.TrueCourse, 300)) < 0.1 && std::abs(s.TrueSpeed - 12) < 0.01 &&
             std::abs(s.CpaNm - passing.cpaNm) < 0.01 && std::abs(s.TcpaHours - passing.tcpaHours) * 60 < 0.1;
         EXPECT_EQ(onNewTrack, fitFrom == 4) << "fitted from " << fitFrom << ": " << s.TrueCourse << " "
                                             << s.TrueSpeed << " " << s.CpaNm << " " << s.TcpaHours;
-        const TargetMotion motion = PresentMotion(state, state.Current());
+        const TargetMotion motion = PresentMotion(state, state.Current(), s);
         ASSERT_TRUE(motion.Known());
         if (fitFrom == 4) {
             EXPECT_NEAR(motion.TrueVelocityKn.East, a.after.x, 1e-6);
@@ -102,12 +101,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, FitFromTest,
                          [](const testing::TestParamInfo<FitCase>& i) { return i.param.name; });
 
 TEST(FitFromTest, OneFittedObservationIsNoSolution) {
-    const PlotState state = AlteredState(SolveMode::Observations, 7);
+    const test::SolvedPlot state = AlteredState(SolveMode::Observations, 7);
     const Target& target = state.Current();
-    EXPECT_FALSE(target.Result.Ran);
-    EXPECT_EQ(target.Result.Boxes, ResultTexts{});
-    EXPECT_EQ(StatusOf(target), SolutionStatus::TooFewObservations);
-    EXPECT_FALSE(PresentMotion(state, target).Known());
+    const Solution& s = state.CurrentRecord();
+    EXPECT_FALSE(s.Ran);
+    EXPECT_EQ(s.Boxes, ResultTexts{});
+    EXPECT_EQ(StatusOf(target, s), SolutionStatus::TooFewObservations);
+    EXPECT_FALSE(PresentMotion(state, target, s).Known());
 }
 
 TEST(FitFromTest, OnlyHeldObservationsCanBeTheFirstFitted) {

@@ -66,7 +66,7 @@ struct GroundCase {
     std::vector<double> times;
 };
 
-PlotState Solved(const GroundCase& c, SolveMode mode, const OwnShipRun& own) {
+test::SolvedPlot Solved(const GroundCase& c, SolveMode mode, const OwnShipRun& own) {
     PlotState state = test::StateAt(2085);
     state.RangeNM = 12;
     state.Solve = mode;
@@ -81,8 +81,7 @@ PlotState Solved(const GroundCase& c, SolveMode mode, const OwnShipRun& own) {
         const Xy seen = target - own.At(t);
         AddPlot(state, TPlot{t, Compass(seen), Len(seen)});
     }
-    SolveAllTargets(state, LocaleFacts{});
-    return state;
+    return test::Solved(state);
 }
 
 class GroundSolutionTest : public testing::TestWithParam<GroundCase> {};
@@ -103,8 +102,8 @@ TEST_P(GroundSolutionTest, GivesTheFiguresOfBothShipsMovedOverTheGround) {
 
     for (SolveMode mode : {SolveMode::PlottedMarks, SolveMode::Observations}) {
         SCOPED_TRACE(mode == SolveMode::PlottedMarks ? "marks" : "observations");
-        const PlotState state = Solved(c, mode, own);
-        const Solution& s = state.Current().Result;
+        const test::SolvedPlot state = Solved(c, mode, own);
+        const Solution& s = state.CurrentRecord();
         ASSERT_FALSE(s.Fault);
         ASSERT_TRUE(Reached(s, SolveStep::Tcpa));
         EXPECT_NEAR(AngleDiff(s.TrueCourse, c.targetCourse), 0, 0.1);
@@ -117,7 +116,7 @@ TEST_P(GroundSolutionTest, GivesTheFiguresOfBothShipsMovedOverTheGround) {
         EXPECT_NEAR(s.RelSpeed, Len(relVel), 0.01);
 
         // The trial manoeuvre and the avoiding action take the same motion.
-        const TargetMotion motion = PresentMotion(state, state.Current());
+        const TargetMotion motion = PresentMotion(state, state.Current(), s);
         ASSERT_TRUE(motion.Known());
         EXPECT_NEAR(motion.TrueVelocityKn.East, targetVel.x, 1e-6);
         EXPECT_NEAR(motion.TrueVelocityKn.North, targetVel.y, 1e-6);
@@ -158,8 +157,8 @@ TEST(GroundSolutionTest, WritesTheBoxesInTheirUsualPatterns) {
     const GroundCase c{"boxes", {{0, 0, 10}, {At(10, 6), 45, 10}},
                        {-3, 4}, 90,
                        12,      {At(10, 0), At(10, 3), At(10, 6), At(10, 9), At(10, 12)}};
-    const PlotState state = Solved(c, SolveMode::PlottedMarks, OwnShipRun{c.times.front(), c.legs});
-    const ResultTexts& boxes = state.Current().Result.Boxes;
+    const test::SolvedPlot state = Solved(c, SolveMode::PlottedMarks, OwnShipRun{c.times.front(), c.legs});
+    const ResultTexts& boxes = state.CurrentRecord().Boxes;
     EXPECT_EQ(boxes.ETTCourse, "090.0\u00B0");
     EXPECT_EQ(boxes.ETTSpeed, "12.0 KN");
     EXPECT_EQ(boxes.ECPA.size(), std::string("00.0 M").size());
@@ -174,8 +173,8 @@ TEST(GroundSolutionTest, ATargetKeepingStationOnTheOwnShipHasNoDirection) {
     // relative motion is left now.
     const GroundCase c{"station", {{0, 0, 10}, {At(10, 6), 45, 10}}, {2, 2}, 45,
                        10,        {At(10, 0), At(10, 6), At(10, 12)}};
-    const PlotState state = Solved(c, SolveMode::Observations, OwnShipRun{c.times.front(), c.legs});
-    const Solution& s = state.Current().Result;
+    const test::SolvedPlot state = Solved(c, SolveMode::Observations, OwnShipRun{c.times.front(), c.legs});
+    const Solution& s = state.CurrentRecord();
     ASSERT_FALSE(s.Fault);
     EXPECT_TRUE(s.FitFailed);
     EXPECT_EQ(s.Boxes.ERCourse, NoCourseText);
@@ -197,10 +196,10 @@ TEST(GroundSolutionTest, OneLegLeavesEveryFigureAsItWas) {
         }
         PlotState tracked = plain;
         tracked.OwnTrack = {OwnLeg{At(4, 0), 30, 12}};
-        SolveAllTargets(plain, LocaleFacts{});
-        SolveAllTargets(tracked, LocaleFacts{});
-        EXPECT_EQ(tracked.Current().Result, plain.Current().Result);
-        EXPECT_TRUE(plain.Current().Result.Ran);
+        const test::SolvedPlot plainSolved = test::Solved(plain);
+        const test::SolvedPlot trackedSolved = test::Solved(tracked);
+        EXPECT_EQ(trackedSolved.CurrentRecord(), plainSolved.CurrentRecord());
+        EXPECT_TRUE(plainSolved.CurrentRecord().Ran);
     }
 }
 
@@ -211,8 +210,8 @@ TEST(GroundSolutionTest, ObservationsAllOfOneTimeAreADivisionByZero) {
     ASSERT_TRUE(StartOwnLeg(state, At(10, 6), 45, 10));
     AddPlot(state, TPlot{At(10, 0), 35, 5});
     AddPlot(state, TPlot{At(10, 0), 40, 6});
-    SolveAllTargets(state, LocaleFacts{});
-    const Solution& s = state.Current().Result;
+    const test::SolvedPlot solved = test::Solved(state);
+    const Solution& s = solved.CurrentRecord();
     ASSERT_TRUE(s.Fault);
     EXPECT_EQ(s.Fault->Kind, FloatFault::DivisionByZero);
     EXPECT_EQ(s.Fault->Step, SolveStep::Fit);

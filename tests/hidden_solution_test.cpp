@@ -18,7 +18,7 @@ using test::RecordingCanvas;
 
 // Own ship north at 10 kn; A from 6 M to 5 M dead ahead in six minutes, B from 4 M east
 // closing to 3.5 M.
-PlotState Closing() {
+test::SolvedPlot Closing() {
     return test::SolvedState(SolveMode::Observations, 405, 12, {0, 10},
                              {{{test::At(12, 0), 0, 6}, {test::At(12, 6), 0, 5}},
                               {{test::At(12, 0), 90, 4}, {test::At(12, 6), 85, 3.5}}});
@@ -29,9 +29,9 @@ struct Drawn {
     int Ellipses = 0;
 };
 
-Drawn DrawnOf(const PlotState& state) {
+Drawn DrawnOf(const test::SolvedPlot& state) {
     RecordingCanvas canvas;
-    DrawPicture(state, canvas, LocaleFacts{}, 405, true);
+    DrawPicture(state, state.Records, canvas, LocaleFacts{}, 405, true);
     Drawn drawn;
     for (const test::Call& call : canvas.Calls) {
         drawn.Lines += std::holds_alternative<test::LineTo>(call) ? 1 : 0;
@@ -41,14 +41,14 @@ Drawn DrawnOf(const PlotState& state) {
 }
 
 TEST(HiddenSolutionTest, ThePictureDrawsTheMarksAndNoLineOfTheSolution) {
-    PlotState state = Closing();
-    ASSERT_TRUE(Reached(state.Targets[0].Result, SolveStep::Tcpa));
+    test::SolvedPlot state = Closing();
+    ASSERT_TRUE(Reached(state.Of(0), SolveStep::Tcpa));
     // The face alone: the same picture with no observation at all.
-    PlotState face = state;
+    test::SolvedPlot face = state;
     for (Target& target : face.Targets) {
         target.PlotCount = 0;
-        target.Result = Solution{};
     }
+    face.Records = Solutions(face.Targets.size());
     face.SolutionHidden = true;
     state.SolutionHidden = true;
     const Drawn hidden = DrawnOf(state);
@@ -59,13 +59,13 @@ TEST(HiddenSolutionTest, ThePictureDrawsTheMarksAndNoLineOfTheSolution) {
 }
 
 TEST(HiddenSolutionTest, NoDangerNoFigureInTheReportAndNothingSent) {
-    PlotState state = Closing();
-    ASSERT_EQ(DangerousLetters(state), (std::vector<char>{'A'}));
-    ASSERT_FALSE(TrackedTargetSentences(state, test::At(12, 7), 0).empty());
+    test::SolvedPlot state = Closing();
+    ASSERT_EQ(DangerousLetters(state, state.Records), (std::vector<char>{'A'}));
+    ASSERT_FALSE(TrackedTargetSentences(state, state.Records, test::At(12, 7), 0).empty());
     state.SolutionHidden = true;
-    EXPECT_TRUE(DangerousLetters(state).empty());
-    EXPECT_EQ(DangerOf(state, state.Targets[0]), DangerState::NoSolution);
-    EXPECT_TRUE(TrackedTargetSentences(state, test::At(12, 7), 0).empty());
+    EXPECT_TRUE(DangerousLetters(state, state.Records).empty());
+    EXPECT_EQ(DangerOf(state, state.Targets[0], state.Of(0)), DangerState::NoSolution);
+    EXPECT_TRUE(TrackedTargetSentences(state, state.Records, test::At(12, 7), 0).empty());
     const std::string report = PlotReport(state, test::At(12, 7), LocaleFacts{});
     EXPECT_NE(report.find("Target A"), std::string::npos) << report;
     EXPECT_NE(report.find("Target B"), std::string::npos) << report;

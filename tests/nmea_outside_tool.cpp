@@ -73,10 +73,11 @@ int PrintTargets() {
             AddPlot(state, TPlot{Clock(row.hours, row.minutes), row.azimuthDeg, row.distanceNm});
         }
     }
-    SolveAllTargets(state, LocaleFacts{});
+    const Solutions records = SolveAllTargets(state, LocaleFacts{});
     for (const Moment& m : Moments) {
-        for (const Target& target : state.Targets) {
-            const std::optional<TrackedTarget> t = TrackTarget(target, m.now, m.utcOffsetMinutes);
+        for (std::size_t i = 0; i < state.Targets.size(); ++i) {
+            const std::optional<TrackedTarget> t =
+                TrackTarget(state.Targets[i], RecordAt(records, i), m.now, m.utcOffsetMinutes);
             if (!t) {
                 continue;
             }

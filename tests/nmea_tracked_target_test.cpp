@@ -41,14 +41,21 @@ struct Figures {
     double tcpaHours = 0.0;
 };
 
+// A target and its solution record.
+struct Contact {
+    Target target;
+    Solution record;
+};
+
 // A target solved on two plots; the last one at lastTime, east and north of the own ship.
-Target SolvedTarget(char letter, double lastTime, double east, double north, const Figures& f) {
-    Target t;
+Contact SolvedTarget(char letter, double lastTime, double east, double north, const Figures& f) {
+    Contact c;
+    Target& t = c.target;
     t.Letter = letter;
     t.Plots[0] = TPlot{lastTime - 6 * MinuteDay, 90.0, 1.0};  // not read for the sentence
     t.Plots[1] = TPlot{lastTime, BearingOf(east, north), std::hypot(east, north)};
     t.PlotCount = 2;
-    Solution& s = t.Result;
+    Solution& s = c.record;
     s.Ran = true;
     s.Done = SolveStep::Tcpa;
     s.RelCourse = f.relCourse;
@@ -57,7 +64,7 @@ Target SolvedTarget(char letter, double lastTime, double east, double north, con
     s.TrueSpeed = f.trueSpeed;
     s.CpaNm = f.cpaNm;
     s.TcpaHours = f.tcpaHours;
-    return t;
+    return c;
 }
 
 // Target C: last plotted at 12:00 three miles east and four north, so 5 miles away; moving
@@ -65,7 +72,7 @@ Target SolvedTarget(char letter, double lastTime, double east, double north, con
 // minutes on. At 12:10 it has run 2 miles west: one mile east and four north of the own ship,
 // sqrt(17) = 4.1231 miles at atan(1/4) = 14.036 degrees, with 5 minutes left to the CPA.
 const Figures KnownFigures{270.0, 12.0, 123.4, 15.26, 4.0, 0.25};
-Target KnownTarget() {
+Contact KnownTarget() {
     return SolvedTarget('C', Clock(12, 0), 3.0, 4.0, KnownFigures);
 }
 constexpr double KnownNow = Clock(12, 10);
@@ -87,8 +94,9 @@ std::vector<std::string> FieldsOf(const std::string& sentence) {
     }
 }
 
-std::string SentenceAt(const Target& target, double now, int utcOffsetMinutes) {
-    const std::optional<TrackedTarget> tracked = TrackTarget(target, now, utcOffsetMinutes);
+std::string SentenceAt(const Contact& contact, double now, int utcOffsetMinutes) {
+    const std::optional<TrackedTarget> tracked =
+        TrackTarget(contact.target, contact.record, now, utcOffsetMinutes);
     if (!tracked) {
         return "no target";
     }
@@ -104,7 +112,9 @@ TEST(TrackedTargetSentenceTest, KnownCaseIsTheWholeSentence) {
 }
 
 TEST(TrackedTargetSentenceTest, KnownCaseFigures) {
-    const std::optional<TrackedTarget> t = TrackTarget(KnownTarget(), KnownNow, CentralEuropeanSummer);
+    const Contact known = KnownTarget();
+    const std::optional<TrackedTarget> t =
+        TrackTarget(known.target, known.record, KnownNow, CentralEuropeanSummer);
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->Number, 3);
     EXPECT_NEAR(t->DistanceNm, std::sqrt(17.0), 1e-9);
@@ -298,7 +308,7 @@ class UtcTime : public testing::TestWithParam<UtcCase> {};
 TEST_P(UtcTime, IsTheClockLessTheOffset) {
     const UtcCase& c = GetParam();
     // The target is plotted at the time asked, so it stays tracked whatever the time.
-    const Target target = SolvedTarget('A', c.now, 3.0, 4.0, KnownFigures);
+    const Contact target = SolvedTarget('A', c.now, 3.0, 4.0, KnownFigures);
     const std::vector<std::string> fields = FieldsOf(SentenceAt(target, c.now, c.utcOffsetMinutes));
     ASSERT_EQ(fields.size(), 15u);
     EXPECT_EQ(fields[13], c.utc);
@@ -319,8 +329,8 @@ TEST(TrackedTargetUtc, LiesWithinTheDayForEveryMinuteAndZone) {
     for (int minute = 0; minute < 1440; ++minute) {
         for (const int offset : {-720, -300, -210, 0, 60, 120, 330, 345, 720, 840}) {
             const double now = minute / 1440.0;
-            const std::optional<TrackedTarget> t =
-                TrackTarget(SolvedTarget('A', now, 3.0, 4.0, KnownFigures), now, offset);
+            const Contact c = SolvedTarget('A', now, 3.0, 4.0, KnownFigures);
+            const std::optional<TrackedTarget> t = TrackTarget(c.target, c.record, now, offset);
             ASSERT_TRUE(t.has_value());
             ASSERT_GE(t->UtcDay, 0.0) << minute << " " << offset;
             ASSERT_LT(t->UtcDay, 1.0) << minute << " " << offset;
@@ -334,8 +344,8 @@ TEST(TrackedTargetUtc, AClockATinyBitBeforeUtcMidnightStaysInTheDay) {
     // 02:00 less the smallest step in the zone two hours east: UTC a hair before midnight,
     // where adding the whole day back rounds up to 1.
     const double now = std::nextafter(120 / 1440.0, 0.0);
-    const std::optional<TrackedTarget> t =
-        TrackTarget(SolvedTarget('A', now, 3.0, 4.0, KnownFigures), now, 120);
+    const Contact c = SolvedTarget('A', now, 3.0, 4.0, KnownFigures);
+    const std::optional<TrackedTarget> t = TrackTarget(c.target, c.record, now, 120);
     ASSERT_TRUE(t.has_value());
     EXPECT_GE(t->UtcDay, 0.0);
     EXPECT_LT(t->UtcDay, 1.0);
@@ -368,14 +378,19 @@ INSTANTIATE_TEST_SUITE_P(Nmea, TargetNumbers,
 TEST(TrackedTargetSentencesTest, OnePerSolvedTargetInTheirOrderNumberedByLetter) {
     PlotState state;
     state.Targets.clear();
-    state.Targets.push_back(SolvedTarget('A', Clock(12, 0), 3.0, 4.0, KnownFigures));
-    Target unsolved;
-    unsolved.Letter = 'B';
-    state.Targets.push_back(unsolved);
+    Solutions records;
+    const auto add = [&](const Contact& c) {
+        state.Targets.push_back(c.target);
+        records.push_back(c.record);
+    };
+    add(SolvedTarget('A', Clock(12, 0), 3.0, 4.0, KnownFigures));
+    Contact unsolved;
+    unsolved.target.Letter = 'B';
+    add(unsolved);
     // C deleted earlier: D keeps its number 4 in the third place.
-    state.Targets.push_back(SolvedTarget('D', Clock(12, 0), 3.0, 4.0, KnownFigures));
-    state.Targets.push_back(SolvedTarget('J', Clock(12, 0), 3.0, 4.0, KnownFigures));
-    const std::vector<std::string> sentences = TrackedTargetSentences(state, KnownNow, 0);
+    add(SolvedTarget('D', Clock(12, 0), 3.0, 4.0, KnownFigures));
+    add(SolvedTarget('J', Clock(12, 0), 3.0, 4.0, KnownFigures));
+    const std::vector<std::string> sentences = TrackedTargetSentences(state, records, KnownNow, 0);
     ASSERT_EQ(sentences.size(), 3u);
     EXPECT_TRUE(sentences[0].starts_with("$RATTM,01,")) << sentences[0];
     EXPECT_TRUE(sentences[1].starts_with("$RATTM,04,")) << sentences[1];
@@ -386,41 +401,42 @@ TEST(TrackedTargetSentencesTest, OnePerSolvedTargetInTheirOrderNumberedByLetter)
 
 struct NoSentenceCase {
     std::string name;
-    void (*spoil)(Target&);
+    void (*spoil)(Target&, Solution&);
     friend void PrintTo(const NoSentenceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NoSentence : public testing::TestWithParam<NoSentenceCase> {};
 
 TEST_P(NoSentence, ForATargetWithoutASolution) {
-    Target target = KnownTarget();
-    ASSERT_TRUE(TrackTarget(target, KnownNow, 0).has_value());  // sound before it is spoilt
-    GetParam().spoil(target);
-    EXPECT_FALSE(TrackTarget(target, KnownNow, 0).has_value());
+    Contact c = KnownTarget();
+    ASSERT_TRUE(TrackTarget(c.target, c.record, KnownNow, 0).has_value());  // sound before it is spoilt
+    GetParam().spoil(c.target, c.record);
+    EXPECT_FALSE(TrackTarget(c.target, c.record, KnownNow, 0).has_value());
     PlotState state;
-    state.Targets = {target};
-    EXPECT_TRUE(TrackedTargetSentences(state, KnownNow, 0).empty());
+    state.Targets = {c.target};
+    EXPECT_TRUE(TrackedTargetSentences(state, {c.record}, KnownNow, 0).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Nmea, NoSentence,
     testing::Values(
         NoSentenceCase{"one_plot",
-                       [](Target& t) {
+                       [](Target& t, Solution& s) {
                            t.PlotCount = 1;
-                           t.Result.Ran = false;
+                           s.Ran = false;
                        }},
-        NoSentenceCase{"never_ran", [](Target& t) { t.Result.Ran = false; }},
+        NoSentenceCase{"never_ran", [](Target&, Solution& s) { s.Ran = false; }},
         NoSentenceCase{"fault",
-                       [](Target& t) {
-                           t.Result.Fault = SolveFault{SolveStep::Vectors, FloatFault::DivisionByZero};
+                       [](Target&, Solution& s) {
+                           s.Fault = SolveFault{SolveStep::Vectors, FloatFault::DivisionByZero};
                        }},
-        NoSentenceCase{"no_direction", [](Target& t) { t.Result.FitFailed = true; }},
-        NoSentenceCase{"stopped_before_the_tcpa", [](Target& t) { t.Result.Done = SolveStep::Vectors; }},
-        NoSentenceCase{"tcpa_not_a_number", [](Target& t) { t.Result.TcpaHours = std::nan(""); }},
-        NoSentenceCase{"speed_infinite", [](Target& t) { t.Result.TrueSpeed = HUGE_VAL; }},
-        NoSentenceCase{"plot_time_not_a_number", [](Target& t) { t.Plots[1].Time = std::nan(""); }},
-        NoSentenceCase{"letter_past_j", [](Target& t) { t.Letter = 'K'; }}),
+        NoSentenceCase{"no_direction", [](Target&, Solution& s) { s.FitFailed = true; }},
+        NoSentenceCase{"stopped_before_the_tcpa", [](Target&, Solution& s) { s.Done = SolveStep::Vectors; }},
+        NoSentenceCase{"tcpa_not_a_number", [](Target&, Solution& s) { s.TcpaHours = std::nan(""); }},
+        NoSentenceCase{"speed_infinite", [](Target&, Solution& s) { s.TrueSpeed = HUGE_VAL; }},
+        NoSentenceCase{"plot_time_not_a_number",
+                       [](Target& t, Solution&) { t.Plots[1].Time = std::nan(""); }},
+        NoSentenceCase{"letter_past_j", [](Target& t, Solution&) { t.Letter = 'K'; }}),
     [](const testing::TestParamInfo<NoSentenceCase>& i) { return i.param.name; });
 
 // ---------------------------------------------------------------------------------------

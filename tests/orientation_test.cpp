@@ -13,6 +13,7 @@
 #include "solution/plot_figures.h"
 #include "solution/relative_motion.h"
 #include "recording_canvas.h"
+#include "solved_state.h"
 #include "test_support.h"
 
 namespace orvik {
@@ -151,8 +152,9 @@ TEST(OrientationFaceTest, TheRingTurnsCourseUpAndReadsFromTheBowHeadUp) {
         state.OwnCOG = 30;
         state.PictureOrientation = orientation;
         AddPlot(state, TPlot{test::At(10, 0), 30, 5});
+        Solutions records;
         test::RecordingCanvas canvas;
-        Redraw(state, canvas, LocaleFacts{}, 405, true);
+        Redraw(state, records, canvas, LocaleFacts{}, 405, true);
         // The ring's labels alone, not the target's letter or times.
         std::vector<test::Text> labels;
         for (const test::Text& t : canvas.All<test::Text>()) {
@@ -212,12 +214,13 @@ struct TurnedPlotCase {
 };
 
 // Every text a target's figures give: the six boxes, the table's and the report's figures.
-std::vector<std::string> FigureTexts(const PlotState& state) {
+std::vector<std::string> FigureTexts(const test::SolvedPlot& state) {
     std::vector<std::string> texts;
-    for (const Target& target : state.Targets) {
-        const PlotFigures f = FiguresOf(state, target, test::At(10, 30), LocaleFacts{});
+    for (std::size_t i = 0; i < state.Targets.size(); ++i) {
+        const Solution& record = state.Of(i);
+        const PlotFigures f = FiguresOf(state, state.Targets[i], record, test::At(10, 30), LocaleFacts{});
         for (const ResultBox box : AllResultBoxes) {
-            texts.push_back(target.Result.Boxes.*box);
+            texts.push_back(record.Boxes.*box);
         }
         for (const Figure* figure : {&f.Cpa, &f.CpaBearing, &f.Tcpa, &f.CpaTime, &f.RelCourse, &f.RelSpeed,
                                      &f.TrueCourse, &f.TrueSpeed}) {
@@ -250,22 +253,21 @@ TEST_P(TurnedFiguresTest, AreThoseOfNorthUp) {
                     PlacePlot(state, plot);
                 }
                 SetPictureGeometry(state, side);
-                SolveAllTargets(state, LocaleFacts{});
-                return state;
+                return test::Solved(state);
             };
-            const PlotState north = solvedAt(Orientation::NorthUp);
+            const test::SolvedPlot north = solvedAt(Orientation::NorthUp);
             const std::vector<std::string> northTexts = FigureTexts(north);
-            ASSERT_EQ(north.Current().Result.Done, SolveStep::Tcpa);
+            ASSERT_EQ(north.CurrentRecord().Done, SolveStep::Tcpa);
             for (const Orientation turned : {Orientation::CourseUp, Orientation::HeadUp}) {
                 SCOPED_TRACE(testing::Message() << "side " << side << ", mode " << static_cast<int>(mode)
                                                 << ", orientation " << static_cast<int>(turned));
-                const PlotState state = solvedAt(turned);
+                const test::SolvedPlot state = solvedAt(turned);
                 ASSERT_NE(state.Rotation, 0.0);
                 EXPECT_EQ(FigureTexts(state), northTexts);
                 // The drawing turns the solution: the line's ends stay on the rim and the CPA
                 // point keeps its distance from the centre, within the rounding of a pixel.
-                const Solution& n = north.Current().Result;
-                const ShownPoints shown = ShownPointsOf(state, state.Current().Result);
+                const Solution& n = north.CurrentRecord();
+                const ShownPoints shown = ShownPointsOf(state, state.CurrentRecord());
                 const auto fromCentre = [&](ScreenPoint p) {
                     return std::hypot(p.X - state.CenterX, p.Y - state.CenterY);
                 };

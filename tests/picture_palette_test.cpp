@@ -110,8 +110,9 @@ TEST(PicturePaletteTest, TheNightPictureIsDrawnInTheNightColours) {
     PlotState state;
     SetStartValues(state);
     state.Palette = PaletteKind::Night;
+    Solutions records;
     RecordingCanvas canvas;
-    Redraw(state, canvas, LocaleFacts{}, 405, true);
+    Redraw(state, records, canvas, LocaleFacts{}, 405, true);
     const PicturePalette& night = PaletteOf(PaletteKind::Night);
     ASSERT_GE(canvas.Calls.size(), 4u);
     EXPECT_EQ(canvas.Calls[0], Call(TextColor{night.Text}));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/plot_document.h"
+#include "files/exercise_state.h"
 #include "test_support.h"
 
 namespace orvik {
@@ -32,15 +33,10 @@ std::set<std::size_t> ChangedFields(const PlotModel& a, const PlotModel& b) {
     return ChangedFields(a, b, std::make_index_sequence<FieldCount>{});
 }
 
-// What the user told the plot: the model without the solutions that still ride with its targets.
-// A run starts from a target's last record (a fault leaves what it did not reach as it was), so
-// those depend on the history of the runs, not on the model alone.
+// What the user told the plot: the model alone, without what the screen makes of it. The
+// solutions are kept beside it, in the document's snapshot.
 PlotModel ModelOf(const PlotDocument& document) {
-    PlotModel model = document.State();
-    for (Target& target : model.Targets) {
-        target.Result = Solution{};
-    }
-    return model;
+    return document.State();
 }
 
 struct FieldCase {
@@ -144,9 +140,27 @@ TEST(PlotDocumentTest, AnObservationMoreThanTwelveHoursFromTheOthersIsRefused) {
     EXPECT_FALSE(document.AddObservation(TPlot{test::At(18, 27), 42, 4}));
     EXPECT_EQ(document.UndoStack().count(), steps);
     EXPECT_EQ(document.State().Current().PlotCount, 2);
-    const Solution& s = document.State().Current().Result;
+    const Solution& s =
+        RecordAt(document.Snapshot().Records, static_cast<std::size_t>(document.State().CurrentIndex));
     EXPECT_GE(s.TrueSpeed, 0.0);
     EXPECT_GE(s.RelSpeed, 0.0);
+}
+
+// A plot opened or a problem taken is solved afresh: a target of the new plot that its run
+// cannot solve shows nothing of the old plot's target of the same letter.
+TEST(PlotDocumentTest, APlotTakenInIsSolvedAfresh) {
+    PlotDocument document(LocaleFacts{}, nullptr);
+    document.SetPictureSide(613);
+    TwoObservations(document);
+    document.ShowPlot();
+    ASSERT_TRUE(document.Snapshot().Records.at(0).Ran);
+    ASSERT_GT(document.Snapshot().Records.at(0).CpaNm, 0.0);
+
+    PlotState one = document.State();
+    one.Current().PlotCount = 1;
+    ASSERT_TRUE(document.TakeExercise(ExerciseFromState(one)));
+    ASSERT_EQ(document.State().Current().PlotCount, 1);
+    EXPECT_EQ(document.Snapshot().Records.at(0), Solution{});
 }
 
 }  // namespace

@@ -58,10 +58,10 @@ TEST_P(BowCrossingExampleTest, CrossesFourPointThreeMilesAheadAndPassesAtThreePo
     // observation: 11.269 min, 04:33:16.1, at 7.8649 - 5.9265 * 0.6025 = 4.29 NM ahead.
     // On the plotted marks each position moves by up to half a pixel, a few seconds.
     const WorkedCase& c = GetParam();
-    const PlotState state =
+    const auto state =
         SolvedState(c.mode, c.side, c.range, OwnShip{0, 12},
                     {{Sight{At(4, 10), 35, 11.1}, Sight{At(4, 16), 31, 9.2}, Sight{At(4, 22), 25, 7.3}}});
-    const PlotFigures f = FiguresOf(state, state.Current(), At(4, 25), LocaleFacts{});
+    const PlotFigures f = FiguresOf(state, state.Current(), state.CurrentRecord(), At(4, 25), LocaleFacts{});
     ASSERT_EQ(f.Status, SolutionStatus::Solved) << f.StatusText;
 
     EXPECT_EQ(f.Bow.Kind, BowCrossingKind::Crosses);
@@ -102,10 +102,10 @@ TEST_P(AspectExampleTest, SeesTheOwnShipRed61) {
     // Own ship 090 at 12 kn. 09:23 127 9.5 NM, 09:29 126 8.0 NM, 09:35 124 6.5 NM: the target
     // heads about 006 and sees the own ship 61 degrees on its port bow.
     const WorkedCase& c = GetParam();
-    const PlotState state =
+    const auto state =
         SolvedState(c.mode, c.side, c.range, OwnShip{90, 12},
                     {{Sight{At(9, 23), 127, 9.5}, Sight{At(9, 29), 126, 8.0}, Sight{At(9, 35), 124, 6.5}}});
-    const PlotFigures f = FiguresOf(state, state.Current(), At(9, 35), LocaleFacts{});
+    const PlotFigures f = FiguresOf(state, state.Current(), state.CurrentRecord(), At(9, 35), LocaleFacts{});
     ASSERT_EQ(f.Status, SolutionStatus::Solved) << f.StatusText;
     EXPECT_EQ(f.TargetAspect.Kind, AspectKind::Red);
     EXPECT_NEAR(360 - f.TargetAspect.RelBearingDeg, 61, 5);
@@ -137,10 +137,10 @@ class BowCrossingTest : public testing::TestWithParam<CrossingCase> {};
 
 TEST_P(BowCrossingTest, FindsWhereTheRelativeTrackMeetsTheCourseLine) {
     const CrossingCase& c = GetParam();
-    const PlotState state = SolvedState(
+    const auto state = SolvedState(
         SolveMode::Observations, 405, 12, c.own,
         {{SightAt(At(10, 0), c.firstEast, c.firstNorth), SightAt(At(10, 6), c.lastEast, c.lastNorth)}});
-    const PlotFigures f = FiguresOf(state, state.Current(), At(10, 6), LocaleFacts{});
+    const PlotFigures f = FiguresOf(state, state.Current(), state.CurrentRecord(), At(10, 6), LocaleFacts{});
     ASSERT_EQ(f.Status, SolutionStatus::Solved) << f.StatusText;
     EXPECT_EQ(f.Bow.Kind, c.kind);
     EXPECT_EQ(f.Bow.RangeText, c.rangeText);
@@ -285,9 +285,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlotFiguresTest, ClockTimesWrapAcrossMidnight) {
     // Westward 3 NM north at 10 kn, the last observation at 23:56 2 NM east of the course
     // line: crossing and CPA both 12 minutes on, at 00:08.
-    const PlotState state = SolvedState(SolveMode::Observations, 405, 12, OwnShip{0, 12},
-                                        {{SightAt(At(23, 50), 3, 3), SightAt(At(23, 56), 2, 3)}});
-    const PlotFigures f = FiguresOf(state, state.Current(), At(0, 1), LocaleFacts{});
+    const auto state = SolvedState(SolveMode::Observations, 405, 12, OwnShip{0, 12},
+                                   {{SightAt(At(23, 50), 3, 3), SightAt(At(23, 56), 2, 3)}});
+    const PlotFigures f = FiguresOf(state, state.Current(), state.CurrentRecord(), At(0, 1), LocaleFacts{});
     ASSERT_TRUE(f.CpaTime.Value);
     EXPECT_NEAR(MinutesOf(*f.CpaTime.Value), 8, 1e-6);
     EXPECT_EQ(f.CpaTime.Text, "00:08:00");
@@ -296,7 +296,8 @@ TEST(PlotFiguresTest, ClockTimesWrapAcrossMidnight) {
     // Five minutes since 23:56.
     EXPECT_NEAR(*f.SinceLast.Value, 5, 1e-6);
     // The clock in the English (United States) way.
-    const PlotFigures us = FiguresOf(state, state.Current(), At(0, 1), test::EnglishUs);
+    const PlotFigures us =
+        FiguresOf(state, state.Current(), state.CurrentRecord(), At(0, 1), test::EnglishUs);
     EXPECT_EQ(us.CpaTime.Text, "12:08:00 AM");
     EXPECT_EQ(us.LastObservation.Text, "11:56:00 PM");
 }
@@ -321,10 +322,10 @@ class ClockTimeTest : public testing::TestWithParam<ClockCase> {};
 TEST_P(ClockTimeTest, IsWorkedUnroundedAndWrittenToTheSecond) {
     const ClockCase& c = GetParam();
     const double last = At(c.hour, c.minute, c.second);
-    const PlotState state =
+    const auto state =
         SolvedState(SolveMode::Observations, 405, 12, OwnShip{0, 12},
                     {{SightAt(last - At(0, 6), c.lastEast + 0.6, 3), SightAt(last, c.lastEast, 3)}});
-    const PlotFigures f = FiguresOf(state, state.Current(), last, *c.locale);
+    const PlotFigures f = FiguresOf(state, state.Current(), state.CurrentRecord(), last, *c.locale);
     ASSERT_EQ(f.Status, SolutionStatus::Solved) << f.StatusText;
     EXPECT_NEAR(*f.Tcpa.Value, c.lastEast / 0.1, 1e-6);
     EXPECT_EQ(f.CpaTime.Text, c.cpaTime);
@@ -352,9 +353,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlotFiguresTest, ACpaMoreThanADayOffHasNoClockTime) {
     // 0.1 kn relative, 3 NM to go: 30 hours.
-    const PlotState state = SolvedState(SolveMode::Observations, 405, 12, OwnShip{0, 12},
-                                        {{SightAt(At(10, 0), 3.01, 3), SightAt(At(10, 6), 3, 3)}});
-    const PlotFigures f = FiguresOf(state, state.Current(), At(10, 6), LocaleFacts{});
+    const auto state = SolvedState(SolveMode::Observations, 405, 12, OwnShip{0, 12},
+                                   {{SightAt(At(10, 0), 3.01, 3), SightAt(At(10, 6), 3, 3)}});
+    const PlotFigures f = FiguresOf(state, state.Current(), state.CurrentRecord(), At(10, 6), LocaleFacts{});
     ASSERT_TRUE(f.Tcpa.Value);
     EXPECT_NEAR(*f.Tcpa.Value, 30 * 60, 1e-3);
     EXPECT_FALSE(f.CpaTime.Value);
@@ -369,10 +370,10 @@ TEST(PlotFiguresTest, ACpaBearingJustShortOfNorthReadsNorth) {
     const double e = 3 * std::sin(b), n = 3 * std::cos(b);
     // The track runs across the bearing line, perpendicular to it, westward-ish.
     const double ue = -std::cos(b), un = std::sin(b);
-    const PlotState state =
+    const auto state =
         SolvedState(SolveMode::Observations, 405, 12, OwnShip{0, 12},
                     {{SightAt(At(10, 0), e - 2 * ue, n - 2 * un), SightAt(At(10, 6), e - ue, n - un)}});
-    const PlotFigures f = FiguresOf(state, state.Current(), At(10, 6), LocaleFacts{});
+    const PlotFigures f = FiguresOf(state, state.Current(), state.CurrentRecord(), At(10, 6), LocaleFacts{});
     ASSERT_TRUE(f.CpaBearing.Value);
     EXPECT_NEAR(*f.CpaBearing.Value, 359.7, 1e-9);
     EXPECT_EQ(f.CpaBearing.Text, "000\u00B0");
@@ -382,8 +383,8 @@ TEST(PlotFiguresTest, ACpaBearingJustShortOfNorthReadsNorth) {
 // after it (an exercise set at another hour than the computer's clock) or longer ago gives
 // an empty cell, never a negative age.
 TEST(PlotFiguresTest, TheAgeIsGivenOnlyWithinTwelveHoursBeforeTheClock) {
-    const PlotState state = SolvedState(SolveMode::Observations, 405, 12, OwnShip{0, 12},
-                                        {{SightAt(At(10, 0), 3, 3), SightAt(At(10, 6), 2, 3)}});
+    const auto state = SolvedState(SolveMode::Observations, 405, 12, OwnShip{0, 12},
+                                   {{SightAt(At(10, 0), 3, 3), SightAt(At(10, 6), 2, 3)}});
     struct Case {
         double now;
         std::optional<double> minutes;
@@ -394,7 +395,7 @@ TEST(PlotFiguresTest, TheAgeIsGivenOnlyWithinTwelveHoursBeforeTheClock) {
                           Case{At(22, 5), 719.0, "719.0 min"}, Case{At(22, 6), std::nullopt, ""},
                           Case{At(0, 36), std::nullopt, ""}}) {
         SCOPED_TRACE(c.now);
-        const PlotFigures f = FiguresOf(state, state.Current(), c.now, LocaleFacts{});
+        const PlotFigures f = FiguresOf(state, state.Current(), state.CurrentRecord(), c.now, LocaleFacts{});
         if (c.minutes) {
             ASSERT_TRUE(f.SinceLast.Value);
             EXPECT_NEAR(*f.SinceLast.Value, *c.minutes, 1e-6);
@@ -428,10 +429,10 @@ TEST_P(AspectTest, ReadsTheOwnShipOffTheTargetsHeading) {
                         c.own.speed * std::sin(c.own.course * test::DegRad);
     const double relN = c.speedKn * std::cos(c.headingDeg * test::DegRad) -
                         c.own.speed * std::cos(c.own.course * test::DegRad);
-    const PlotState state = SolvedState(
+    const auto state = SolvedState(
         SolveMode::Observations, 405, 12, c.own,
         {{SightAt(At(10, 0), lastE - relE * 0.1, lastN - relN * 0.1), SightAt(At(10, 6), lastE, lastN)}});
-    const PlotFigures f = FiguresOf(state, state.Current(), At(10, 6), LocaleFacts{});
+    const PlotFigures f = FiguresOf(state, state.Current(), state.CurrentRecord(), At(10, 6), LocaleFacts{});
     EXPECT_EQ(f.TargetAspect.Kind, c.kind);
     EXPECT_EQ(f.TargetAspect.Text, c.text);
 }
@@ -480,8 +481,9 @@ class BadInputTest : public testing::TestWithParam<BadCase> {};
 TEST_P(BadInputTest, EveryFigureSaysWhyInsteadOfANumber) {
     const BadCase& c = GetParam();
     for (SolveMode mode : {SolveMode::PlottedMarks, SolveMode::Observations}) {
-        const PlotState state = SolvedState(mode, 405, 6, c.own, {c.sights});
-        const PlotFigures f = FiguresOf(state, state.Current(), At(10, 10), LocaleFacts{});
+        const auto state = SolvedState(mode, 405, 6, c.own, {c.sights});
+        const PlotFigures f =
+            FiguresOf(state, state.Current(), state.CurrentRecord(), At(10, 10), LocaleFacts{});
         EXPECT_EQ(f.Status, c.status);
         EXPECT_EQ(f.StatusText, c.statusText);
         EXPECT_EQ(f.Danger, DangerState::NoSolution);
@@ -539,9 +541,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlotFiguresTest, WithoutRelativeMotionTheTrueMotionStillStands) {
     // Twice one position: the target goes with the own ship, 000 at 12 kn, and sees it right
     // astern of itself since it stands ahead.
-    const PlotState state = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 12},
-                                        {{Sight{At(10, 0), 0, 5}, Sight{At(10, 6), 0, 5}}});
-    const PlotFigures f = FiguresOf(state, state.Current(), At(10, 6), LocaleFacts{});
+    const auto state = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 12},
+                                   {{Sight{At(10, 0), 0, 5}, Sight{At(10, 6), 0, 5}}});
+    const PlotFigures f = FiguresOf(state, state.Current(), state.CurrentRecord(), At(10, 6), LocaleFacts{});
     ASSERT_EQ(f.Status, SolutionStatus::NoRelativeMotion);
     ASSERT_TRUE(f.TrueSpeed.Value);
     EXPECT_NEAR(*f.TrueSpeed.Value, 12, 1e-9);
@@ -552,10 +554,9 @@ TEST(PlotFiguresTest, WithoutRelativeMotionTheTrueMotionStillStands) {
 }
 
 TEST(PlotFiguresTest, ObservationsAddedSinceTheLastRunAreNotReadAsSolved) {
-    PlotState state =
-        SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 12}, {{Sight{At(10, 0), 30, 5}}});
+    auto state = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 12}, {{Sight{At(10, 0), 30, 5}}});
     AddPlot(state, TPlot{At(10, 6), 35, 4});
-    const PlotFigures f = FiguresOf(state, state.Current(), At(10, 6), LocaleFacts{});
+    const PlotFigures f = FiguresOf(state, state.Current(), state.CurrentRecord(), At(10, 6), LocaleFacts{});
     EXPECT_EQ(f.Status, SolutionStatus::NotSolved);
     EXPECT_EQ(f.Cpa.Text, "Not solved yet");
     EXPECT_FALSE(f.Cpa.Value);
@@ -563,18 +564,19 @@ TEST(PlotFiguresTest, ObservationsAddedSinceTheLastRunAreNotReadAsSolved) {
 
 TEST(PlotFiguresTest, AFaultLeftInTheRecordStopsEveryFigure) {
     // A record that ran through but carries a fault, as a redraw leaves it after a fault.
-    PlotState state = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 12},
-                                  {{SightAt(At(10, 0), 3, 3), SightAt(At(10, 6), 2, 3)}});
-    state.Current().Result.Fault = SolveFault{SolveStep::Tcpa, FloatFault::Overflow};
-    const PlotFigures f = FiguresOf(state, state.Current(), At(10, 6), LocaleFacts{});
+    auto state = SolvedState(SolveMode::Observations, 405, 6, OwnShip{0, 12},
+                             {{SightAt(At(10, 0), 3, 3), SightAt(At(10, 6), 2, 3)}});
+    state.Records[0].Fault = SolveFault{SolveStep::Tcpa, FloatFault::Overflow};
+    const PlotFigures f = FiguresOf(state, state.Current(), state.CurrentRecord(), At(10, 6), LocaleFacts{});
     EXPECT_EQ(f.Status, SolutionStatus::Faulted);
     EXPECT_EQ(f.StatusText, "No solution: Floating point overflow");
     EXPECT_FALSE(f.TrueCourse.Value);
     EXPECT_EQ(f.TargetAspect.Kind, AspectKind::NoAspect);
     // And a figure that is no number at all is never read.
-    state.Current().Result.Fault.reset();
-    state.Current().Result.CpaNm = std::nan("");
-    EXPECT_EQ(FiguresOf(state, state.Current(), At(10, 6), LocaleFacts{}).Status, SolutionStatus::Faulted);
+    state.Records[0].Fault.reset();
+    state.Records[0].CpaNm = std::nan("");
+    EXPECT_EQ(FiguresOf(state, state.Current(), state.CurrentRecord(), At(10, 6), LocaleFacts{}).Status,
+              SolutionStatus::Faulted);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "model/entries.h"
 #include "model/plot_state.h"
+#include "solution/relative_motion.h"
 #include "test_support.h"
 
 namespace orvik {
@@ -13,7 +14,10 @@ namespace {
 TEST(PlotStateTest, StartValues) {
     PlotState state;
     state.Current().PlotCount = 4;
-    state.Current().Result.FitFailed = true;
+    // A record left beside the plot by an earlier run.
+    Solutions records(1);
+    records[0].FitFailed = true;
+    records[0].Boxes.ECPA = "01.5 M";
     SetStartValues(state);
     EXPECT_EQ(state.RangeNM, 6);
     EXPECT_EQ(state.RingsNM, 1);
@@ -28,8 +32,9 @@ TEST(PlotStateTest, StartValues) {
     EXPECT_EQ(state.RelVectorColor, (Color{0, 128, 0}));
     EXPECT_EQ(state.PlotColor, (Color{255, 0, 0}));
     EXPECT_EQ(state.RelLineColor, (Color{0, 128, 0}));
-    // Nothing of a solution before the first run.
-    EXPECT_EQ(state.Current().Result.Boxes, ResultTexts{});
+    // Nothing of a solution before the first run on observations.
+    SolveAllTargets(state, LocaleFacts{}, records);
+    EXPECT_EQ(RecordAt(records, static_cast<std::size_t>(state.CurrentIndex)).Boxes, ResultTexts{});
 }
 
 TPlot P(double k) {

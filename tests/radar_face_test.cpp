@@ -7,6 +7,7 @@
 #include "display/overlay.h"
 #include "display/radar_face.h"
 #include "solution/relative_motion.h"
+#include "solved_state.h"
 #include "test_support.h"
 
 namespace orvik {
@@ -24,6 +25,7 @@ using test::Text;
 
 struct Drawn {
     PlotState state;
+    Solutions records;
     RecordingCanvas canvas;
 };
 
@@ -34,7 +36,7 @@ Drawn RedrawAt(int side, bool rings = true, void (*change)(PlotState&) = nullptr
     if (change != nullptr) {
         change(d.state);
     }
-    Redraw(d.state, d.canvas, LocaleFacts{}, side, rings);
+    Redraw(d.state, d.records, d.canvas, LocaleFacts{}, side, rings);
     return d;
 }
 
@@ -109,7 +111,7 @@ TEST_P(RangeRingTest, DividesTheRadiusIntoEqualSteps) {
     SetStartValues(d.state);
     d.state.RangeNM = c.range;
     d.state.RingsNM = c.rings;
-    Redraw(d.state, d.canvas, LocaleFacts{}, 405, true);
+    Redraw(d.state, d.records, d.canvas, LocaleFacts{}, 405, true);
     // The silver pen and the clear brush are set whether or not a ring is drawn.
     const int silver = d.canvas.Find(PenColor{Silver});
     ASSERT_GE(silver, 0);
@@ -231,7 +233,7 @@ TEST(OverlayTest, PlotMarksAreFiveByFiveCirclesInPlotOrder) {
                               TPlot{test::At(14, 10), 270, 3}, TPlot{test::At(14, 15), 45, 3}}) {
         AddPlot(d.state, plot);
     }
-    Redraw(d.state, d.canvas, LocaleFacts{}, 405, true);
+    Redraw(d.state, d.records, d.canvas, LocaleFacts{}, 405, true);
     // Each mark is the red pen and one circle, the marks following one another.
     const auto pens = d.canvas.All<PenColor>();
     EXPECT_EQ(std::count(pens.begin(), pens.end(), PenColor{Red}), 4);
@@ -246,7 +248,7 @@ TEST(OverlayTest, OnePlotIsDrawnLastWithNoSolution) {
     SetStartValues(d.state);
     d.state.Current().PlotCount = 1;
     d.state.Current().Plots[0] = TPlot{test::At(14, 5), 45, 3};
-    Redraw(d.state, d.canvas, LocaleFacts{}, 405, true);
+    Redraw(d.state, d.records, d.canvas, LocaleFacts{}, 405, true);
     const std::vector<Call> mark{PenColor{Red}, EllipseCall{259, 140, 263, 144}};
     EXPECT_TRUE(d.canvas.ContainsRun(mark));
     EXPECT_EQ(d.canvas.Calls.back(), mark.back());
@@ -265,7 +267,7 @@ TEST(OverlayTest, PlotTimesAreWrittenAtTheLowerRightWhenShown) {
     state.Current().PlotCount = 1;
     state.Current().Plots[0] = TPlot{test::At(14, 5), 0, 0};
     RecordingCanvas overlay;
-    DrawOverlay(state, overlay, LocaleFacts{});
+    DrawOverlay(state, Solutions{}, overlay, LocaleFacts{});
     EXPECT_EQ(overlay.All<Text>(), (std::vector<Text>{{204, 204, "14:05:00"}}));
     // In the target's colour, the face's text colour again after.
     EXPECT_TRUE(overlay.ContainsRun({test::TextColor{Red}, PenColor{Red}, EllipseCall{200, 200, 204, 204},
@@ -295,9 +297,9 @@ TEST_P(ShortLineTest, RunsFromTheFirstPlotToALittleBeyondTheCpa) {
     AddTarget(state);  // B is current; A is not
     AddPlot(state, TPlot{test::At(10, 0), 180, 3});
     AddPlot(state, TPlot{test::At(10, 6), 180, 2});
-    SolveAllTargets(state, LocaleFacts{});
-    const Target& a = state.Targets[0];
-    const std::optional<ScreenSegment> line = FirstPlotToCpa(state, a);
+    const test::SolvedPlot solved = test::Solved(state);
+    const Target& a = solved.Targets[0];
+    const std::optional<ScreenSegment> line = FirstPlotToCpa(solved, a, solved.Of(0));
     ASSERT_TRUE(line);
     // The line runs east along 2 M north of the own ship: 202 - 2 * 167 / 6 = 146.3.
     // The plots and the CPA stand on whole pixels: each end within two pixels of the exact one.
@@ -307,9 +309,9 @@ TEST_P(ShortLineTest, RunsFromTheFirstPlotToALittleBeyondTheCpa) {
     EXPECT_NEAR(line->To.X, c.toX, 2.0);
 
     RecordingCanvas canvas;
-    DrawOverlay(state, canvas, LocaleFacts{});
+    DrawOverlay(solved, solved.Records, canvas, LocaleFacts{});
     EXPECT_TRUE(canvas.ContainsRun({MoveTo{line->From.X, line->From.Y}, LineTo{line->To.X, line->To.Y}}));
-    const Solution& b = state.Current().Result;
+    const Solution& b = solved.CurrentRecord();
     EXPECT_TRUE(canvas.ContainsRun({MoveTo{b.LineFrom.X, b.LineFrom.Y}, LineTo{b.LineTo.X, b.LineTo.Y}}));
 }
 

@@ -11,6 +11,7 @@
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
 #include "solution/relative_motion.h"
+#include "solved_state.h"
 #include "test_support.h"
 
 namespace orvik::test {
@@ -75,7 +76,7 @@ struct Obs {
 
 // A plot state on a large picture (RadiusPx 1007 on the 12-mile range) with the given own
 // ship and targets (A, B, ...), every target solved by the program, A current.
-inline PlotState Picture(double ownCourse, double ownSpeed, const std::vector<std::vector<Obs>>& targets) {
+inline SolvedPlot Picture(double ownCourse, double ownSpeed, const std::vector<std::vector<Obs>>& targets) {
     PlotState state = StateAt(2085);
     state.RangeNM = 12;
     state.OwnCOG = ownCourse;
@@ -89,8 +90,7 @@ inline PlotState Picture(double ownCourse, double ownSpeed, const std::vector<st
         }
     }
     SelectTarget(state, 0);
-    SolveAllTargets(state, LocaleFacts{});
-    return state;
+    return Solved(state);
 }
 
 // Both ships over the ground, the own ship at the origin at the first observation and on

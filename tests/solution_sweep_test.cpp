@@ -77,9 +77,10 @@ TEST(SolutionSweepTest, RandomPlotSetsFaultOnlyWhereTheyMust) {
         state.Current().PlotCount = n;
         const TPlot first = state.Current().Plots[0];
         const TPlot last = state.Current().Plots[n - 1];
+        Solutions records;
         CountingCanvas canvas;
         try {
-            Redraw(state, canvas, LocaleFacts{}, sides[pick(3)], pick(2) == 0);
+            Redraw(state, records, canvas, LocaleFacts{}, sides[pick(3)], pick(2) == 0);
             ++solved;
         } catch (const FloatError& e) {
             ++faults;
@@ -87,14 +88,15 @@ TEST(SolutionSweepTest, RandomPlotSetsFaultOnlyWhereTheyMust) {
             const bool noWay = first.Azimuth == last.Azimuth && first.Distance == last.Distance;
             ASSERT_TRUE(noTime || noWay) << "round " << round << ": " << e.what();
             ASSERT_NE(e.Fault(), FloatFault::Overflow) << "round " << round;
-            ASSERT_FALSE(state.Current().Result.FitFailed && !noTime)
+            ASSERT_FALSE(records.at(0).FitFailed && !noTime)
                 << "round " << round << ": no plot direction needs no division";
         }
-        ASSERT_TRUE(std::isfinite(state.Current().Result.RelCourse) &&
-                    std::isfinite(state.Current().Result.RelSpeed) &&
-                    std::isfinite(state.Current().Result.CpaX) && std::isfinite(state.Current().Result.CpaY))
+        ASSERT_EQ(records.size(), 1u) << "round " << round;
+        const Solution& result = records[0];
+        ASSERT_TRUE(std::isfinite(result.RelCourse) && std::isfinite(result.RelSpeed) &&
+                    std::isfinite(result.CpaX) && std::isfinite(result.CpaY))
             << "round " << round;
-        ASSERT_TRUE(Finite(state.Current().Result.Boxes)) << "round " << round;
+        ASSERT_TRUE(Finite(result.Boxes)) << "round " << round;
         ASSERT_GT(canvas.Calls, 100);
     }
     EXPECT_GT(solved, 10000);

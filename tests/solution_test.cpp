@@ -29,6 +29,7 @@ struct Obs {
 
 struct SolvedRun {
     PlotState state;
+    Solution result;  // the current target's record, from one run to the next
     RecordingCanvas canvas;
     std::optional<FloatFault> fault;
 };
@@ -41,12 +42,12 @@ SolvedRun Solve(int side, int range, std::initializer_list<Obs> plots, double ow
     run.state.RangeNM = range;
     run.state.OwnCOG = ownCourse;
     run.state.OwnSOG = ownSpeed;
-    run.state.Current().Result.Boxes = before;
+    run.result.Boxes = before;
     for (const Obs& o : plots) {
         AddPlot(run.state, TPlot{o.time, o.azimuth, o.distance});
     }
     try {
-        SolveRelativeMotion(run.state, run.canvas, LocaleFacts{});
+        SolveRelativeMotion(run.state, run.canvas, LocaleFacts{}, run.result);
     } catch (const FloatError& e) {
         run.fault = e.Fault();
     }
@@ -85,14 +86,14 @@ TEST(SolutionTest, CpaOf1_5NmOnRelativeCourse191_7In20_7Minutes) {
     ASSERT_FALSE(run.fault);
     EXPECT_TRUE(run.canvas.ContainsRun(
         {PenColor{Green}, MoveTo{211, 368}, LineTo{276, 52}, MoveTo{202, 202}, LineTo{244, 210}}));
-    EXPECT_NEAR(run.state.Current().Result.CpaX, 1.5148, 1e-4);
-    EXPECT_NEAR(run.state.Current().Result.CpaY, 0.3134, 1e-4);
-    EXPECT_NEAR(run.state.Current().Result.RelCourse, 191.69, 0.01);
-    EXPECT_NEAR(run.state.Current().Result.RelSpeed, 10.734, 1e-3);
-    EXPECT_FALSE(run.state.Current().Result.FitFailed);
-    EXPECT_EQ(run.state.Current().Result.Boxes.ECPA, "01.5 M");
-    EXPECT_EQ(run.state.Current().Result.Boxes.ERCourse, "191.7\u00B0");
-    EXPECT_EQ(run.state.Current().Result.Boxes.ETCPA, "020.7 min");
+    EXPECT_NEAR(run.result.CpaX, 1.5148, 1e-4);
+    EXPECT_NEAR(run.result.CpaY, 0.3134, 1e-4);
+    EXPECT_NEAR(run.result.RelCourse, 191.69, 0.01);
+    EXPECT_NEAR(run.result.RelSpeed, 10.734, 1e-3);
+    EXPECT_FALSE(run.result.FitFailed);
+    EXPECT_EQ(run.result.Boxes.ECPA, "01.5 M");
+    EXPECT_EQ(run.result.Boxes.ERCourse, "191.7\u00B0");
+    EXPECT_EQ(run.result.Boxes.ETCPA, "020.7 min");
 }
 
 TEST(SolutionTest, TrueMotionOf13KnotsOn006_2WithThreeVectorsFromTheLastPlot) {
@@ -100,10 +101,10 @@ TEST(SolutionTest, TrueMotionOf13KnotsOn006_2WithThreeVectorsFromTheLastPlot) {
     // 4.0 NM at 10:30.
     const SolvedRun run = Solve(670, 6, {{At(10, 0), 0, 5.0}, {At(10, 30), 10, 4.0}});
     ASSERT_FALSE(run.fault);
-    EXPECT_EQ(run.state.Current().Result.Boxes.ERSpeed, "02.5 KN");
-    EXPECT_EQ(run.state.Current().Result.Boxes.ETTSpeed, "13.0 KN");
-    EXPECT_EQ(run.state.Current().Result.Boxes.ETTCourse, "006.2\u00B0");
-    EXPECT_NEAR(run.state.Current().Result.RelSpeed, 2.536, 1e-3);
+    EXPECT_EQ(run.result.Boxes.ERSpeed, "02.5 KN");
+    EXPECT_EQ(run.result.Boxes.ETTSpeed, "13.0 KN");
+    EXPECT_EQ(run.result.Boxes.ETTCourse, "006.2\u00B0");
+    EXPECT_NEAR(run.result.RelSpeed, 2.536, 1e-3);
     // All three vectors start at the last plot, 34 pixels right of and 197 above the centre;
     // true (black), relative (green), own ship (navy, 1.5 NM = 75 pixels due north).
     const int black = run.canvas.Find(PenColor{Black});
@@ -142,7 +143,7 @@ TEST_P(RelativeVectorTest, RunsFromTheLastPlotAlongTheRelativeCourse) {
     run.state.OwnSOG = c.ownSpeed;
     AddPlot(run.state, TPlot{c.first.time, c.first.azimuth, c.first.distance});
     AddPlot(run.state, TPlot{c.last.time, c.last.azimuth, c.last.distance});
-    SolveRelativeMotion(run.state, run.canvas, LocaleFacts{});
+    SolveRelativeMotion(run.state, run.canvas, LocaleFacts{}, run.result);
 
     // Through two plots the fitted line runs from the first pixel to the last: that is the
     // relative course. The relative speed comes from the observations themselves.
@@ -159,7 +160,7 @@ TEST_P(RelativeVectorTest, RunsFromTheLastPlotAlongTheRelativeCourse) {
     const int startY = run.state.CenterY + static_cast<int>(ly);
     const int tipX = startX + static_cast<int>(std::floor(lengthPx * (lx - fx) / stepPx));
     const int tipY = startY + static_cast<int>(std::floor(lengthPx * (ly - fy) / stepPx));
-    EXPECT_NEAR(run.state.Current().Result.RelCourse, ScreenCourseDeg(lx - fx, ly - fy), 1e-9);
+    EXPECT_NEAR(run.result.RelCourse, ScreenCourseDeg(lx - fx, ly - fy), 1e-9);
 
     // The relative vector is the green one after the black true vector.
     const int black = run.canvas.Find(PenColor{Black});
@@ -231,11 +232,11 @@ TEST_P(FarPlotTest, FitsPlotsTensOfThousandsOfPixelsOut) {
 
     // The CPA: the foot of the perpendicular from the centre to the line through both pixels.
     const auto [fx, fy] = Foot(ax, ay, bx, by, 0, 0);
-    EXPECT_NEAR(run.state.Current().Result.CpaX, fx / radius, 1e-9);
-    EXPECT_NEAR(run.state.Current().Result.CpaY, fy / radius, 1e-9);
-    EXPECT_NEAR(run.state.Current().Result.RelCourse, ScreenCourseDeg(bx - ax, by - ay), 1e-9);
-    EXPECT_EQ(run.state.Current().Result.Boxes.ECPA, c.cpa);
-    EXPECT_EQ(run.state.Current().Result.Boxes.ERCourse, c.course);
+    EXPECT_NEAR(run.result.CpaX, fx / radius, 1e-9);
+    EXPECT_NEAR(run.result.CpaY, fy / radius, 1e-9);
+    EXPECT_NEAR(run.result.RelCourse, ScreenCourseDeg(bx - ax, by - ay), 1e-9);
+    EXPECT_EQ(run.result.Boxes.ECPA, c.cpa);
+    EXPECT_EQ(run.result.Boxes.ERCourse, c.course);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -283,9 +284,9 @@ TEST_P(GeometryTest, FitsTheLineThroughTheScreenPoints) {
     for (const Obs& o : c.plots) {
         AddPlot(run.state, TPlot{o.time, o.azimuth, o.distance});
     }
-    SolveRelativeMotion(run.state, run.canvas, LocaleFacts{});
-    EXPECT_EQ(run.state.Current().Result.Boxes.ECPA, c.cpa);
-    EXPECT_EQ(run.state.Current().Result.Boxes.ERCourse, c.course);
+    SolveRelativeMotion(run.state, run.canvas, LocaleFacts{}, run.result);
+    EXPECT_EQ(run.result.Boxes.ECPA, c.cpa);
+    EXPECT_EQ(run.result.Boxes.ERCourse, c.course);
     if (c.line) {
         EXPECT_TRUE(run.canvas.ContainsRun({PenColor{Green}, c.line->first, c.line->second}));
     }
@@ -294,8 +295,8 @@ TEST_P(GeometryTest, FitsTheLineThroughTheScreenPoints) {
     const ScreenPoint a = PlotToScreen(run.state, 0, 0, c.plots.front().azimuth, c.plots.front().distance);
     const ScreenPoint b = PlotToScreen(run.state, 0, 0, c.plots.back().azimuth, c.plots.back().distance);
     const auto [fx, fy] = Foot(a.X, a.Y, b.X, b.Y, 202, 202);
-    EXPECT_NEAR(run.state.Current().Result.CpaX, (fx - 202) * 6 / 167, 1e-9);
-    EXPECT_NEAR(run.state.Current().Result.CpaY, (fy - 202) * 6 / 167, 1e-9);
+    EXPECT_NEAR(run.result.CpaX, (fx - 202) * 6 / 167, 1e-9);
+    EXPECT_NEAR(run.result.CpaY, (fy - 202) * 6 / 167, 1e-9);
 }
 
 // Screen points at range 6 and RadiusPx 167: 090 at 3 NM is (285, 202), 270 at 3 NM (118, 202),
@@ -343,8 +344,8 @@ TEST(SolutionTest, FirstAndLastInOneColumnKeepTheEastwardCourse) {
     // (261, 142), (285, 202), (261, 261): m = 24 / 1152, no 180 added since the first and last
     // plot share their x.
     const SolvedRun run = Solve(405, 6, {{At(10, 0), 45, 3}, {At(10, 3), 90, 3}, {At(10, 6), 135, 3}});
-    EXPECT_NEAR(run.state.Current().Result.RelCourse, 90 + std::atan(24.0 / 1152) / Deg, 1e-9);
-    EXPECT_EQ(run.state.Current().Result.Boxes.ERCourse, "091.2\u00B0");
+    EXPECT_NEAR(run.result.RelCourse, 90 + std::atan(24.0 / 1152) / Deg, 1e-9);
+    EXPECT_EQ(run.result.Boxes.ERCourse, "091.2\u00B0");
 }
 
 struct TrueCourseCase {
@@ -377,15 +378,15 @@ TEST(SolutionTest, SignOfCountsNegativeZeroAsPositive) {
 TEST(SolutionTest, TrueCourseJustUnder360IsShownAs360) {
     // Own ship stopped; the target runs 1 NM on 359.97: the course rounds up to 360.0, unwrapped.
     const SolvedRun run = Solve(405, 6, {{At(10, 0), 0, 5}, {At(11, 0), 359.995, 6}}, 0, 0);
-    EXPECT_EQ(run.state.Current().Result.Boxes.ETTCourse, "360.0\u00B0");
+    EXPECT_EQ(run.result.Boxes.ETTCourse, "360.0\u00B0");
 }
 
 TEST(SolutionTest, WithOwnShipStoppedTrueMotionIsRelativeMotion) {
     // From 000 at 5 NM to 090 at 5 NM in one hour: 7.07 NM on 135.
     const SolvedRun run = Solve(405, 6, {{At(10, 0), 0, 5}, {At(11, 0), 90, 5}}, 200, 0);
-    EXPECT_EQ(run.state.Current().Result.Boxes.ERSpeed, "07.1 KN");
-    EXPECT_EQ(run.state.Current().Result.Boxes.ETTSpeed, "07.1 KN");
-    EXPECT_EQ(run.state.Current().Result.Boxes.ETTCourse, "135.0\u00B0");
+    EXPECT_EQ(run.result.Boxes.ERSpeed, "07.1 KN");
+    EXPECT_EQ(run.result.Boxes.ETTSpeed, "07.1 KN");
+    EXPECT_EQ(run.result.Boxes.ETTCourse, "135.0\u00B0");
     // The own-ship vector at the last plot has no length: only its arrowhead, on 200.
     const int navy = run.canvas.Find(PenColor{Navy});
     ASSERT_GE(navy, 0);
@@ -396,11 +397,11 @@ TEST(SolutionTest, WithOwnShipStoppedTrueMotionIsRelativeMotion) {
 TEST(SolutionTest, OnlyTheFirstAndLastPlotSetTheSpeedsAndTrueCourse) {
     const SolvedRun two = Solve(405, 6, {{At(10, 0), 30, 5.0}, {At(10, 6), 35, 4.0}});
     const SolvedRun three = Solve(405, 6, {{At(10, 0), 30, 5.0}, {At(10, 2), 40, 4.8}, {At(10, 6), 35, 4.0}});
-    EXPECT_EQ(three.state.Current().Result.Boxes.ERSpeed, two.state.Current().Result.Boxes.ERSpeed);
-    EXPECT_EQ(three.state.Current().Result.Boxes.ETTSpeed, two.state.Current().Result.Boxes.ETTSpeed);
-    EXPECT_EQ(three.state.Current().Result.Boxes.ETTCourse, two.state.Current().Result.Boxes.ETTCourse);
-    EXPECT_EQ(three.state.Current().Result.RelSpeed, two.state.Current().Result.RelSpeed);
-    EXPECT_NE(three.state.Current().Result.RelCourse, two.state.Current().Result.RelCourse);
+    EXPECT_EQ(three.result.Boxes.ERSpeed, two.result.Boxes.ERSpeed);
+    EXPECT_EQ(three.result.Boxes.ETTSpeed, two.result.Boxes.ETTSpeed);
+    EXPECT_EQ(three.result.Boxes.ETTCourse, two.result.Boxes.ETTCourse);
+    EXPECT_EQ(three.result.RelSpeed, two.result.RelSpeed);
+    EXPECT_NE(three.result.RelCourse, two.result.RelCourse);
 }
 
 TEST(SolutionTest, ATargetThatHasPassedItsCpaShowsANegativeTime) {
@@ -415,18 +416,18 @@ TEST(SolutionTest, ATargetThatHasPassedItsCpaShowsANegativeTime) {
     const double dy = 5 * std::cos(30 * Deg) - 4 * std::cos(35 * Deg);
     const double minutes = wayNm / (std::hypot(dx, dy) / 0.1) * 60;
     EXPECT_NEAR(minutes, 26.60, 0.01);
-    EXPECT_EQ(run.state.Current().Result.Boxes.ETCPA, "-026.6 min");
+    EXPECT_EQ(run.result.Boxes.ETCPA, "-026.6 min");
 }
 
 TEST(SolutionTest, ObservationsAcrossMidnightRunForward) {
     const SolvedRun forward = Solve(405, 6, {{At(10, 0), 30, 5.0}, {At(10, 6), 35, 4.0}});
     const SolvedRun midnight = Solve(405, 6, {{At(23, 58), 30, 5.0}, {At(0, 4), 35, 4.0}});
-    EXPECT_NEAR(midnight.state.Current().Result.RelSpeed, forward.state.Current().Result.RelSpeed, 1e-6);
-    EXPECT_EQ(midnight.state.Current().Result.Boxes.ETCPA, "020.7 min");
+    EXPECT_NEAR(midnight.result.RelSpeed, forward.result.RelSpeed, 1e-6);
+    EXPECT_EQ(midnight.result.Boxes.ETCPA, "020.7 min");
     EXPECT_NEAR(ElapsedHours(At(23, 58), At(0, 4)), 0.1, 1e-9);
     // Entered out of order by a few minutes: the speeds stay negative.
     const SolvedRun reversed = Solve(405, 6, {{At(10, 6), 30, 5.0}, {At(10, 0), 35, 4.0}});
-    EXPECT_EQ(reversed.state.Current().Result.Boxes.ERSpeed, "-10.7 KN");
+    EXPECT_EQ(reversed.result.Boxes.ERSpeed, "-10.7 KN");
     EXPECT_NEAR(ElapsedHours(At(10, 6), At(10, 0)), -0.1, 1e-9);
     // One tie rule for every wrap: exactly 12 hours apart counts as later, either way round.
     EXPECT_NEAR(ElapsedHours(At(12, 0), At(0, 0)), 12.0, 1e-9);
@@ -438,8 +439,8 @@ TEST(SolutionTest, ObservationsBackAcrossMidnightMatchThoseOutOfOrderByDay) {
     const SolvedRun byDay = Solve(405, 6, {{At(10, 6), 30, 5.0}, {At(10, 0), 35, 4.0}});
     const SolvedRun midnight = Solve(405, 6, {{At(0, 2), 30, 5.0}, {At(23, 56), 35, 4.0}});
     ASSERT_FALSE(midnight.fault);
-    EXPECT_EQ(midnight.state.Current().Result.Boxes, byDay.state.Current().Result.Boxes);
-    EXPECT_EQ(midnight.state.Current().Result.Boxes.ERSpeed, "-10.7 KN");
+    EXPECT_EQ(midnight.result.Boxes, byDay.result.Boxes);
+    EXPECT_EQ(midnight.result.Boxes.ERSpeed, "-10.7 KN");
     EXPECT_NEAR(ElapsedHours(At(0, 2), At(23, 56)), -0.1, 1e-9);
     EXPECT_NEAR(ElapsedHours(At(0, 0), At(12, 0)), 12.0, 1e-9);               // exactly 12 hours on stays on
     EXPECT_NEAR(ElapsedHours(At(0, 0), At(12, 1)), -(11 + 59.0 / 60), 1e-9);  // a minute more goes back
@@ -453,12 +454,11 @@ TEST(SolutionTest, ALineMissingTheDisplayStillGivesEveryFigure) {
     const int green = run.canvas.Find(PenColor{Green});
     ASSERT_GE(green, 0);
     EXPECT_EQ(run.canvas.Calls[green + 1], Call(MoveTo{202, 202}));  // straight to the CPA line
-    EXPECT_NEAR(std::hypot(run.state.Current().Result.CpaX, run.state.Current().Result.CpaY), 1.62, 0.01);
-    EXPECT_EQ(run.state.Current().Result.Boxes.ECPA, "01.6 M");
+    EXPECT_NEAR(std::hypot(run.result.CpaX, run.result.CpaY), 1.62, 0.01);
+    EXPECT_EQ(run.result.Boxes.ECPA, "01.6 M");
     for (const std::string* box :
-         {&run.state.Current().Result.Boxes.ERCourse, &run.state.Current().Result.Boxes.ERSpeed,
-          &run.state.Current().Result.Boxes.ETTCourse, &run.state.Current().Result.Boxes.ETTSpeed,
-          &run.state.Current().Result.Boxes.ETCPA}) {
+         {&run.result.Boxes.ERCourse, &run.result.Boxes.ERSpeed, &run.result.Boxes.ETTCourse,
+          &run.result.Boxes.ETTSpeed, &run.result.Boxes.ETCPA}) {
         EXPECT_EQ(box->rfind("old", 0), std::string::npos) << *box;
     }
 }
@@ -467,7 +467,7 @@ TEST(SolutionTest, PlotsOnOnePixelGiveNoDirection) {
     // Twice the same position six minutes apart: the target keeps its place.
     const SolvedRun run = Solve(405, 6, {{At(10, 0), 30, 5.0}, {At(10, 6), 30, 5.0}}, 0, 15, Stale);
     ASSERT_FALSE(run.fault);
-    EXPECT_TRUE(run.state.Current().Result.FitFailed);
+    EXPECT_TRUE(run.result.FitFailed);
     // Neither line: the green pen is set, and the next call sets the black of the true vector.
     const int green = run.canvas.Find(PenColor{Green});
     ASSERT_GE(green, 0);
@@ -475,19 +475,19 @@ TEST(SolutionTest, PlotsOnOnePixelGiveNoDirection) {
     // No relative vector: after the true vector comes the own-ship vector.
     EXPECT_EQ(run.canvas.Find(PenColor{Green}, green + 1), -1);
     // The CPA is the present range: (271, 81) is 139.3 pixels out, 5.00 NM.
-    EXPECT_EQ(run.state.Current().Result.Boxes.ECPA, "05.0 M");
-    EXPECT_EQ(run.state.Current().Result.Boxes.ERCourse, NoCourseText);
-    EXPECT_EQ(run.state.Current().Result.Boxes.ERSpeed, "00.0 KN");
-    EXPECT_EQ(run.state.Current().Result.Boxes.ETTSpeed, "15.0 KN");
-    EXPECT_EQ(run.state.Current().Result.Boxes.ETTCourse, "000.0\u00B0");
-    EXPECT_EQ(run.state.Current().Result.Boxes.ETCPA, NoDirectionNotice);
+    EXPECT_EQ(run.result.Boxes.ECPA, "05.0 M");
+    EXPECT_EQ(run.result.Boxes.ERCourse, NoCourseText);
+    EXPECT_EQ(run.result.Boxes.ERSpeed, "00.0 KN");
+    EXPECT_EQ(run.result.Boxes.ETTSpeed, "15.0 KN");
+    EXPECT_EQ(run.result.Boxes.ETTCourse, "000.0\u00B0");
+    EXPECT_EQ(run.result.Boxes.ETCPA, NoDirectionNotice);
 
     // The next run with plots that do give a direction judges afresh.
     SolvedRun next = Solve(405, 6, {{At(10, 0), 30, 5.0}, {At(10, 6), 35, 4.0}});
-    next.state.Current().Result.FitFailed = true;
-    SolveRelativeMotion(next.state, next.canvas, LocaleFacts{});
-    EXPECT_FALSE(next.state.Current().Result.FitFailed);
-    EXPECT_EQ(next.state.Current().Result.Boxes.ETCPA, "020.7 min");
+    next.result.FitFailed = true;
+    SolveRelativeMotion(next.state, next.canvas, LocaleFacts{}, next.result);
+    EXPECT_FALSE(next.result.FitFailed);
+    EXPECT_EQ(next.result.Boxes.ETCPA, "020.7 min");
 }
 
 struct FaultCase {
@@ -503,13 +503,13 @@ TEST_P(FaultTest, EndsTheRunAndClearsTheBoxesItDidNotReach) {
     const FaultCase& c = GetParam();
     SolvedRun run;
     run.state = test::StateAt(405);
-    run.state.Current().Result.Boxes = Stale;
-    run.state.Current().Result.RelSpeed = 99;
+    run.result.Boxes = Stale;
+    run.result.RelSpeed = 99;
     for (const Obs& o : c.plots) {
         AddPlot(run.state, TPlot{o.time, o.azimuth, o.distance});
     }
     try {
-        SolveRelativeMotion(run.state, run.canvas, LocaleFacts{});
+        SolveRelativeMotion(run.state, run.canvas, LocaleFacts{}, run.result);
         FAIL() << "no fault";
     } catch (const FloatError& e) {
         EXPECT_EQ(e.Fault(), c.fault);
@@ -522,12 +522,12 @@ TEST_P(FaultTest, EndsTheRunAndClearsTheBoxesItDidNotReach) {
             EXPECT_EQ(box, expected) << what;
         }
     };
-    check(run.state.Current().Result.Boxes.ECPA, c.boxesAfter.ECPA, "ECPA");
-    check(run.state.Current().Result.Boxes.ERCourse, c.boxesAfter.ERCourse, "ERCourse");
-    check(run.state.Current().Result.Boxes.ERSpeed, c.boxesAfter.ERSpeed, "ERSpeed");
-    check(run.state.Current().Result.Boxes.ETTSpeed, c.boxesAfter.ETTSpeed, "ETTSpeed");
-    check(run.state.Current().Result.Boxes.ETTCourse, c.boxesAfter.ETTCourse, "ETTCourse");
-    check(run.state.Current().Result.Boxes.ETCPA, c.boxesAfter.ETCPA, "ETCPA");
+    check(run.result.Boxes.ECPA, c.boxesAfter.ECPA, "ECPA");
+    check(run.result.Boxes.ERCourse, c.boxesAfter.ERCourse, "ERCourse");
+    check(run.result.Boxes.ERSpeed, c.boxesAfter.ERSpeed, "ERSpeed");
+    check(run.result.Boxes.ETTSpeed, c.boxesAfter.ETTSpeed, "ETTSpeed");
+    check(run.result.Boxes.ETTCourse, c.boxesAfter.ETTCourse, "ETTCourse");
+    check(run.result.Boxes.ETCPA, c.boxesAfter.ETCPA, "ETCPA");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -558,23 +558,24 @@ namespace {
 
 TEST(SolutionTest, FewerThanTwoPlotsClearTheBoxesAndKeepTheFigures) {
     PlotState state = test::StateAt(405);
-    state.Current().Result.Boxes = Stale;
-    state.Current().Result.FitFailed = true;
-    state.Current().Result.RelCourse = 12;
-    state.Current().Result.RelSpeed = 3;
-    state.Current().Result.CpaX = 1;
-    state.Current().Result.CpaY = 2;
+    Solutions records(1);
+    records[0].Boxes = Stale;
+    records[0].FitFailed = true;
+    records[0].RelCourse = 12;
+    records[0].RelSpeed = 3;
+    records[0].CpaX = 1;
+    records[0].CpaY = 2;
     for (int plots : {0, 1}) {
         state.Current().PlotCount = plots;
         state.Current().Plots[0] = TPlot{test::At(10, 0), 30, 5};
         test::RecordingCanvas canvas;
-        Redraw(state, canvas, LocaleFacts{}, 405, true);
-        EXPECT_EQ(state.Current().Result.Boxes, ResultTexts{});
-        EXPECT_TRUE(state.Current().Result.FitFailed);
-        EXPECT_EQ(state.Current().Result.RelCourse, 12);
-        EXPECT_EQ(state.Current().Result.RelSpeed, 3);
-        EXPECT_EQ(state.Current().Result.CpaX, 1);
-        EXPECT_EQ(state.Current().Result.CpaY, 2);
+        Redraw(state, records, canvas, LocaleFacts{}, 405, true);
+        EXPECT_EQ(records[0].Boxes, ResultTexts{});
+        EXPECT_TRUE(records[0].FitFailed);
+        EXPECT_EQ(records[0].RelCourse, 12);
+        EXPECT_EQ(records[0].RelSpeed, 3);
+        EXPECT_EQ(records[0].CpaX, 1);
+        EXPECT_EQ(records[0].CpaY, 2);
     }
 }
 

@@ -32,10 +32,26 @@ struct OwnShip {
     double course = 0, speed = 15;
 };
 
+// A plot and its targets' solution records, kept beside it as the plot document keeps them.
+struct SolvedPlot : PlotState {
+    Solutions Records;
+    // Solves every target again from its record, as a change to the plot does.
+    void SolveAgain(const LocaleFacts& locale = {}) { SolveAllTargets(*this, locale, Records); }
+    const Solution& Of(std::size_t index) const { return RecordAt(Records, index); }
+    const Solution& CurrentRecord() const { return Of(static_cast<std::size_t>(CurrentIndex)); }
+};
+
+// A state solved: its targets' records beside it.
+inline SolvedPlot Solved(const PlotState& state, const LocaleFacts& locale = {}) {
+    SolvedPlot plot{state, {}};
+    plot.SolveAgain(locale);
+    return plot;
+}
+
 // The start state at a picture of the given side and range, the own ship as given and one
 // target per list of observations (letters A, B, ...), every target solved.
-inline PlotState SolvedState(SolveMode mode, int side, int range, OwnShip own,
-                             const std::vector<std::vector<Sight>>& targets) {
+inline SolvedPlot SolvedState(SolveMode mode, int side, int range, OwnShip own,
+                              const std::vector<std::vector<Sight>>& targets) {
     PlotState state = StateAt(side);
     state.RangeNM = range;
     state.Solve = mode;
@@ -49,8 +65,7 @@ inline PlotState SolvedState(SolveMode mode, int side, int range, OwnShip own,
             AddPlot(state, TPlot{s.time, s.bearing, s.distance});
         }
     }
-    SolveAllTargets(state, LocaleFacts{});
-    return state;
+    return Solved(state);
 }
 
 // Minutes of a time of day.

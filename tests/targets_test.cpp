@@ -35,7 +35,9 @@ TEST(TargetListTest, StartsWithOneEmptyTargetACurrent) {
     EXPECT_EQ(Letters(state), "A");
     EXPECT_EQ(state.CurrentIndex, 0);
     EXPECT_EQ(state.Current().PlotCount, 0);
-    EXPECT_FALSE(state.Current().Result.Ran);
+    const Solutions records = SolveAllTargets(state, LocaleFacts{});
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_FALSE(records[0].Ran);
 }
 
 TEST(TargetListTest, NewTargetsTakeTheFirstFreeLetterInLetterOrder) {
@@ -74,11 +76,13 @@ TEST(TargetListTest, DeletingTheFirstOrTheLastTargetLeftEmptiesIt) {
     EXPECT_EQ(Letters(state), "B");
     EXPECT_EQ(state.Current().Plots[0].Azimuth, 40);
 
-    state.Current().Result.Boxes.ECPA = "01.0 M";
+    Solutions records(1);
+    records[0].Boxes.ECPA = "01.0 M";
     DeleteCurrentTarget(state);  // the last one left is emptied, its letter kept
     EXPECT_EQ(Letters(state), "B");
     EXPECT_EQ(state.Current().PlotCount, 0);
-    EXPECT_EQ(state.Current().Result.Boxes, ResultTexts{});
+    SolveAllTargets(state, LocaleFacts{}, records);
+    EXPECT_EQ(records[0].Boxes, ResultTexts{});
 }
 
 TEST(TargetListTest, TheCurrentTargetIsDrawnLast) {
@@ -109,17 +113,19 @@ Solution Alone(const PlotState& several, int index) {
     PlotState one = several;
     one.Targets = {several.Targets[static_cast<std::size_t>(index)]};
     one.CurrentIndex = 0;
+    Solutions records;
     RecordingCanvas canvas;
-    Redraw(one, canvas, LocaleFacts{}, 705, true);
-    return one.Current().Result;
+    Redraw(one, records, canvas, LocaleFacts{}, 705, true);
+    return records[0];
 }
 
 TEST(SeveralTargetsTest, EachTargetIsSolvedAsIfItWereAlone) {
     PlotState state = TwoTargets();
+    Solutions records;
     RecordingCanvas canvas;
-    Redraw(state, canvas, LocaleFacts{}, 705, true);
-    const ResultTexts& a = state.Targets[0].Result.Boxes;
-    const ResultTexts& b = state.Targets[1].Result.Boxes;
+    Redraw(state, records, canvas, LocaleFacts{}, 705, true);
+    const ResultTexts& a = records[0].Boxes;
+    const ResultTexts& b = records[1].Boxes;
     EXPECT_EQ(a, Alone(state, 0).Boxes);
     EXPECT_EQ(b, Alone(state, 1).Boxes);
 
@@ -140,32 +146,34 @@ TEST(SeveralTargetsTest, EachTargetIsSolvedAsIfItWereAlone) {
 
 TEST(SeveralTargetsTest, EditingOneTargetLeavesTheOtherAsItWas) {
     PlotState state = TwoTargets();
+    Solutions records;
     RecordingCanvas first;
-    Redraw(state, first, LocaleFacts{}, 705, true);
-    const Solution b = state.Targets[1].Result;
+    Redraw(state, records, first, LocaleFacts{}, 705, true);
+    const Solution b = records[1];
     SelectTarget(state, 0);
     AddPlot(state, TPlot{At(12, 6), 0, 6.0});
     RemovePlot(state, 0);
     RecordingCanvas second;
-    Redraw(state, second, LocaleFacts{}, 705, true);
-    EXPECT_EQ(state.Targets[1].Result, b);
+    Redraw(state, records, second, LocaleFacts{}, 705, true);
+    EXPECT_EQ(records[1], b);
 }
 
 TEST(SeveralTargetsTest, AFaultStaysWithItsTargetAndNamesIt) {
     PlotState state = TwoTargets();
     // B's two observations at one time: no elapsed time to divide by.
     state.Targets[1].Plots[1].Time = state.Targets[1].Plots[0].Time;
-    state.Targets[1].Result.Boxes = ResultTexts{"c", "s", "tc", "ts", "cpa", "tcpa"};
+    Solutions records(2);
+    records[1].Boxes = ResultTexts{"c", "s", "tc", "ts", "cpa", "tcpa"};
     SelectTarget(state, 0);
     RecordingCanvas canvas;
     try {
-        Redraw(state, canvas, LocaleFacts{}, 705, true);
+        Redraw(state, records, canvas, LocaleFacts{}, 705, true);
         ADD_FAILURE() << "no fault left the redraw";
     } catch (const FloatError& error) {
         EXPECT_EQ(error.Fault(), FloatFault::DivisionByZero);
     }
-    const Solution& a = state.Targets[0].Result;
-    const Solution& b = state.Targets[1].Result;
+    const Solution& a = records[0];
+    const Solution& b = records[1];
     EXPECT_FALSE(a.Fault);
     EXPECT_EQ(a.Boxes, Alone(state, 0).Boxes);
     ASSERT_TRUE(b.Fault);
@@ -178,7 +186,7 @@ TEST(SeveralTargetsTest, AFaultStaysWithItsTargetAndNamesIt) {
     EXPECT_EQ(b.Boxes.ETTCourse, "");
     EXPECT_EQ(b.Boxes.ETCPA, "");
 
-    const std::vector<FaultReport> reports = FaultReports(state);
+    const std::vector<FaultReport> reports = FaultReports(state, records);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Text, "Target B: Floating point division by zero.");
     EXPECT_EQ(reports[0].TargetIndex, 1);
@@ -192,16 +200,18 @@ TEST(SeveralTargetsTest, AFaultStaysWithItsTargetAndNamesIt) {
     // Alone, the fault is worded as ever.
     state.Targets.erase(state.Targets.begin());
     state.CurrentIndex = 0;
-    EXPECT_THROW(Redraw(state, canvas, LocaleFacts{}, 705, true), FloatError);
-    ASSERT_EQ(FaultReports(state).size(), 1u);
-    EXPECT_EQ(FaultReports(state)[0].Text, "Floating point division by zero.");
+    records.erase(records.begin());
+    EXPECT_THROW(Redraw(state, records, canvas, LocaleFacts{}, 705, true), FloatError);
+    ASSERT_EQ(FaultReports(state, records).size(), 1u);
+    EXPECT_EQ(FaultReports(state, records)[0].Text, "Floating point division by zero.");
 }
 
 TEST(SeveralTargetsTest, OtherTargetsAreDrawnInTheirHueWithTheirLetter) {
     PlotState state = TwoTargets();
     SelectTarget(state, 1);  // B current: A is drawn first, in its own hue
+    Solutions records;
     RecordingCanvas canvas;
-    Redraw(state, canvas, LocaleFacts{}, 705, false);
+    Redraw(state, records, canvas, LocaleFacts{}, 705, false);
     const Color hueA = TargetHue('A');
     EXPECT_NE(hueA, Red);
     EXPECT_NE(hueA, Green);
@@ -229,8 +239,9 @@ TEST(SeveralTargetsTest, OneTargetDrawsNoLetter) {
     PlotState state = TwoTargets();
     state.Targets.pop_back();
     state.CurrentIndex = 0;
+    Solutions records;
     RecordingCanvas canvas;
-    Redraw(state, canvas, LocaleFacts{}, 705, true);
+    Redraw(state, records, canvas, LocaleFacts{}, 705, true);
     EXPECT_EQ(canvas.All<Text>().size(), 36u);  // the bearing labels only
 }
 

@@ -36,7 +36,7 @@ constexpr int Radius = 180;
 // Own ship 000°/10 kn. A closes from the east at 10 kn relative (6.0 then 5.0 miles on 090°),
 // so it moves west over the ground at 10 kn and north at 10 kn; B closes from the south
 // (6.0 then 5.0 miles on 180°), moving north over the ground at 20 kn. B, added last, is current.
-PlotState TwoTargets() {
+test::SolvedPlot TwoTargets() {
     return test::SolvedState(SolveMode::PlottedMarks, Side, 12, {0, 10},
                              {{SightAt(test::At(12, 0), 6, 0), SightAt(test::At(12, 6), 5, 0)},
                               {SightAt(test::At(12, 0), 0, -6), SightAt(test::At(12, 6), 0, -5)}});
@@ -51,9 +51,9 @@ TrialRequest After6Min(double courseDeg, double speedKn) {
     return request;
 }
 
-RecordingCanvas DrawnPicture(PlotState& state) {
+RecordingCanvas DrawnPicture(const test::SolvedPlot& state) {
     RecordingCanvas canvas;
-    DrawPicture(state, canvas, LocaleFacts{}, Side, true);
+    DrawPicture(state, state.Records, canvas, LocaleFacts{}, Side, true);
     return canvas;
 }
 
@@ -62,7 +62,7 @@ int Count(const RecordingCanvas& canvas, const Call& call) {
 }
 
 TEST(TrialDisplayTest, WithoutATrialNothingIsDashedAndNoMarkIsWritten) {
-    PlotState state = TwoTargets();
+    test::SolvedPlot state = TwoTargets();
     const RecordingCanvas canvas = DrawnPicture(state);
     EXPECT_EQ(Count(canvas, PenStyleCall{PenStyle::Dash}), 0);
     EXPECT_TRUE(canvas.All<TextSize>().empty());
@@ -72,7 +72,7 @@ TEST(TrialDisplayTest, WithoutATrialNothingIsDashedAndNoMarkIsWritten) {
 }
 
 TEST(TrialDisplayTest, StoppingDrawsEachNewRelativeLineDashedFromItsPositionAtTheManoeuvreToTheRim) {
-    PlotState state = TwoTargets();
+    test::SolvedPlot state = TwoTargets();
     state.Trial = After6Min(0, 0);
     const RecordingCanvas canvas = DrawnPicture(state);
     // Stopped, the own ship sees each target's true motion. A from (4 E, 0 N) heads north-west:
@@ -96,7 +96,7 @@ TEST(TrialDisplayTest, StoppingDrawsEachNewRelativeLineDashedFromItsPositionAtTh
 }
 
 TEST(TrialDisplayTest, TheOwnShipsNewVectorIsDashedFromTheCentre) {
-    PlotState state = TwoTargets();
+    test::SolvedPlot state = TwoTargets();
     // 090° at 10 kn: six minutes make one mile, 15 pixels east of the centre.
     state.Trial = After6Min(90, 10);
     const RecordingCanvas canvas = DrawnPicture(state);
@@ -122,7 +122,7 @@ TEST(TrialDisplayTest, TheOwnShipsNewVectorIsDashedFromTheCentre) {
 }
 
 TEST(TrialDisplayTest, TrialIsWrittenLargeAcrossTheTopOfTheFaceThenTheTextIsPlainAgain) {
-    PlotState state = TwoTargets();
+    test::SolvedPlot state = TwoTargets();
     state.Trial = After6Min(90, 10);
     const RecordingCanvas canvas = DrawnPicture(state);
     int mark = -1;
@@ -149,7 +149,7 @@ TEST(TrialDisplayTest, TrialIsWrittenLargeAcrossTheTopOfTheFaceThenTheTextIsPlai
 }
 
 TEST(TrialDisplayTest, ATrialThatCannotBeWorkedShowsTheMarkAlone) {
-    PlotState state = TwoTargets();
+    test::SolvedPlot state = TwoTargets();
     TrialRequest request = After6Min(90, 10);
     request.Start.Trigger = ManoeuvreTrigger::ClockTime;
     request.Start.ClockTime = test::At(11, 0);  // before the last observation
@@ -164,7 +164,7 @@ TEST(TrialDisplayTest, ATrialThatCannotBeWorkedShowsTheMarkAlone) {
 }
 
 TEST(TrialDisplayTest, TheRealPictureUnderTheTrialIsDrawnAsWithout) {
-    PlotState state = TwoTargets();
+    test::SolvedPlot state = TwoTargets();
     const RecordingCanvas real = DrawnPicture(state);
     state.Trial = After6Min(90, 10);
     const RecordingCanvas trial = DrawnPicture(state);

@@ -50,8 +50,8 @@ void ExpectAllFinite(const TrialTarget& t) {
 // --- The present motion -------------------------------------------------------------------
 
 TEST(TargetMotionTest, TwoPlotsGiveTheLastPlotAndTheMotionOverTheGround) {
-    const PlotState state = Picture(190, 12, {ClosingA});
-    const TargetMotion m = PresentMotion(state, state.Targets[0]);
+    const auto state = Picture(190, 12, {ClosingA});
+    const TargetMotion m = PresentMotion(state, state.Targets[0], state.Of(0));
     ASSERT_TRUE(m.Known());
     EXPECT_DOUBLE_EQ(m.LastTime, At(17, 36));
     ExpectNear(Polar(153, 8.35), m.PositionNm, 1e-9, "position");
@@ -60,7 +60,7 @@ TEST(TargetMotionTest, TwoPlotsGiveTheLastPlotAndTheMotionOverTheGround) {
     const test::GroundTracks g = test::Ground(190, 12, ClosingA[0], ClosingA[1]);
     ExpectNear(g.targetVel, m.TrueVelocityKn, 1e-9, "true velocity");
     // The same true vector as the program's own solution shows.
-    const Solution& s = state.Targets[0].Result;
+    const Solution& s = state.Of(0);
     EXPECT_NEAR(test::Compass({m.TrueVelocityKn.East, m.TrueVelocityKn.North}), s.TrueCourse, 1e-9);
     EXPECT_NEAR(test::Len({m.TrueVelocityKn.East, m.TrueVelocityKn.North}), s.TrueSpeed, 1e-9);
 }
@@ -80,8 +80,8 @@ TEST(TargetMotionTest, ScatteredPlotsGiveThePlaceOnTheFittedTrackNotTheLastPlot)
         const Xy p = at + rel * (minutes[i] / 60) + across * off[i][0] + along * off[i][1];
         obs.push_back({At(10, 6) + minutes[i] / MinutesPerDay, test::Compass(p), test::Len(p)});
     }
-    const PlotState state = Picture(0, 10, {obs});
-    const TargetMotion m = PresentMotion(state, state.Targets[0]);
+    const auto state = Picture(0, 10, {obs});
+    const TargetMotion m = PresentMotion(state, state.Targets[0], state.Of(0));
     ASSERT_TRUE(m.Known());
     ExpectNear(at, m.PositionNm, 1e-9, "position");
     ExpectNear(rel, m.RelVelocityKn, 1e-9, "relative velocity");
@@ -93,8 +93,8 @@ TEST(TargetMotionTest, ScatteredPlotsGiveThePlaceOnTheFittedTrackNotTheLastPlot)
 
 TEST(TargetMotionTest, ObservationsEitherSideOfMidnight) {
     const std::vector<Obs> obs{{At(23, 57), 45, 6.0}, {At(0, 3), 45, 5.0}};
-    const PlotState state = Picture(0, 0, {obs});
-    const TargetMotion m = PresentMotion(state, state.Targets[0]);
+    const auto state = Picture(0, 0, {obs});
+    const TargetMotion m = PresentMotion(state, state.Targets[0], state.Of(0));
     ASSERT_TRUE(m.Known());
     // 1 NM toward the own ship in 6 minutes: 10 kn on 225, the own ship stopped.
     ExpectNear(Polar(225, 10), m.RelVelocityKn, 1e-9, "relative velocity");
@@ -103,22 +103,22 @@ TEST(TargetMotionTest, ObservationsEitherSideOfMidnight) {
 
 struct MotionFailureCase {
     std::string name;
-    PlotState (*make)();
+    test::SolvedPlot (*make)();
     MotionFailure expected;
 };
 
 class MotionFailureTest : public testing::TestWithParam<MotionFailureCase> {};
 
 TEST_P(MotionFailureTest, GivesTheReasonAndNoFigures) {
-    PlotState state = GetParam().make();
+    const test::SolvedPlot state = GetParam().make();
     // The target under test is the last one; target A, if it is another, is sound.
     const Target& target = state.Targets.back();
-    EXPECT_EQ(PresentMotion(state, target).Failure, GetParam().expected);
+    EXPECT_EQ(PresentMotion(state, target, state.Of(state.Targets.size() - 1)).Failure, GetParam().expected);
 
     ManoeuvreStart start;
     start.Trigger = ManoeuvreTrigger::Delay;
     start.DelayMin = 5;
-    const TrialResult r = RunTrialManoeuvre(state, start, {212, 12}, {1, 30});
+    const TrialResult r = RunTrialManoeuvre(state, state.Records, start, {212, 12}, {1, 30});
     if (state.Targets.size() == 1) {
         // No target has a solution: there is no last observation to count from.
         EXPECT_EQ(r.Failure, TrialFailure::ManoeuvreTime);
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                           MotionFailure::NoDirection},
         MotionFailureCase{"plots_added_after_the_solution_ran",
                           [] {
-                              PlotState s = Picture(190, 12, {ClosingA, {{At(17, 30), 40, 5}}});
+                              auto s = Picture(190, 12, {ClosingA, {{At(17, 30), 40, 5}}});
                               AddPlot(s.Targets[1], TPlot{At(17, 36), 42, 4});
                               return s;
                           },
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         MotionFailureCase{
             "same_times_in_a_record_without_fault",
             [] {
-                PlotState s = Picture(190, 12, {ClosingA, {{At(17, 30), 40, 5}, {At(17, 36), 42, 4}}});
+                auto s = Picture(190, 12, {ClosingA, {{At(17, 30), 40, 5}, {At(17, 36), 42, 4}}});
                 s.Targets[1].Plots[1].Time = At(17, 30);
                 return s;
             },
@@ -195,9 +195,9 @@ class MomentTest : public testing::TestWithParam<MomentCase> {};
 
 TEST_P(MomentTest, FindsTheMoment) {
     const MomentCase& c = GetParam();
-    PlotState state = Picture(190, 12, c.targets);
+    auto state = Picture(190, 12, c.targets);
     SelectTarget(state, c.current);
-    const ManoeuvreTime t = ResolveManoeuvreTime(state, c.start);
+    const ManoeuvreTime t = ResolveManoeuvreTime(state, state.Records, c.start);
     EXPECT_EQ(t.Failure, c.failure);
     if (c.failure == StartFailure::None) {
         EXPECT_NEAR(t.ClockTime, c.clock, 1e-9 / MinutesPerDay);
@@ -327,8 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
 // --- The trial ----------------------------------------------------------------------------------
 
 TEST(TrialExampleTest, AlterTo212WhenTheTargetIsAt6_5Miles) {
-    const PlotState state = Picture(190, 12, {ClosingA});
-    const TrialResult r = RunTrialManoeuvre(state, Within(6.5), {212, 12}, {2.0, 30});
+    const auto state = Picture(190, 12, {ClosingA});
+    const TrialResult r = RunTrialManoeuvre(state, state.Records, Within(6.5), {212, 12}, {2.0, 30});
     ASSERT_EQ(r.Failure, TrialFailure::None);
     ASSERT_EQ(r.Targets.size(), 1u);
     const TrialTarget& a = r.Targets[0];
@@ -362,8 +362,9 @@ class TrialGeometryTest : public testing::TestWithParam<TrialCase> {};
 // Every figure of the trial against the two ships moved over the ground.
 TEST_P(TrialGeometryTest, AgreesWithBothShipsMovedOverTheGround) {
     const TrialCase& c = GetParam();
-    const PlotState state = Picture(c.ownCourse, c.ownSpeed, {c.obs});
-    const TrialResult r = RunTrialManoeuvre(state, After(c.delayMin), {c.newCourse, c.newSpeed}, {1.0, 20});
+    const auto state = Picture(c.ownCourse, c.ownSpeed, {c.obs});
+    const TrialResult r =
+        RunTrialManoeuvre(state, state.Records, After(c.delayMin), {c.newCourse, c.newSpeed}, {1.0, 20});
     ASSERT_EQ(r.Failure, TrialFailure::None);
     const TrialTarget& t = r.Targets.at(0);
     ASSERT_TRUE(t.Solved());
@@ -456,8 +457,8 @@ TEST(TrialTest, OwnShipOnTheTargetsCourseAndSpeedLeavesItWhereItIs) {
     // The target makes 090 at 10 kn over the ground; the own ship, on 000 at 10, takes the same.
     const std::vector<Obs> obs =
         test::Observations(0, 10, Polar(60, 5), At(8, 6), Polar(90, 10), {At(8, 0), At(8, 6)});
-    const PlotState state = Picture(0, 10, {obs});
-    const TrialResult r = RunTrialManoeuvre(state, After(0), {90, 10}, {5.5, 30});
+    const auto state = Picture(0, 10, {obs});
+    const TrialResult r = RunTrialManoeuvre(state, state.Records, After(0), {90, 10}, {5.5, 30});
     const TrialTarget& t = r.Targets.at(0);
     ASSERT_TRUE(t.Solved());
     EXPECT_TRUE(t.NoRelativeMotion);
@@ -478,16 +479,16 @@ TEST(TrialTest, AlterationThatClearsOneTargetCanEndangerAnother) {
     // 0.26 NM off, 5 cos 3 NM ahead at 12 kn.
     const std::vector<Obs> stoppedB =
         test::Observations(190, 12, Polar(215, 5), AAt6_5, {0, 0}, {At(17, 31), At(17, 37)});
-    const PlotState state = Picture(190, 12, {ClosingA, stoppedB});
+    const auto state = Picture(190, 12, {ClosingA, stoppedB});
     const DangerLimits limits{1.0, 30};
 
-    const TrialResult before = RunTrialManoeuvre(state, Within(6.5), {190, 12}, limits);
+    const TrialResult before = RunTrialManoeuvre(state, state.Records, Within(6.5), {190, 12}, limits);
     ASSERT_EQ(before.Targets.size(), 2u);
     EXPECT_EQ(before.Targets[0].State, DangerState::Dangerous);
     EXPECT_NEAR(before.Targets[1].CpaNm, 5 * std::sin(25 * test::RadPerDeg), 1e-6);
     EXPECT_EQ(before.Targets[1].State, DangerState::Clear);
 
-    const TrialResult after = RunTrialManoeuvre(state, Within(6.5), {212, 12}, limits);
+    const TrialResult after = RunTrialManoeuvre(state, state.Records, Within(6.5), {212, 12}, limits);
     ASSERT_EQ(after.Targets.size(), 2u);
     const TrialTarget& a = after.Targets[0];
     const TrialTarget& b = after.Targets[1];
@@ -522,8 +523,9 @@ class PassingBeforeTest : public testing::TestWithParam<BeforeCase> {};
 // B 2 NM off. The own ship holds on; a manoeuvre after that passing cannot undo it.
 TEST_P(PassingBeforeTest, ShowsAPassingBeforeTheManoeuvre) {
     const BeforeCase& c = GetParam();
-    const PlotState state = Picture(190, 12, {c.obs});
-    const TrialResult r = RunTrialManoeuvre(state, After(c.delayMin), {190, 12}, {c.cpaLimitNm, 20});
+    const auto state = Picture(190, 12, {c.obs});
+    const TrialResult r =
+        RunTrialManoeuvre(state, state.Records, After(c.delayMin), {190, 12}, {c.cpaLimitNm, 20});
     const TrialTarget& t = r.Targets.at(0);
     ASSERT_TRUE(t.Solved());
     EXPECT_EQ(t.PassesBeforeManoeuvre, c.passesBefore);
@@ -558,8 +560,9 @@ struct TrialFailureCase {
 class TrialFailureTest : public testing::TestWithParam<TrialFailureCase> {};
 
 TEST_P(TrialFailureTest, RefusesTheWholeTrial) {
-    const PlotState state = Picture(190, 12, {ClosingA});
-    const TrialResult r = RunTrialManoeuvre(state, GetParam().start, GetParam().alteration, {1, 30});
+    const auto state = Picture(190, 12, {ClosingA});
+    const TrialResult r =
+        RunTrialManoeuvre(state, state.Records, GetParam().start, GetParam().alteration, {1, 30});
     EXPECT_EQ(r.Failure, GetParam().failure);
     EXPECT_EQ(r.Targets.empty(), GetParam().failure != TrialFailure::None);
 }
@@ -581,8 +584,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return i.param.name; });
 
 TEST(TrialTest, CourseOver360IsTheSameCourse) {
-    const PlotState state = Picture(190, 12, {ClosingA});
-    const TrialResult r = RunTrialManoeuvre(state, After(5), {572, 12}, {1, 30});
+    const auto state = Picture(190, 12, {ClosingA});
+    const TrialResult r = RunTrialManoeuvre(state, state.Records, After(5), {572, 12}, {1, 30});
     EXPECT_NEAR(r.OwnCourseDeg, 212, 1e-12);
     ExpectNear(Polar(212, 12), r.OwnVelocityKn, 1e-12, "own vector");
 }
@@ -623,7 +626,8 @@ class TrialStateTest : public testing::TestWithParam<TrialStateCase> {};
 
 TEST_P(TrialStateTest, JudgesTheTrialByTheOneRule) {
     const TrialStateCase& c = GetParam();
-    const TrialResult r = RunTrialManoeuvre(Picture(190, 12, {c.obs}), After(0), {190, 12}, c.limits);
+    const auto state = Picture(190, 12, {c.obs});
+    const TrialResult r = RunTrialManoeuvre(state, state.Records, After(0), {190, 12}, c.limits);
     ASSERT_TRUE(r.Targets.at(0).Solved());
     EXPECT_EQ(r.Targets.at(0).State, c.expected);
 }

@@ -72,9 +72,9 @@ TEST(TrialEntryTest, TakesTheTypedFigures) {
 }
 
 TEST(TrialRowsTest, AlteringTo212WhenTheTargetIsAt6_5) {
-    PlotState state = Picture(190, 12, {ClosingA});
+    auto state = Picture(190, 12, {ClosingA});
     state.Trial = TrialRequest{{ManoeuvreTrigger::TargetRange, 0, 0, 6.5}, {212, 12}};
-    const std::optional<TrialResult> trial = TrialOfState(state);
+    const std::optional<TrialResult> trial = TrialOfState(state, state.Records);
     ASSERT_TRUE(trial);
     const std::vector<TrialRow> rows = TrialRows(*trial, LocaleFacts{});
     ASSERT_EQ(rows.size(), 1u);
@@ -109,11 +109,11 @@ class TrialClockTest : public testing::TestWithParam<TrialClockCase> {};
 TEST_P(TrialClockTest, ClockTimesAreToTheSecond) {
     const TrialClockCase& c = GetParam();
     const double last = At(c.hour, c.minute);
-    PlotState state = Picture(190, 12, {{{last - At(0, 6), 153, 10.0}, {last, 153, 8.35}}});
+    auto state = Picture(190, 12, {{{last - At(0, 6), 153, 10.0}, {last, 153, 8.35}}});
     state.Solve = SolveMode::Observations;
-    SolveAllTargets(state, LocaleFacts{});
+    state.SolveAgain();
     state.Trial = TrialRequest{{ManoeuvreTrigger::Delay, 0, c.delayMin, 0}, {190, 12}};
-    const std::optional<TrialResult> trial = TrialOfState(state);
+    const std::optional<TrialResult> trial = TrialOfState(state, state.Records);
     ASSERT_TRUE(trial);
     const std::vector<TrialRow> rows = TrialRows(*trial, LocaleFacts{});
     ASSERT_EQ(rows.size(), 1u);
@@ -138,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(Trial, TrialClockTest,
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(AvoidingTextTest, ARequiredCpaBeyondTheRangeHasNoSolutionOnAnyLine) {
-    const PlotState state = Picture(190, 12, {ClosingA});
-    const AvoidingAction action =
-        FindAvoidingAction(state, 0, {ManoeuvreTrigger::TargetRange, 0, 0, 6.5}, 7, LimitsOf(state));
+    const auto state = Picture(190, 12, {ClosingA});
+    const AvoidingAction action = FindAvoidingAction(
+        state, state.Records, 0, {ManoeuvreTrigger::TargetRange, 0, 0, 6.5}, 7, LimitsOf(state));
     for (AvoidingKind kind :
          {AvoidingKind::Starboard, AvoidingKind::Port, AvoidingKind::Slower, AvoidingKind::Faster}) {
         const std::string text = AvoidingText(action, kind, LocaleFacts{});
@@ -150,18 +150,18 @@ TEST(AvoidingTextTest, ARequiredCpaBeyondTheRangeHasNoSolutionOnAnyLine) {
 }
 
 TEST(AvoidingTextTest, AStoppedOwnShipHasNoSpeedToChange) {
-    const PlotState state = Picture(190, 0, {{{At(17, 30), 153, 10.0}, {At(17, 36), 153, 8.35}}});
+    const auto state = Picture(190, 0, {{{At(17, 30), 153, 10.0}, {At(17, 36), 153, 8.35}}});
     const AvoidingAction action =
-        FindAvoidingAction(state, 0, {ManoeuvreTrigger::Delay, 0, 0, 0}, 1.5, LimitsOf(state));
+        FindAvoidingAction(state, state.Records, 0, {ManoeuvreTrigger::Delay, 0, 0, 0}, 1.5, LimitsOf(state));
     EXPECT_EQ(AvoidingText(action, AvoidingKind::Slower, LocaleFacts{}),
               "No solution: the own ship is stopped.");
     EXPECT_FALSE(SpeedAnswer(action).Found());
 }
 
 TEST(AvoidingTextTest, TheExampleAnswersReadAsCoursesAndASpeed) {
-    const PlotState state = Picture(190, 12, {ClosingA});
-    const AvoidingAction action =
-        FindAvoidingAction(state, 0, {ManoeuvreTrigger::TargetRange, 0, 0, 6.5}, 1.5, LimitsOf(state));
+    const auto state = Picture(190, 12, {ClosingA});
+    const AvoidingAction action = FindAvoidingAction(
+        state, state.Records, 0, {ManoeuvreTrigger::TargetRange, 0, 0, 6.5}, 1.5, LimitsOf(state));
     const std::string starboard = AvoidingText(action, AvoidingKind::Starboard, LocaleFacts{});
     const std::string port = AvoidingText(action, AvoidingKind::Port, LocaleFacts{});
     const std::string speed = AvoidingText(action, AvoidingKind::Slower, LocaleFacts{});
@@ -203,10 +203,10 @@ class TrialRowStateTest : public testing::TestWithParam<StateCase> {};
 
 TEST_P(TrialRowStateTest, ClosingIsWrittenOutAndIsNotDanger) {
     const StateCase& c = GetParam();
-    PlotState state = Picture(190, 12, {ClosingA});
+    auto state = Picture(190, 12, {ClosingA});
     state.TcpaLimitMin = c.tcpaLimitMin;
     state.Trial = TrialRequest{{ManoeuvreTrigger::Delay, 0, 0, 0}, {190, 12}};
-    const std::optional<TrialResult> trial = TrialOfState(state);
+    const std::optional<TrialResult> trial = TrialOfState(state, state.Records);
     ASSERT_TRUE(trial);
     const std::vector<TrialRow> rows = TrialRows(*trial, LocaleFacts{});
     ASSERT_EQ(rows.size(), 1u);

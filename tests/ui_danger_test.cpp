@@ -333,7 +333,7 @@ TEST_F(DangerTest, APassedTargetRaisesNothing) {
     AddObservation("12:00", "0", "0.5");
     AddObservation("12:06", "180", "0.5");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-    EXPECT_EQ(State().Current().Result.Boxes.ETCPA.front(), '-');
+    EXPECT_EQ(CurrentRecord().Boxes.ETCPA.front(), '-');
     EXPECT_FALSE(RowIsRed(0));
     EXPECT_FALSE(Alarm().isVisible());
     EXPECT_EQ(bells, 0);

@@ -56,6 +56,8 @@ public:
     TMainF& Main() { return *windows.MainF; }
     ExerciseFiles& Files() { return *Main().Files(); }
     const PlotState& State() { return Main().State(); }
+    const Solutions& Records() { return Main().Document().Snapshot().Records; }
+    const Solution& Record(std::size_t index) { return RecordAt(Records(), index); }
     test::MainControls InMain() { return test::ControlsOf(Main()); }
     test::TargetControls InTarget() { return test::ControlsOf(*windows.FTarget); }
     test::OwnControls InOwn() { return test::ControlsOf(*windows.FOwn); }
@@ -226,9 +228,7 @@ TEST_P(RoundTripTest, EveryTextRowAndObservationComesBack) {
         ASSERT_EQ(before.Letters, "AB");
         ASSERT_EQ(before.Observations[1].size(), 3u);
         ASSERT_FALSE(before.Boxes[4].isEmpty());
-        for (const Target& t : first.State().Targets) {
-            solutions.push_back(t.Result);
-        }
+        solutions = first.Records();
         first.nextFile = path;
         first.Main().Files()->Save1->trigger();  // no file yet: Save asks for one
         EXPECT_EQ(first.chosen, 1);
@@ -252,8 +252,8 @@ TEST_P(RoundTripTest, EveryTextRowAndObservationComesBack) {
     EXPECT_EQ(second.State().OwnSOG, 12.5);
     EXPECT_EQ(second.State().CurrentIndex, 1);
     for (std::size_t i = 0; i < solutions.size(); ++i) {
-        EXPECT_EQ(second.State().Targets[i].Result.CpaNm, solutions[i].CpaNm);
-        EXPECT_EQ(second.State().Targets[i].Result.TrueCourse, solutions[i].TrueCourse);
+        EXPECT_EQ(second.Record(i).CpaNm, solutions[i].CpaNm);
+        EXPECT_EQ(second.Record(i).TrueCourse, solutions[i].TrueCourse);
     }
     if (GetParam().saved == GetParam().opened) {
         // Under the same locale every text the user sees is the same.
@@ -757,8 +757,8 @@ TEST_F(ExportTest, ThePdfTextHoldsEveryTargetsCpaTheTitleAndTheNote) {
                                                                 << text.toStdString();
     }
     // The CPA and the TCPA as the boxes write them, "02.0 M" and "023.5 min".
-    for (const Target& target : s.State().Targets) {
-        for (const std::string& box : {target.Result.Boxes.ECPA, target.Result.Boxes.ETCPA}) {
+    for (const Solution& record : s.Records()) {
+        for (const std::string& box : {record.Boxes.ECPA, record.Boxes.ETCPA}) {
             ASSERT_FALSE(box.empty());
             EXPECT_TRUE(text.contains(QString::fromStdString(box))) << box << " not in\n"
                                                                     << text.toStdString();

@@ -37,7 +37,7 @@ TEST_F(WindowTest, StartsWithTheStartValuesAndTheFirstPictureAtDesignHeight) {
     EXPECT_EQ(State().VectorMin, 6);
     EXPECT_EQ(State().Rotation, 0);
     EXPECT_EQ(State().Current().PlotCount, 0);
-    EXPECT_FALSE(State().Current().Result.FitFailed);
+    EXPECT_FALSE(CurrentRecord().FitFailed);
     // Created hidden at 480 pixels high: a picture of 405, RadiusPx 167.
     EXPECT_EQ(State().RadiusPx, 167);
     EXPECT_EQ(State().CenterX, 202);

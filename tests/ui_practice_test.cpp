@@ -143,10 +143,10 @@ protected:
         PlotState bare = State();
         for (orvik::Target& target : bare.Targets) {
             target.PlotCount = 0;
-            target.Result = Solution{};
         }
         test::RecordingCanvas face;
-        DrawPicture(bare, face, Main().Locale(), Main().PictureSideShown(), bare.RingsShown);
+        DrawPicture(bare, Solutions(bare.Targets.size()), face, Main().Locale(), Main().PictureSideShown(),
+                    bare.RingsShown);
         test::RecordingCanvas drawn;
         InMain().Image1->Drawing().Calls.Replay(drawn);
         EXPECT_EQ(LinesIn(drawn), LinesIn(face));

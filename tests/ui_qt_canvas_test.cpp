@@ -27,7 +27,8 @@ QImage Face(int side, bool rings) {
     state.OwnSOG = 0;
     {
         QtCanvas canvas(image);
-        Redraw(state, canvas, LocaleFacts{}, side, rings);
+        Solutions records;
+        Redraw(state, records, canvas, LocaleFacts{}, side, rings);
     }
     return image;
 }
@@ -277,12 +278,14 @@ TEST(QtCanvasTest, ABlankPictureGivesTheSamePixelsWithoutTheRedundantFill) {
         {
             QtCanvas canvas(plain);
             PlotState s = state;
-            Redraw(s, canvas, LocaleFacts{}, 705, rings);
+            Solutions records;
+            Redraw(s, records, canvas, LocaleFacts{}, 705, rings);
         }
         {
             QtCanvas canvas(blank, Qt::white);
             PlotState s = state;
-            Redraw(s, canvas, LocaleFacts{}, 705, rings);
+            Solutions records;
+            Redraw(s, records, canvas, LocaleFacts{}, 705, rings);
         }
         EXPECT_EQ(plain, blank) << rings;
     }
@@ -305,7 +308,8 @@ TEST(QtCanvasTest, DensePicturesHaveTwiceThePixelsAndTheSameGeometry) {
     SetStartValues(state);
     {
         QtCanvas canvas(image);
-        Redraw(state, canvas, LocaleFacts{}, 405, false);
+        Solutions records;
+        Redraw(state, records, canvas, LocaleFacts{}, 405, false);
     }
     EXPECT_EQ(state.RadiusPx, 167);  // the geometry stays in logical pixels
     // The bezel's leftmost point, logical x 35, within a device pixel of 70 on row 390 (clear of

@@ -237,33 +237,32 @@ protected:
     }
     int lastIndex = 0;
 
-    // What a fresh redraw of the same state writes into every target's result texts.
+    // What a fresh redraw of the same state writes into every target's result texts, each run
+    // starting from the record the document holds, as the document's own solve does.
     std::vector<ResultTexts> FreshBoxes() {
         PlotState copy = State();
+        Solutions records = Records();
         NullCanvas canvas;
         try {
-            Redraw(copy, canvas, Main().Locale(), InMain().Image1->height(), InMain().BCRings->isChecked());
+            Redraw(copy, records, canvas, Main().Locale(), InMain().Image1->height(),
+                   InMain().BCRings->isChecked());
         } catch (const FloatError&) {
         }
-        return AllBoxes(copy);
+        return AllBoxes(records);
     }
 
     static constexpr double ReportTime = 0.5;  // noon
 
     std::string FreshReport() {
         PlotState copy = State();
-        NullCanvas canvas;
-        try {
-            Redraw(copy, canvas, Main().Locale(), InMain().Image1->height(), InMain().BCRings->isChecked());
-        } catch (const FloatError&) {
-        }
+        SetPictureGeometry(copy, InMain().Image1->height());
         return PlotReport(copy, ReportTime, Main().Locale());
     }
 
-    static std::vector<ResultTexts> AllBoxes(const PlotState& state) {
+    static std::vector<ResultTexts> AllBoxes(const Solutions& records) {
         std::vector<ResultTexts> boxes;
-        for (const orvik::Target& target : state.Targets) {
-            boxes.push_back(target.Result.Boxes);
+        for (const Solution& record : records) {
+            boxes.push_back(record.Boxes);
         }
         return boxes;
     }
@@ -283,11 +282,11 @@ protected:
             ASSERT_TRUE(p.Time >= 0 && p.Time < 1 && p.Azimuth >= 0 && p.Azimuth < 360 && p.Distance >= 0 &&
                         p.Distance <= 48);
         }
-        const Solution& r = target.Result;
-        ASSERT_TRUE(std::isfinite(r.RelCourse) && std::isfinite(r.RelSpeed) && std::isfinite(r.CpaX) &&
-                    std::isfinite(r.CpaY));
         // The table's row of the target shows its letter and its own CPA and TCPA.
         const int row = static_cast<int>(&target - s.Targets.data());
+        const Solution& r = Record(static_cast<std::size_t>(row));
+        ASSERT_TRUE(std::isfinite(r.RelCourse) && std::isfinite(r.RelSpeed) && std::isfinite(r.CpaX) &&
+                    std::isfinite(r.CpaY));
         const QAbstractItemModel* table = InMain().LTargets->model();
         ASSERT_EQ(table->index(row, 0).data().toString(), QString(QChar::fromLatin1(target.Letter)));
         ASSERT_EQ(table->index(row, 1).data().toString().toStdString(), r.Boxes.ECPA);
@@ -321,17 +320,17 @@ protected:
         ASSERT_TRUE(std::isfinite(s.OwnCOG) && s.OwnCOG >= 0 && s.OwnCOG < 360);
         ASSERT_TRUE(std::isfinite(s.OwnSOG) && s.OwnSOG >= 0 && s.OwnSOG <= 50);
         const ResultTexts shown = Shown();
-        ASSERT_EQ(shown, current.Result.Boxes);
+        ASSERT_EQ(shown, CurrentRecord().Boxes);
         // A redraw writes what a fresh redraw of the same state writes (nothing with fewer than
         // two plots); any other action leaves every target's texts alone.
         if (redrawn) {
-            ASSERT_EQ(AllBoxes(s), FreshBoxes());
+            ASSERT_EQ(AllBoxes(Records()), FreshBoxes());
             // Every view reads the document's snapshot: its figures, dangers, verdicts and trial
             // are those of a fresh solve of the same plot, as the report tells them all.
             ASSERT_EQ(PlotReport(s, Main().Document().Snapshot(), ReportTime, Main().Locale()),
                       FreshReport());
         } else {
-            ASSERT_EQ(AllBoxes(s), before);
+            ASSERT_EQ(AllBoxes(Records()), before);
         }
         static const std::set<std::string> ownMessages{RangeNoMatch,  OwnNotANumber,    OwnRollingBack,
                                                        TargetNoMatch, TargetOutOfRange, TargetTableFull,
@@ -384,7 +383,7 @@ TEST_P(RandomOperationsTest, TheStateStaysWholeThroughThousandsOfActions) {
         }
         SCOPED_TRACE("replay with ORVIK_RANDOM_SEED=" + std::to_string(seed) + " ORVIK_RANDOM_STEPS=" +
                      std::to_string(step + 1) + " (action " + std::to_string(action) + ")");
-        const std::vector<ResultTexts> before = AllBoxes(State());
+        const std::vector<ResultTexts> before = AllBoxes(Records());
         const int redraws = Main().RedrawCount();
         Act(action);
         const bool redrawn = Main().RedrawCount() != redraws;

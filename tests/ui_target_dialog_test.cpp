@@ -302,7 +302,7 @@ TEST_F(TargetDialogTest, AnEarlierObservationGoesToItsPlaceInTime) {
     EXPECT_LT(State().Current().Plots[1].Time, State().Current().Plots[2].Time);
     // Closing from dead ahead 1 M in 6 min: 10 kn straight at the own ship, 3 M away at 14:36,
     // so CPA 0 in 18 min (within the plotted marks' whole pixels).
-    const Solution& s = State().Current().Result;
+    const Solution& s = CurrentRecord();
     EXPECT_NEAR(s.RelSpeed, 10.0, 0.2);
     EXPECT_NEAR(s.RelCourse, 180.0, 0.5);
     EXPECT_NEAR(s.CpaNm, 0.0, 0.05);
@@ -326,13 +326,13 @@ TEST_F(TargetDialogTest, DoneRedrawsWithAMarkAtEveryPlot) {
     AddObservation("14:05", "45", "3");
     AddObservation("14:11", "45", "3");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-    ASSERT_TRUE(State().Current().Result.FitFailed);
+    ASSERT_TRUE(CurrentRecord().FitFailed);
     Main().BTargetClick();
     InTarget().LData->setCurrentRow(1);
     QTest::mouseClick(InTarget().BDel, Qt::LeftButton);
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     EXPECT_FALSE(Target().isVisible());
-    EXPECT_FALSE(State().Current().Result.FitFailed);
+    EXPECT_FALSE(CurrentRecord().FitFailed);
     // Bearing 045 at 3 NM lies 0.7071 * 3 / 6 of the radius right and up.
     const QImage picture = Picture();
     const int r = State().RadiusPx;
@@ -496,8 +496,8 @@ TEST_F(TargetDialogTest, AnObservationMoreThanTwelveHoursFromTheFirstIsRefused) 
         "covers at most 12 hours");
     EXPECT_EQ(QApplication::focusWidget(), InTarget().ETime);
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
-    EXPECT_EQ(State().Current().Result.Boxes.ETTSpeed.rfind('-', 0), std::string::npos)
-        << State().Current().Result.Boxes.ETTSpeed;
+    EXPECT_EQ(CurrentRecord().Boxes.ETTSpeed.rfind('-', 0), std::string::npos)
+        << CurrentRecord().Boxes.ETTSpeed;
 }
 
 }  // namespace

@@ -271,14 +271,14 @@ TEST_P(TrialLeavesThePlotTest, BoxesTableAndPictureAreAsBeforePixelByPixel) {
     const QImage before = Picture();
     const QStringList boxes = BoxTexts();
     const QStringList table = TableTexts();
-    const std::vector<Solution> solutions{State().Targets[0].Result, State().Targets[1].Result};
+    const std::vector<Solution> solutions{Record(0), Record(1)};
 
     InMain().TrialManoeuvre1->trigger();
     Try("230", "8");
     EXPECT_NE(Picture(), before);
     EXPECT_EQ(BoxTexts(), boxes);
-    EXPECT_EQ(State().Targets[0].Result, solutions[0]);
-    EXPECT_EQ(State().Targets[1].Result, solutions[1]);
+    EXPECT_EQ(Record(0), solutions[0]);
+    EXPECT_EQ(Record(1), solutions[1]);
 
     const std::string way = GetParam();
     if (way == "cancel") {
@@ -293,8 +293,8 @@ TEST_P(TrialLeavesThePlotTest, BoxesTableAndPictureAreAsBeforePixelByPixel) {
     EXPECT_EQ(Picture(), before);
     EXPECT_EQ(BoxTexts(), boxes);
     EXPECT_EQ(TableTexts(), table);
-    EXPECT_EQ(State().Targets[0].Result, solutions[0]);
-    EXPECT_EQ(State().Targets[1].Result, solutions[1]);
+    EXPECT_EQ(Record(0), solutions[0]);
+    EXPECT_EQ(Record(1), solutions[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, TrialLeavesThePlotTest, testing::Values("cancel", "escape", "close_box"),

@@ -219,7 +219,7 @@ TEST_F(WorkAreaTest, AtTheDesignSizeASecondTargetBringsUpTheTableOnItsOwn) {
     }
     EXPECT_FALSE(table->model()->index(1, TargetTableModel::CpaColumn).data().toString().isEmpty())
 
-        << testing::PrintToString(State().Targets[1].Result.Boxes);
+        << testing::PrintToString(Record(1).Boxes);
     EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
     // Closed by the user, it stays closed while the plot changes.
     panel->close();
@@ -236,7 +236,7 @@ TEST_F(WorkAreaTest, TheSidePanelsTableCutsNoText) {
     AddObservation("10:06", "180", "1");
     QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     QApplication::processEvents();
-    ASSERT_TRUE(State().Current().Result.Boxes.ETCPA.starts_with("-"));
+    ASSERT_TRUE(CurrentRecord().Boxes.ETCPA.starts_with("-"));
     EXPECT_TRUE(NothingCut(InMain().LTargets));
     ShowAllOptionalColumns();
     QApplication::processEvents();

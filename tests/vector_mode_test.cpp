@@ -42,13 +42,12 @@ TEST(VectorModeTest, StartsWithBothVectorsOfSixMinutesAndNoNote) {
 
 // The calls of DrawSolution for the target of the 1.5 NM CPA run, in the given vector mode.
 std::vector<Call> SolutionCalls(VectorMode mode, bool fitFailed = false) {
-    PlotState state =
-        SolvedState(SolveMode::PlottedMarks, 405, 6, OwnShip{0, 15},
-                    {fitFailed ? std::vector<Sight>{{At(10, 0), 30, 5.0}, {At(10, 6), 30, 5.0}}
-                               : std::vector<Sight>{{At(10, 0), 30, 5.0}, {At(10, 6), 35, 4.0}}});
+    auto state = SolvedState(SolveMode::PlottedMarks, 405, 6, OwnShip{0, 15},
+                             {fitFailed ? std::vector<Sight>{{At(10, 0), 30, 5.0}, {At(10, 6), 30, 5.0}}
+                                        : std::vector<Sight>{{At(10, 0), 30, 5.0}, {At(10, 6), 35, 4.0}}});
     state.Vectors = mode;
     RecordingCanvas canvas;
-    DrawSolution(state, canvas, state.Current().Result, ColorsOf(state, 0));
+    DrawSolution(state, canvas, state.CurrentRecord(), ColorsOf(state, 0));
     return canvas.Calls;
 }
 
@@ -107,11 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The start and tip of the relative (green) vector, the first green pen after the black one.
 std::pair<MoveTo, LineTo> RelativeVector(int vectorMin) {
-    PlotState state = SolvedState(SolveMode::PlottedMarks, 693, 6, OwnShip{0, 15},
-                                  {{Sight{At(10, 0), 30, 5.0}, Sight{At(10, 6), 35, 4.0}}});
+    auto state = SolvedState(SolveMode::PlottedMarks, 693, 6, OwnShip{0, 15},
+                             {{Sight{At(10, 0), 30, 5.0}, Sight{At(10, 6), 35, 4.0}}});
     state.VectorMin = vectorMin;
     RecordingCanvas canvas;
-    DrawSolution(state, canvas, state.Current().Result, ColorsOf(state, 0));
+    DrawSolution(state, canvas, state.CurrentRecord(), ColorsOf(state, 0));
     const int black = canvas.Find(PenColor{Black});
     const int green = canvas.Find(PenColor{Green}, black);
     EXPECT_GT(green, black);
@@ -178,8 +177,9 @@ TEST(VectorModeTest, ThePictureWritesTheNoteInItsTopLeftCorner) {
     state.Vectors = VectorMode::True;
     state.VectorMin = 12;
     state.Solve = SolveMode::Observations;
+    Solutions records;
     RecordingCanvas canvas;
-    Redraw(state, canvas, LocaleFacts{}, 405, true);
+    Redraw(state, records, canvas, LocaleFacts{}, 405, true);
     const std::vector<Call> end{BrushColor{White}, BrushStyleCall{BrushStyle::Solid},
                                 Text{4, 4, "Vectors: true, 12 min"},
                                 Text{4, 19, "Solved from: observations (exact)"}};
@@ -189,7 +189,7 @@ TEST(VectorModeTest, ThePictureWritesTheNoteInItsTopLeftCorner) {
     // Back at the start values the picture carries no note: only the 36 bearing labels.
     SetStartValues(state);
     RecordingCanvas plain;
-    Redraw(state, plain, LocaleFacts{}, 405, true);
+    Redraw(state, records, plain, LocaleFacts{}, 405, true);
     EXPECT_EQ(plain.All<Text>().size(), 36u);
 }
 

@@ -15,16 +15,17 @@ namespace orvik {
 inline RadarPicture DrawRadarPicture(PlotState& state, const LocaleFacts& locale, int side, qreal pixelRatio,
                                      bool ringsShown) {
     SetPictureGeometry(state, side);
-    SolveAllTargets(state, locale);
-    return DrawSolvedPicture(state, locale, side, pixelRatio, ringsShown, TrialOfState(state));
+    const Solutions records = SolveAllTargets(state, locale);
+    return DrawSolvedPicture(state, records, locale, side, pixelRatio, ringsShown,
+                             TrialOfState(state, records));
 }
 
 // The whole redraw, solving every target, recorded rather than drawn.
 inline RadarDrawing RecordRadarDrawing(PlotState& state, const LocaleFacts& locale, int side,
                                        bool ringsShown) {
     SetPictureGeometry(state, side);
-    SolveAllTargets(state, locale);
-    return RecordSolvedDrawing(state, locale, side, ringsShown, TrialOfState(state));
+    const Solutions records = SolveAllTargets(state, locale);
+    return RecordSolvedDrawing(state, records, locale, side, ringsShown, TrialOfState(state, records));
 }
 
 }  // namespace orvik

@@ -87,6 +87,10 @@ protected:
     test::MainControls InMain() { return test::ControlsOf(Main()); }
     test::TargetControls InTarget() { return test::ControlsOf(Target()); }
     const PlotState& State() { return Main().State(); }
+    // The targets' solution records of the document's last solve, and one of them.
+    const Solutions& Records() { return Main().Document().Snapshot().Records; }
+    const Solution& Record(std::size_t index) { return RecordAt(Records(), index); }
+    const Solution& CurrentRecord() { return Record(static_cast<std::size_t>(State().CurrentIndex)); }
 
     // Shows the main window at an outer size, as the user would leave it.
     void ShowMainAt(int outerWidth, int outerHeight) {

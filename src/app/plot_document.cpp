@@ -343,7 +343,12 @@ void PlotDocument::SetPictureSide(int side) {
 }
 
 void PlotDocument::ShowPlot() {
-    state_.Current().Result.FitFailed = false;
+    // "Done" judges the current target's plots afresh: a failed fit of plots since taken away
+    // does not stand in the record its next run starts from.
+    const auto current = static_cast<std::size_t>(state_.CurrentIndex);
+    if (current < snapshot_.Records.size()) {
+        snapshot_.Records[current].FitFailed = false;
+    }
     Notify(ChangeCause::PlotChanged);
 }
 
@@ -359,6 +364,8 @@ bool PlotDocument::TakeExercise(const Exercise& exercise) {
     stepsShown_ = 0;
     stack_->clear();
     emit Replaced();
+    // A new plot is solved afresh: no figure of the old one stands in for a step its run misses.
+    snapshot_ = PlotSnapshot{};
     Put(state, exercise.Title, exercise.Note, ChangeCause::FaceChanged);
     stack_->setClean();
     return true;
@@ -376,6 +383,7 @@ bool PlotDocument::TakeProblem(const PracticeProblem& problem, bool solutionHidd
     stepsShown_ = 0;
     stack_->clear();
     emit Replaced();
+    snapshot_ = PlotSnapshot{};  // solved afresh, as a new plot
     Put(state, ExerciseOfProblem(problem).Title, std::string(), ChangeCause::FaceChanged);
     stack_->setClean();
     return true;

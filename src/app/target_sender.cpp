@@ -60,7 +60,8 @@ void TargetSender::SendNow() {
     // The plots are clock times of today in the computer's time zone, as a fraction of a day.
     const double nowDay = now.time().msecsSinceStartOfDay() / 86'400'000.0;
     const int utcOffsetMinutes = now.offsetFromUtc() / 60;
-    for (const std::string& sentence : TrackedTargetSentences(host_.State(), nowDay, utcOffsetMinutes)) {
+    for (const std::string& sentence : TrackedTargetSentences(
+             host_.State(), host_.Document().Snapshot().Records, nowDay, utcOffsetMinutes)) {
         socket_->writeDatagram(sentence.data(), static_cast<qint64>(sentence.size()), address_, port_);
         ++sent_;
     }

@@ -12,7 +12,8 @@
 
 namespace orvik {
 
-void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& locale) {
+void DrawOverlay(const PlotState& state, const Solutions& records, Canvas& canvas,
+                 const LocaleFacts& locale) {
     const double vectorHours = state.VectorMin / 60.0;
     // The own-ship vector is one side of the plotting triangle: a hidden solution leaves it out.
     if (!state.SolutionHidden) {
@@ -36,9 +37,10 @@ void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
         if (state.ShowPlotTimes && target.PlotCount > 0) {
             canvas.SetTextColor(PaletteOf(state.Palette).Text);
         }
-        if (target.Result.Ran && !state.SolutionHidden) {
-            DrawSolution(state, canvas, target.Result, colors,
-                         index == state.CurrentIndex ? std::nullopt : FirstPlotToCpa(state, target));
+        const Solution& solved = RecordAt(records, static_cast<std::size_t>(index));
+        if (solved.Ran && !state.SolutionHidden) {
+            DrawSolution(state, canvas, solved, colors,
+                         index == state.CurrentIndex ? std::nullopt : FirstPlotToCpa(state, target, solved));
         }
     }
     if (state.Targets.size() > 1) {
@@ -97,8 +99,8 @@ ShownPoints ShownPointsOf(const PlotState& state, const Solution& solution) {
             PlotOffset(state, solution.VectorStartDeg, solution.VectorStartNm)};
 }
 
-std::optional<ScreenSegment> FirstPlotToCpa(const PlotState& state, const Target& target) {
-    const Solution& solved = target.Result;
+std::optional<ScreenSegment> FirstPlotToCpa(const PlotState& state, const Target& target,
+                                            const Solution& solved) {
     if (target.PlotCount < 2 || solved.FitFailed || !solved.LineMeetsCircle ||
         !Reached(solved, SolveStep::Cpa)) {
         return std::nullopt;
@@ -182,12 +184,12 @@ void DrawSolution(const PlotState& state, Canvas& canvas, const Solution& soluti
     }
 }
 
-void SolveRelativeMotion(PlotState& state, Canvas& canvas, const LocaleFacts& locale) {
-    Target& target = state.Current();
-    target.Result = SolveTarget(state, target, locale);
-    DrawSolution(state, canvas, target.Result, ColorsOf(state, state.CurrentIndex));
-    if (target.Result.Fault) {
-        throw FloatError(target.Result.Fault->Kind);
+void SolveRelativeMotion(const PlotState& state, Canvas& canvas, const LocaleFacts& locale,
+                         Solution& record) {
+    record = SolveTarget(state, state.Current(), locale, record);
+    DrawSolution(state, canvas, record, ColorsOf(state, state.CurrentIndex));
+    if (record.Fault) {
+        throw FloatError(record.Fault->Kind);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "model/plot_state.h"
 #include "platform/canvas.h"
 #include "platform/locale_facts.h"
+#include "solution/solution_record.h"
 
 namespace orvik {
 
@@ -22,10 +23,10 @@ inline constexpr int LetterGap = 5;         // a target's letter: pixels right o
 inline constexpr int LetterRise = 7;        // and above it, so that it stands level with the mark
 
 // The own-ship vector, then each target in drawing order: its plot marks in plot order and,
-// when its last run had two or more plots, its solution. With two targets or more each one's
-// letter stands beside its last plot, written last of all on a clear brush; otherwise the
+// when its run had two or more plots, its solution record (records, in the state's order). With two targets
+// or more each one's letter stands beside its last plot, written last of all on a clear brush; otherwise the
 // brush that the face left is never changed.
-void DrawOverlay(const PlotState& state, Canvas& canvas, const LocaleFacts& locale);
+void DrawOverlay(const PlotState& state, const Solutions& records, Canvas& canvas, const LocaleFacts& locale);
 
 // The letters of the named targets in white on red, where a target's letter stands beside its
 // last plot, a target alone on the plot included: the lit phase of a danger alarm's flashing,
@@ -41,7 +42,8 @@ struct ScreenSegment {
     ScreenPoint From, To;
     friend bool operator==(const ScreenSegment&, const ScreenSegment&) = default;
 };
-std::optional<ScreenSegment> FirstPlotToCpa(const PlotState& state, const Target& target);
+std::optional<ScreenSegment> FirstPlotToCpa(const PlotState& state, const Target& target,
+                                            const Solution& solved);
 
 // A solution's points (solved on the north-up picture) as the turned picture shows them: the
 // lines' ends and the CPA point turned about the centre, the vectors' start on the last mark.
@@ -66,9 +68,10 @@ inline constexpr double BeyondCpaMinPx = 6.0;
 void DrawSolution(const PlotState& state, Canvas& canvas, const Solution& solution,
                   const TargetColors& colors, const std::optional<ScreenSegment>& shortLine = std::nullopt);
 
-// Solves the current target and draws its solution; a floating-point fault of the run leaves
-// here as FloatError, with what the run reached drawn and written.
-void SolveRelativeMotion(PlotState& state, Canvas& canvas, const LocaleFacts& locale);
+// Solves the current target from its previous record, which becomes the new one, and draws
+// its solution; a floating-point fault of the run leaves here as FloatError, with what the
+// run reached drawn and written.
+void SolveRelativeMotion(const PlotState& state, Canvas& canvas, const LocaleFacts& locale, Solution& record);
 
 // A small circle at the plot, with its time at the lower right when ShowPlotTimes is set.
 void DrawPlotMark(const PlotState& state, Canvas& canvas, const std::string& timeText, Color color,

@@ -99,13 +99,13 @@ void SetPictureGeometry(PlotState& state, int pictureSide) {
     state.Rotation = PictureRotationDeg(state.PictureOrientation, state.OwnCOG, state.OwnCOG);
 }
 
-void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide,
-                 bool ringsShown) {
-    DrawPicture(state, canvas, locale, pictureSide, ringsShown, TrialOfState(state));
+void DrawPicture(const PlotState& state, const Solutions& records, Canvas& canvas, const LocaleFacts& locale,
+                 int pictureSide, bool ringsShown) {
+    DrawPicture(state, records, canvas, locale, pictureSide, ringsShown, TrialOfState(state, records));
 }
 
-void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide,
-                 bool ringsShown, const std::optional<TrialResult>& trial) {
+void DrawPicture(const PlotState& state, const Solutions& records, Canvas& canvas, const LocaleFacts& locale,
+                 int pictureSide, bool ringsShown, const std::optional<TrialResult>& trial) {
     const int faceDiameter = pictureSide - 2 * FaceMargin;
     const PicturePalette& palette = PaletteOf(state.Palette);
     // The surface writes black text unless told otherwise; a darker palette tells it first.
@@ -138,7 +138,7 @@ void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
     if (ringsShown) {
         DrawRangeRings(state, canvas, faceDiameter);
     }
-    DrawOverlay(state, canvas, locale);
+    DrawOverlay(state, records, canvas, locale);
     if (trial && !state.SolutionHidden) {
         DrawTrial(state, canvas, *trial);
     }
@@ -146,13 +146,13 @@ void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& loca
     DrawCornerNote(canvas, CornerNote(state, locale), palette.Background);
 }
 
-void Redraw(PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide, bool ringsShown) {
+void Redraw(PlotState& state, Solutions& records, Canvas& canvas, const LocaleFacts& locale, int pictureSide,
+            bool ringsShown) {
     SetPictureGeometry(state, pictureSide);
-    SolveAllTargets(state, locale);
-    DrawPicture(state, canvas, locale, pictureSide, ringsShown);
+    SolveAllTargets(state, locale, records);
+    DrawPicture(state, records, canvas, locale, pictureSide, ringsShown);
     for (int index : DrawingOrder(state)) {
-        if (const std::optional<SolveFault>& fault =
-                state.Targets[static_cast<std::size_t>(index)].Result.Fault) {
+        if (const std::optional<SolveFault>& fault = records[static_cast<std::size_t>(index)].Fault) {
             throw FloatError(fault->Kind);
         }
     }

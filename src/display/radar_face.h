@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/plot_state.h"
+#include "solution/solution_record.h"
 #include "solution/trial_manoeuvre.h"
 #include "platform/canvas.h"
 #include "platform/locale_facts.h"
@@ -28,20 +29,22 @@ std::string BearingLabel(const std::string& text);
 // The picture geometry of a picture of side pictureSide: RadiusPx, CenterX and CenterY.
 void SetPictureGeometry(PlotState& state, int pictureSide);
 
-// Draws the display from the state as it stands, solving nothing: the face, the bearing
-// scale, the range rings when ringsShown, then the overlay with each target's marks and the
-// solution record it holds, the trial manoeuvre when the state holds one, and last the corner note when the
-// settings call for one. The state's geometry must be that of pictureSide.
-void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide,
-                 bool ringsShown);
+// Draws the display from the state and its targets' solution records, solving nothing: the
+// face, the bearing scale, the range rings when ringsShown, then the overlay with each
+// target's marks and its solution, the trial manoeuvre when the state holds one, and last the corner note
+// when the settings call for one. The state's geometry must be that of pictureSide.
+void DrawPicture(const PlotState& state, const Solutions& records, Canvas& canvas, const LocaleFacts& locale,
+                 int pictureSide, bool ringsShown);
 // The same with the trial already worked out (the snapshot's): none draws no trial.
-void DrawPicture(const PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide,
-                 bool ringsShown, const std::optional<TrialResult>& trial);
+void DrawPicture(const PlotState& state, const Solutions& records, Canvas& canvas, const LocaleFacts& locale,
+                 int pictureSide, bool ringsShown, const std::optional<TrialResult>& trial);
 
 // The whole redraw on a blank white picture of side pictureSide: sets the picture geometry,
-// solves every target with two plots or more, and draws the picture. Every target is drawn as
-// far as its own run came; when a run ended in a floating-point fault, the first such fault
-// in drawing order then leaves here as FloatError (each target's record names its own).
-void Redraw(PlotState& state, Canvas& canvas, const LocaleFacts& locale, int pictureSide, bool ringsShown);
+// solves every target with two plots or more from its previous record in records (which then
+// holds the new ones), and draws the picture. Every target is drawn as far as its own run
+// came; when a run ended in a floating-point fault, the first such fault in drawing order
+// then leaves here as FloatError (each target's record names its own).
+void Redraw(PlotState& state, Solutions& records, Canvas& canvas, const LocaleFacts& locale, int pictureSide,
+            bool ringsShown);
 
 }  // namespace orvik

@@ -7,10 +7,6 @@
 
 namespace orvik {
 
-bool Reached(const Solution& solution, SolveStep step) {
-    return static_cast<int>(solution.Done) >= static_cast<int>(step);
-}
-
 void SetStartValues(PlotState& state) {
     state.Rotation = 0;
     state.RangeNM = 6;

@@ -1,7 +1,7 @@
 // The whole working state of Orvik: own ship, display settings, the targets with their
-// observations and the results of their last solution runs, the geometry of the current
-// picture and the drawing colours. One record, owned by the plot document and handed by reference to
-// every routine; only the document's changes write it.
+// observations, the geometry of the current picture and the drawing colours; the solutions are
+// worked out from it and kept apart (solution/solution_record.h). One record, owned by the plot document and
+// handed by reference to every routine; only the document's changes write it.
 #pragma once
 
 #include <array>
@@ -12,7 +12,6 @@
 
 #include "model/trial_request.h"
 #include "platform/canvas.h"
-#include "platform/float_error.h"
 
 namespace orvik {
 
@@ -43,78 +42,10 @@ struct ScreenPoint {
     friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
 
-// Texts of the six read-only result boxes of the main window. Only the solution run writes
-// them; the window copies them into its boxes after every redraw.
-struct ResultTexts {
-    std::string ERCourse;   // relative course
-    std::string ERSpeed;    // relative speed
-    std::string ETTCourse;  // true course
-    std::string ETTSpeed;   // true speed
-    std::string ECPA;       // distance at the closest point of approach
-    std::string ETCPA;      // time to the closest point of approach
-    friend bool operator==(const ResultTexts&, const ResultTexts&) = default;
-};
-
-// One of the six boxes, and all six in the order of the side panel, top to bottom.
-using ResultBox = std::string ResultTexts::*;
-inline constexpr std::array<ResultBox, 6> AllResultBoxes{&ResultTexts::ERCourse,  &ResultTexts::ERSpeed,
-                                                         &ResultTexts::ETTCourse, &ResultTexts::ETTSpeed,
-                                                         &ResultTexts::ECPA,      &ResultTexts::ETCPA};
-
-// Where one solution run of a target stopped: the steps in the order of their effects. A
-// floating-point fault in a step leaves that step and every later one undone.
-enum class SolveStep {
-    None = 0,
-    Fit = 1,         // screen points of the plots and the fitted line
-    MotionLine = 2,  // the relative-motion line from rim to rim
-    CpaLine = 3,     // the line from the centre to the CPA point
-    Cpa = 4,         // CpaX, CpaY and the CPA box
-    RelativeCourse = 5,
-    Vectors = 6,  // relative and true speed, true course, their boxes and the three vectors
-    Tcpa = 7,
-};
-
-struct SolveFault {
-    SolveStep Step = SolveStep::None;  // the step that failed
-    FloatFault Kind = FloatFault::InvalidOperation;
-    friend bool operator==(const SolveFault&, const SolveFault&) = default;
-};
-
-// One target's solution as a plain value: what a run of its observations, the own ship and
-// the picture geometry gives. The picture draws it, the boxes and the table show its texts.
-// A run starts from the target's previous record, so a fault leaves the figures of the steps
-// it did not reach as they were; their box texts are cleared.
-struct Solution {
-    bool Ran = false;                  // two or more plots were held at the last redraw
-    SolveStep Done = SolveStep::None;  // the last step completed
-    std::optional<SolveFault> Fault;
-
-    bool FitFailed = false;  // the plots all stand on one pixel and give no direction
-    bool LineMeetsCircle = false;
-    ScreenPoint LineFrom, LineTo;  // the relative-motion line's chord of the display circle
-    ScreenPoint CpaPoint;          // pixel of the CPA point
-    double CpaNm = 0.0;            // distance of the CPA from the own ship
-    double CpaX = 0.0;             // CPA point east of the own ship, nautical miles
-    double CpaY = 0.0;             // CPA point south of the own ship, nautical miles
-    double RelCourse = 0.0;        // degrees
-    double RelSpeed = 0.0;         // knots
-    double TrueCourse = 0.0;       // degrees
-    double TrueSpeed = 0.0;        // knots
-    // The pixels above are those of the north-up picture of the same size: the figures never
-    // depend on how the picture is turned, and the drawing turns these points with it.
-    ScreenPoint LastPlotOffset;   // the last plot from the display centre: where the vectors start
-    double VectorStartDeg = 0.0;  // the same point as a true bearing from the own ship
-    double VectorStartNm = 0.0;   // and its distance, nautical miles
-    double TcpaHours = 0.0;
-    ResultTexts Boxes;
-    friend bool operator==(const Solution&, const Solution&) = default;
-};
-
-bool Reached(const Solution& solution, SolveStep step);
-
 inline constexpr int MaxTargets = 10;
 
-// One contact: its letter, its observations and its last solution.
+// One contact: its letter and its observations. What they give is worked out from them by
+// every solve (solution/solution_record.h) and kept beside the plot, never in it.
 struct Target {
     char Letter = 'A';
     // Entries 0 .. PlotCount - 1 in time order; entry k is line k of the target dialog's
@@ -125,7 +56,6 @@ struct Target {
     // altered, and the earlier ones stay in the table, drawn hollow. 0 uses them all. It
     // stays with its observation as others are placed or removed before it.
     int FitFrom = 0;
-    Solution Result;
     friend bool operator==(const Target&, const Target&) = default;
 };
 
@@ -144,10 +74,9 @@ enum class PaletteKind { Day, Dusk, Night };
 enum class Orientation { NorthUp, CourseUp, HeadUp };
 
 // What the user told the plot, and nothing else: the own ship and her track, the gyro error,
-// the targets with their observations (and, riding with them, their last solutions), range and
-// rings, vectors, limits, what to solve from, EBL and VRM. Every command of the plot document
-// changes this record only, and undo puts back exactly the fields a step changed
-// (ModelFields below), so no field can be left off by hand.
+// the targets with their observations, range and rings, vectors, limits, what to solve from, EBL and VRM.
+// Every command of the plot document changes this record only, and undo puts back exactly the fields a step
+// changed (ModelFields below), so no field can be left off by hand.
 struct PlotModel {
     int RangeNM = 0;         // display radius, nautical miles: 1, 3, 6, 9, 12, 24 or 48
     int RingsNM = 0;         // ring interval, nautical miles: 1, 2, 3, 6, 9, 12 or 24

@@ -100,8 +100,7 @@ std::string Body(const TrackedTarget& t, const Decimals& d) {
     return body;
 }
 
-bool HasSolution(const Target& target) {
-    const Solution& s = target.Result;
+bool HasSolution(const Target& target, const Solution& s) {
     return target.PlotCount >= 2 && target.PlotCount <= MaxPlots && s.Ran && !s.Fault && !s.FitFailed &&
            Reached(s, SolveStep::Tcpa);
 }
@@ -125,12 +124,12 @@ int TargetNumber(char letter) {
     return letter - 'A' + 1;
 }
 
-std::optional<TrackedTarget> TrackTarget(const Target& target, double nowDay, int utcOffsetMinutes) {
+std::optional<TrackedTarget> TrackTarget(const Target& target, const Solution& s, double nowDay,
+                                         int utcOffsetMinutes) {
     const int number = TargetNumber(target.Letter);
-    if (number == 0 || !HasSolution(target) || !std::isfinite(nowDay)) {
+    if (number == 0 || !HasSolution(target, s) || !std::isfinite(nowDay)) {
         return std::nullopt;
     }
-    const Solution& s = target.Result;
     const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
     const double elapsedHours = ElapsedHours(last.Time, nowDay);
 
@@ -175,13 +174,15 @@ std::optional<std::string> TrackedTargetSentence(const TrackedTarget& target) {
     return std::nullopt;
 }
 
-std::vector<std::string> TrackedTargetSentences(const PlotState& state, double nowDay, int utcOffsetMinutes) {
+std::vector<std::string> TrackedTargetSentences(const PlotState& state, const Solutions& records,
+                                                double nowDay, int utcOffsetMinutes) {
     std::vector<std::string> sentences;
     if (state.SolutionHidden) {
         return sentences;  // a practice problem's answers stay off the chart plotter too
     }
-    for (const Target& target : state.Targets) {
-        const std::optional<TrackedTarget> tracked = TrackTarget(target, nowDay, utcOffsetMinutes);
+    for (std::size_t i = 0; i < state.Targets.size(); ++i) {
+        const std::optional<TrackedTarget> tracked =
+            TrackTarget(state.Targets[i], RecordAt(records, i), nowDay, utcOffsetMinutes);
         if (!tracked) {
             continue;
         }

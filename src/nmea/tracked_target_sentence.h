@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/plot_state.h"
+#include "solution/solution_record.h"
 
 namespace orvik {
 
@@ -46,7 +47,8 @@ struct TrackedTarget {
 // UTC time of the figures. Nothing for a target without a complete solution: fewer than two
 // plots, a run that ended in a fault, plots that give no direction, or a figure that is not
 // finite.
-std::optional<TrackedTarget> TrackTarget(const Target& target, double nowDay, int utcOffsetMinutes);
+std::optional<TrackedTarget> TrackTarget(const Target& target, const Solution& solution, double nowDay,
+                                         int utcOffsetMinutes);
 
 // The sentence with its checksum and CR LF:
 //   $RATTM,nn,distance,bearing,T,speed,course,T,cpa,tcpa,N,ORVIK x,status,,hhmmss.ss,M*hh
@@ -57,8 +59,9 @@ std::optional<TrackedTarget> TrackTarget(const Target& target, double nowDay, in
 // letter's, a status other than 'T' or 'L'.
 std::optional<std::string> TrackedTargetSentence(const TrackedTarget& target);
 
-// The sentences of every target that gives one, in the order of the targets; none while the
-// state's solution is hidden.
-std::vector<std::string> TrackedTargetSentences(const PlotState& state, double nowDay, int utcOffsetMinutes);
+// The sentences of every target that gives one, from the targets' solution records in their
+// order; none while the state's solution is hidden.
+std::vector<std::string> TrackedTargetSentences(const PlotState& state, const Solutions& records,
+                                                double nowDay, int utcOffsetMinutes);
 
 }  // namespace orvik

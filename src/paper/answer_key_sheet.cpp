@@ -127,7 +127,8 @@ bool WriteProblemsPdf(const AnswerKeyContent& content, const QString& path, QStr
                 PlotState state = ProblemPlotState(problem);
                 state.SolutionHidden = !answers;
                 try {
-                    Redraw(state, canvas, content.Locale, PictureSidePx, state.RingsShown);
+                    Solutions records;
+                    Redraw(state, records, canvas, content.Locale, PictureSidePx, state.RingsShown);
                 } catch (const FloatError&) {
                     // A fair problem solves; the steps below are drawn whatever the plot did.
                 }

@@ -48,16 +48,16 @@ QString Q(const std::string& text) {
 void DrawSheetPicture(const SheetContent& content, Canvas& canvas) {
     PlotState state = content.State;
     if (content.ProblemSheet) {
-        for (Target& target : state.Targets) {
-            target.Result = Solution{};
-        }
         SetPictureGeometry(state, content.PictureSide);
-        DrawPicture(state, canvas, content.Locale, content.PictureSide, content.RingsShown);
+        DrawPicture(state, Solutions(state.Targets.size()), canvas, content.Locale, content.PictureSide,
+                    content.RingsShown, std::nullopt);
         return;
     }
     try {
         SetPictureGeometry(state, content.PictureSide);
-        DrawPicture(state, canvas, content.Locale, content.PictureSide, content.RingsShown,
+        Solutions records = content.Snapshot.Records;
+        records.resize(state.Targets.size());
+        DrawPicture(state, records, canvas, content.Locale, content.PictureSide, content.RingsShown,
                     content.Snapshot.Trial);
     } catch (const FloatError&) {
         // The window has told of the fault already; the picture holds what could be drawn.
@@ -179,16 +179,21 @@ private:
         return height;
     }
 
-    // The target's figures as the window's solve gave them, aged to the export; worked out
-    // from its record for a target added since that solve.
+    // Whether the window's solve gave the target at this place its figures: not one added since.
+    bool Solved(std::size_t index) const {
+        return index < c_.Snapshot.Targets.size() && index < c_.Snapshot.Records.size() &&
+               c_.Snapshot.Targets[index].Letter == c_.State.Targets[index].Letter;
+    }
+
+    // The target's figures as the window's solve gave them, aged to the export; "not solved
+    // yet" for a target added since that solve.
     PlotFigures FiguresAt(std::size_t index, double now) const {
-        const Target& target = c_.State.Targets[index];
-        if (index < c_.Snapshot.Targets.size() && c_.Snapshot.Targets[index].Letter == target.Letter) {
+        if (Solved(index)) {
             PlotFigures f = c_.Snapshot.Targets[index].Figures;
             AgeFigures(f, now, c_.Locale);
             return f;
         }
-        return FiguresOf(c_.State, target, now, c_.Locale);
+        return FiguresOf(c_.State, c_.State.Targets[index], Solution{}, now, c_.Locale);
     }
 
     void BuildRows(const PlotState& solved) {
@@ -215,7 +220,7 @@ private:
                     row.Cells.push_back(Q(f.StatusText));
                 } else {
                     // The CPA and the TCPA as the boxes and the table write them: "01.0 M", "023.5 min".
-                    const ResultTexts& boxes = target.Result.Boxes;
+                    const ResultTexts& boxes = c_.Snapshot.Records[i].Boxes;
                     for (const Figure* figure : {&f.RelCourse, &f.RelSpeed, &f.TrueCourse, &f.TrueSpeed}) {
                         row.Cells.push_back(Q(figure->Text));
                     }

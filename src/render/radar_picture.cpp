@@ -22,10 +22,10 @@ namespace {
 
 // The message of the fault of the first target drawn whose run failed, as a redraw that solves
 // while it draws meets it; none when every run went through.
-std::optional<std::string> FirstRunFault(const PlotState& state) {
+std::optional<std::string> FirstRunFault(const PlotState& state, const Solutions& records) {
     for (int index : DrawingOrder(state)) {
         if (const std::optional<SolveFault>& fault =
-                state.Targets[static_cast<std::size_t>(index)].Result.Fault) {
+                RecordAt(records, static_cast<std::size_t>(index)).Fault) {
             return FloatError(fault->Kind).what();
         }
     }
@@ -34,8 +34,9 @@ std::optional<std::string> FirstRunFault(const PlotState& state) {
 
 }  // namespace
 
-RadarPicture DrawSolvedPicture(const PlotState& state, const LocaleFacts& locale, int side, qreal pixelRatio,
-                               bool ringsShown, const std::optional<TrialResult>& trial) {
+RadarPicture DrawSolvedPicture(const PlotState& state, const Solutions& records, const LocaleFacts& locale,
+                               int side, qreal pixelRatio, bool ringsShown,
+                               const std::optional<TrialResult>& trial) {
     RadarPicture result;
     // On a dense screen the picture has that many more pixels, drawn at logical coordinates.
     result.Picture = QImage(qRound(side * pixelRatio), qRound(side * pixelRatio), QImage::Format_RGB32);
@@ -48,13 +49,13 @@ RadarPicture DrawSolvedPicture(const PlotState& state, const LocaleFacts& locale
         // picture leaves here.
         QtCanvas canvas(result.Picture, blank);
         try {
-            DrawPicture(state, canvas, locale, side, ringsShown, trial);
+            DrawPicture(state, records, canvas, locale, side, ringsShown, trial);
         } catch (const FloatError& error) {
             result.Fault = error.what();
         }
     }
     if (!result.Fault) {
-        result.Fault = FirstRunFault(state);
+        result.Fault = FirstRunFault(state, records);
     }
     return result;
 }
@@ -62,18 +63,18 @@ RadarPicture DrawSolvedPicture(const PlotState& state, const LocaleFacts& locale
 namespace {
 
 // The drawing of a plot already solved for a picture of this side.
-RadarDrawing RecordDrawing(const PlotState& state, const LocaleFacts& locale, int side, bool ringsShown,
-                           const std::optional<TrialResult>& trial) {
+RadarDrawing RecordDrawing(const PlotState& state, const Solutions& records, const LocaleFacts& locale,
+                           int side, bool ringsShown, const std::optional<TrialResult>& trial) {
     RadarDrawing result;
     result.Side = side;
     result.Background = PaletteOf(state.Palette).Background;
     try {
-        DrawPicture(state, result.Calls, locale, side, ringsShown, trial);
+        DrawPicture(state, records, result.Calls, locale, side, ringsShown, trial);
     } catch (const FloatError& error) {
         result.Fault = error.what();
     }
     if (!result.Fault) {
-        result.Fault = FirstRunFault(state);
+        result.Fault = FirstRunFault(state, records);
     }
     result.State = std::make_shared<const PlotState>(state);
     return result;
@@ -81,9 +82,9 @@ RadarDrawing RecordDrawing(const PlotState& state, const LocaleFacts& locale, in
 
 }  // namespace
 
-RadarDrawing RecordSolvedDrawing(const PlotState& state, const LocaleFacts& locale, int side, bool ringsShown,
-                                 const std::optional<TrialResult>& trial) {
-    return RecordDrawing(state, locale, side, ringsShown, trial);
+RadarDrawing RecordSolvedDrawing(const PlotState& state, const Solutions& records, const LocaleFacts& locale,
+                                 int side, bool ringsShown, const std::optional<TrialResult>& trial) {
+    return RecordDrawing(state, records, locale, side, ringsShown, trial);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 
 #include "display/drawing_list.h"
 #include "model/plot_state.h"
+#include "solution/solution_record.h"
 #include "platform/locale_facts.h"
 #include "solution/trial_manoeuvre.h"
 #include "render/qt_canvas.h"
@@ -32,10 +33,11 @@ struct RadarPicture {
 };
 
 // A new image of the picture's side (at the screen's pixel ratio) in the palette's background,
-// the plot drawn on it as solved for a picture of that side, with the trial given: nothing is
-// solved here.
-RadarPicture DrawSolvedPicture(const PlotState& state, const LocaleFacts& locale, int side, qreal pixelRatio,
-                               bool ringsShown, const std::optional<TrialResult>& trial);
+// the plot drawn on it from its targets' records, solved for a picture of that side, with the trial given:
+// nothing is solved here.
+RadarPicture DrawSolvedPicture(const PlotState& state, const Solutions& records, const LocaleFacts& locale,
+                               int side, qreal pixelRatio, bool ringsShown,
+                               const std::optional<TrialResult>& trial);
 
 // One redraw kept for painting: what it drew, on a picture of what side and background, the
 // plot as it drew it (for what is marked over the picture later), and its fault.
@@ -49,8 +51,8 @@ struct RadarDrawing {
 
 // The drawing of a plot already solved for a picture of this side, recorded rather than
 // drawn, with the trial already worked out (the snapshot's; none draws no trial).
-RadarDrawing RecordSolvedDrawing(const PlotState& state, const LocaleFacts& locale, int side, bool ringsShown,
-                                 const std::optional<TrialResult>& trial);
+RadarDrawing RecordSolvedDrawing(const PlotState& state, const Solutions& records, const LocaleFacts& locale,
+                                 int side, bool ringsShown, const std::optional<TrialResult>& trial);
 
 // How many device pixel rows each strip of a painting holds: enough that the calls are
 // played again few times, few enough that the strip stays in the processor's cache.

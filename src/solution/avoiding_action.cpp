@@ -58,14 +58,15 @@ AvoidingAnswer Checked(double courseDeg, double speedKn, const TargetMotion& mot
 
 }  // namespace
 
-AvoidingAction FindAvoidingAction(const PlotState& state, int targetIndex, const ManoeuvreStart& start,
-                                  double requiredCpaNm, const DangerLimits& limits) {
+AvoidingAction FindAvoidingAction(const PlotState& state, const Solutions& records, int targetIndex,
+                                  const ManoeuvreStart& start, double requiredCpaNm,
+                                  const DangerLimits& limits) {
     AvoidingAction action;
     if (!(std::isfinite(requiredCpaNm) && requiredCpaNm > 0.0)) {
         FailAll(action, AvoidingFailure::RequiredCpaNotPositive);
         return action;
     }
-    action.Time = ResolveManoeuvreTime(state, start);
+    action.Time = ResolveManoeuvreTime(state, records, start);
     if (!action.Time.Valid()) {
         FailAll(action, AvoidingFailure::ManoeuvreTime);
         return action;
@@ -76,7 +77,8 @@ AvoidingAction FindAvoidingAction(const PlotState& state, int targetIndex, const
         FailAll(action, AvoidingFailure::NoTargetSolution);
         return action;
     }
-    const TargetMotion motion = PresentMotion(state, state.Targets[static_cast<std::size_t>(targetIndex)]);
+    const auto index = static_cast<std::size_t>(targetIndex);
+    const TargetMotion motion = PresentMotion(state, state.Targets[index], RecordAt(records, index));
     action.Motion = motion.Failure;
     if (!motion.Known()) {
         FailAll(action, AvoidingFailure::NoTargetSolution);

@@ -60,7 +60,8 @@ struct AvoidingAction {
 // The avoiding action against the target at targetIndex for a CPA of requiredCpaNm, the own
 // ship altering at the moment start gives (its range trigger refers to the current target).
 // The answers' Trial records are judged against limits.
-AvoidingAction FindAvoidingAction(const PlotState& state, int targetIndex, const ManoeuvreStart& start,
-                                  double requiredCpaNm, const DangerLimits& limits);
+AvoidingAction FindAvoidingAction(const PlotState& state, const Solutions& records, int targetIndex,
+                                  const ManoeuvreStart& start, double requiredCpaNm,
+                                  const DangerLimits& limits);
 
 }  // namespace orvik

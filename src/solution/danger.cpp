@@ -31,12 +31,11 @@ DangerState DangerOf(double cpaNm, double tcpaMin, const DangerLimits& limits) {
     return DangerState::Clear;
 }
 
-DangerState DangerOf(const PlotState& state, const Target& target) {
+DangerState DangerOf(const PlotState& state, const Target& target, const Solution& s) {
     // A hidden solution is not there to judge by: no alarm tells the answer away.
-    if (state.SolutionHidden || StatusOf(target) != SolutionStatus::Solved) {
+    if (state.SolutionHidden || StatusOf(target, s) != SolutionStatus::Solved) {
         return DangerState::NoSolution;
     }
-    const Solution& s = target.Result;
     return DangerOf(s.CpaNm, s.TcpaHours * MinutesPerHour, LimitsOf(state));
 }
 
@@ -67,21 +66,20 @@ std::string ClosingText(double cpaNm, double tcpaMin, const LocaleFacts& locale)
            FormatFloat("0.0 min", tcpaMin, locale) + ", beyond the TCPA limit";
 }
 
-std::optional<std::string> AlarmText(const PlotState& state, const Target& target,
+std::optional<std::string> AlarmText(const PlotState& state, const Target& target, const Solution& s,
                                      const LocaleFacts& locale) {
-    if (!IsDangerous(DangerOf(state, target))) {
+    if (!IsDangerous(DangerOf(state, target, s))) {
         return std::nullopt;
     }
-    return std::string("DANGER Target ") + target.Letter + ": CPA " +
-           FormatFloat("0.0 M", target.Result.CpaNm, locale) + " in " +
-           FormatFloat("0.0 min", target.Result.TcpaHours * MinutesPerHour, locale);
+    return std::string("DANGER Target ") + target.Letter + ": CPA " + FormatFloat("0.0 M", s.CpaNm, locale) +
+           " in " + FormatFloat("0.0 min", s.TcpaHours * MinutesPerHour, locale);
 }
 
-std::vector<char> DangerousLetters(const PlotState& state) {
+std::vector<char> DangerousLetters(const PlotState& state, const Solutions& records) {
     std::vector<char> letters;
-    for (const Target& target : state.Targets) {
-        if (IsDangerous(DangerOf(state, target))) {
-            letters.push_back(target.Letter);
+    for (std::size_t i = 0; i < state.Targets.size(); ++i) {
+        if (IsDangerous(DangerOf(state, state.Targets[i], RecordAt(records, i)))) {
+            letters.push_back(state.Targets[i].Letter);
         }
     }
     return letters;

@@ -9,6 +9,7 @@
 
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
+#include "solution/solution_record.h"
 
 namespace orvik {
 
@@ -42,9 +43,9 @@ enum class DangerState {
 // running into the own ship is dangerous or closing, never clear, until it has passed.
 DangerState DangerOf(double cpaNm, double tcpaMin, const DangerLimits& limits);
 
-// A target judged on the figures of its record and the state's limits; NoSolution while the
-// state's solution is hidden.
-DangerState DangerOf(const PlotState& state, const Target& target);
+// A target judged on the figures of its solution record and the state's limits; NoSolution
+// while the state's solution is hidden.
+DangerState DangerOf(const PlotState& state, const Target& target, const Solution& solution);
 
 // The states that raise the alarm, or mark a trial's row as dangerous. Closing is not one.
 bool IsDangerous(DangerState danger);
@@ -53,12 +54,13 @@ bool IsDangerous(DangerState danger);
 std::string DangerText(DangerState danger);
 
 // "DANGER Target B: CPA 0.9 M in 23.5 min" for a dangerous target; nothing otherwise.
-std::optional<std::string> AlarmText(const PlotState& state, const Target& target, const LocaleFacts& locale);
+std::optional<std::string> AlarmText(const PlotState& state, const Target& target, const Solution& solution,
+                                     const LocaleFacts& locale);
 
 // "Closing: CPA 0.1 M in 30.2 min, beyond the TCPA limit", the figures as in the alarm text.
 std::string ClosingText(double cpaNm, double tcpaMin, const LocaleFacts& locale);
 
-// The letters of the dangerous targets, in the order of the targets.
-std::vector<char> DangerousLetters(const PlotState& state);
+// The letters of the dangerous targets, in the order of the targets, from their records.
+std::vector<char> DangerousLetters(const PlotState& state, const Solutions& records);
 
 }  // namespace orvik

@@ -48,8 +48,8 @@ BowCrossing NoCrossing(BowCrossingKind kind, const std::string& text) {
 // The relative track is the line through the CPA point along the relative course, passed at
 // the relative speed; the target stands on it at the last observation TCPA hours before the
 // CPA. All in nautical miles east and north of the own ship.
-BowCrossing BowCrossingOf(const PlotState& state, const Target& target, const LocaleFacts& locale) {
-    const Solution& s = target.Result;
+BowCrossing BowCrossingOf(const PlotState& state, const Target& target, const Solution& s,
+                          const LocaleFacts& locale) {
     if (state.OwnSOG <= 0.0) {
         return NoCrossing(BowCrossingKind::OwnShipStopped, "Own ship stopped");
     }
@@ -110,8 +110,7 @@ Aspect NoAspect(const std::string& why) {
     return aspect;
 }
 
-Aspect AspectOf(const Target& target, const LocaleFacts& locale) {
-    const Solution& s = target.Result;
+Aspect AspectOf(const Target& target, const Solution& s, const LocaleFacts& locale) {
     const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
     if (s.TrueSpeed < StoppedTargetKn) {
         return NoAspect("Target stopped: no heading");
@@ -160,17 +159,17 @@ void AgeFigures(PlotFigures& figures, double nowTimeOfDay, const LocaleFacts& lo
     }
 }
 
-PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTimeOfDay,
+PlotFigures FiguresOf(const PlotState& state, const Target& target, const Solution& s, double nowTimeOfDay,
                       const LocaleFacts& locale) {
     PlotFigures f;
     f.Letter = target.Letter;
-    f.Status = StatusOf(target);
-    f.StatusText = StatusText(target);
-    f.Danger = DangerOf(state, target);
+    f.Status = StatusOf(target, s);
+    f.StatusText = StatusText(target, s);
+    f.Danger = DangerOf(state, target, s);
     if (f.Danger == DangerState::Closing) {
-        f.DangerText = ClosingText(target.Result.CpaNm, target.Result.TcpaHours * 60.0, locale);
+        f.DangerText = ClosingText(s.CpaNm, s.TcpaHours * 60.0, locale);
     } else {
-        f.DangerText = AlarmText(state, target, locale).value_or(DangerText(f.Danger));
+        f.DangerText = AlarmText(state, target, s, locale).value_or(DangerText(f.Danger));
     }
 
     if (target.PlotCount >= 1) {
@@ -187,13 +186,12 @@ PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTi
     f.Bow = NoCrossing(BowCrossingKind::NoSolution, f.StatusText);
     f.TargetAspect = NoAspect(f.StatusText);
 
-    const Solution& s = target.Result;
     // Without relative motion the true motion still stands: the target goes with the own ship.
     if (f.Status == SolutionStatus::Solved || f.Status == SolutionStatus::NoRelativeMotion) {
         f.RelSpeed = Given(s.RelSpeed, s.Boxes.ERSpeed);
         f.TrueCourse = Given(s.TrueCourse, s.Boxes.ETTCourse);
         f.TrueSpeed = Given(s.TrueSpeed, s.Boxes.ETTSpeed);
-        f.TargetAspect = AspectOf(target, locale);
+        f.TargetAspect = AspectOf(target, s, locale);
     }
     if (f.Status != SolutionStatus::Solved) {
         return f;
@@ -210,7 +208,7 @@ PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTi
     f.Tcpa = Given(s.TcpaHours * 60.0, FormatFloat("0.0 min", s.TcpaHours * 60.0, locale));
     const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
     f.CpaTime = ClockFigure(last.Time, s.TcpaHours, locale);
-    f.Bow = BowCrossingOf(state, target, locale);
+    f.Bow = BowCrossingOf(state, target, s, locale);
     return f;
 }
 

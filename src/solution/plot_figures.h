@@ -91,7 +91,7 @@ struct PlotFigures {
                              // otherwise the state's word
 };
 
-// The figures of a target as its record stands after the last redraw, with the own ship and
+// The figures of a target from its solution record, with the own ship and
 // limits of the state; nowTimeOfDay is the clock time to age the last observation by.
 // Clock times are worked out unrounded, wrap across midnight, and are written to the nearest
 // second.
@@ -103,7 +103,7 @@ Figure SinceLastFigure(double lastTime, double nowTimeOfDay, const LocaleFacts& 
 // grows while the figures stand.
 void AgeFigures(PlotFigures& figures, double nowTimeOfDay, const LocaleFacts& locale);
 
-PlotFigures FiguresOf(const PlotState& state, const Target& target, double nowTimeOfDay,
-                      const LocaleFacts& locale);
+PlotFigures FiguresOf(const PlotState& state, const Target& target, const Solution& solution,
+                      double nowTimeOfDay, const LocaleFacts& locale);
 
 }  // namespace orvik

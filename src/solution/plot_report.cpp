@@ -119,7 +119,7 @@ std::string LastObservationLine(const PlotFigures& f) {
 }  // namespace
 
 std::string PlotReport(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale) {
-    return PlotReport(state, SnapshotOf(state, nowTimeOfDay, locale), nowTimeOfDay, locale);
+    return PlotReport(state, SolvePlot(state, nowTimeOfDay, locale), nowTimeOfDay, locale);
 }
 
 std::string PlotReport(const PlotState& state, const PlotSnapshot& snapshot, double nowTimeOfDay,

@@ -12,7 +12,7 @@ namespace orvik {
 
 inline constexpr int ReportLineMax = 79;  // characters, not bytes: the degree sign is one
 
-// The report of every target as the records stand after the last redraw, aged to the clock
+// The report of every target, the plot solved afresh (SolvePlot), aged to the clock
 // time nowTimeOfDay: a last observation within the twelve hours before it is given with its
 // age, any other with its time alone. Lines end in '\n'. While the state's solution is
 // hidden, each target's block says so and gives no figure.

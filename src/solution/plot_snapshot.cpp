@@ -25,16 +25,35 @@ const TargetSnapshot* Unchanged(const PlotSnapshot* previous, char letter, const
     return nullptr;
 }
 
+// The records the targets' runs start from: each the one `previous` holds for its letter.
+Solutions PreviousRecords(const PlotState& state, const PlotSnapshot* previous) {
+    Solutions records(state.Targets.size());
+    if (previous == nullptr) {
+        return records;
+    }
+    for (std::size_t i = 0; i < state.Targets.size(); ++i) {
+        for (std::size_t j = 0; j < previous->Targets.size() && j < previous->Records.size(); ++j) {
+            if (previous->Targets[j].Letter == state.Targets[i].Letter) {
+                records[i] = previous->Records[j];
+            }
+        }
+    }
+    return records;
+}
+
 }  // namespace
 
-PlotSnapshot SnapshotOf(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale,
-                        const PlotSnapshot* previous) {
+PlotSnapshot SnapshotOf(const PlotState& state, Solutions records, double nowTimeOfDay,
+                        const LocaleFacts& locale, const PlotSnapshot* previous) {
     PlotSnapshot snapshot;
+    snapshot.Records = std::move(records);
+    snapshot.Records.resize(state.Targets.size());
     snapshot.Targets.reserve(state.Targets.size());
-    for (const Target& target : state.Targets) {
+    for (std::size_t i = 0; i < state.Targets.size(); ++i) {
+        const Target& target = state.Targets[i];
         TargetSnapshot t;
         t.Letter = target.Letter;
-        t.Figures = FiguresOf(state, target, nowTimeOfDay, locale);
+        t.Figures = FiguresOf(state, target, snapshot.Records[i], nowTimeOfDay, locale);
         t.Inputs = InputsOf(state, target);
         if (const TargetSnapshot* same = Unchanged(previous, target.Letter, t.Inputs)) {
             t.Manoeuvre = same->Manoeuvre;
@@ -46,7 +65,7 @@ PlotSnapshot SnapshotOf(const PlotState& state, double nowTimeOfDay, const Local
         snapshot.Targets.push_back(std::move(t));
     }
     if (!state.SolutionHidden) {
-        snapshot.Trial = TrialOfState(state);
+        snapshot.Trial = TrialOfState(state, snapshot.Records);
     }
     return snapshot;
 }
@@ -61,10 +80,11 @@ std::vector<char> DangerousIn(const PlotSnapshot& snapshot) {
     return letters;
 }
 
-PlotSnapshot SolvePlot(PlotState& state, double nowTimeOfDay, const LocaleFacts& locale,
+PlotSnapshot SolvePlot(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale,
                        const PlotSnapshot* previous) {
-    SolveAllTargets(state, locale);
-    return SnapshotOf(state, nowTimeOfDay, locale, previous);
+    Solutions records = PreviousRecords(state, previous);
+    SolveAllTargets(state, locale, records);
+    return SnapshotOf(state, std::move(records), nowTimeOfDay, locale, previous);
 }
 
 }  // namespace orvik

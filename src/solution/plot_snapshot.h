@@ -1,5 +1,5 @@
-// Everything one solve of the plot gives: every target's solution record (kept in the state),
-// and beside it each target's figures, danger state and manoeuvre verdict, the dangerous
+// Everything one solve of the plot gives: every target's solution record, and beside it each
+// target's figures, danger state and manoeuvre verdict, the dangerous
 // targets' letters and alarm texts, and the trial when the state asks for one. The plot
 // document makes one per change; every view reads it and works nothing out itself.
 #pragma once
@@ -40,6 +40,7 @@ struct TargetSnapshot {
 };
 
 struct PlotSnapshot {
+    Solutions Records;                    // the targets' solution records, in the state's order
     std::vector<TargetSnapshot> Targets;  // in the order of the state's targets
     // The trial the state asks for, under its limits; none when it asks for none or while
     // the solution is hidden.
@@ -50,14 +51,16 @@ struct PlotSnapshot {
 // alarm text is its figures' DangerText.
 std::vector<char> DangerousIn(const PlotSnapshot& snapshot);
 
-// What follows from targets already solved, aged to nowTimeOfDay: no target is solved again.
-PlotSnapshot SnapshotOf(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale,
-                        const PlotSnapshot* previous = nullptr);
+// What follows from targets already solved into records, aged to nowTimeOfDay: no target is
+// solved again.
+PlotSnapshot SnapshotOf(const PlotState& state, Solutions records, double nowTimeOfDay,
+                        const LocaleFacts& locale, const PlotSnapshot* previous = nullptr);
 
-// The one solve of a change: every target (SolveAllTargets), then its snapshot. A target whose
-// observations and own ship are as in `previous` keeps the manoeuvre check worked out there:
-// the checks are the dearest part, and a change touches one target at most.
-PlotSnapshot SolvePlot(PlotState& state, double nowTimeOfDay, const LocaleFacts& locale,
+// The one solve of a change: every target (SolveAllTargets), then its snapshot. Each target's
+// run starts from the record `previous` holds for its letter. A target whose observations and
+// own ship are as in `previous` keeps the manoeuvre check worked out there: the checks are the
+// dearest part, and a change touches one target at most.
+PlotSnapshot SolvePlot(const PlotState& state, double nowTimeOfDay, const LocaleFacts& locale,
                        const PlotSnapshot* previous = nullptr);
 
 }  // namespace orvik

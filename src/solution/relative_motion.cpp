@@ -210,16 +210,17 @@ void FinishSolutionRun(const LocaleFacts& locale, double relCourseDeg,
     s.Done = SolveStep::Tcpa;
 }
 
-Solution SolveTarget(const PlotState& state, const Target& whole, const LocaleFacts& locale) {
+Solution SolveTarget(const PlotState& state, const Target& whole, const LocaleFacts& locale,
+                     const Solution& previous) {
     if (state.Rotation != 0.0) {
         // The figures never depend on how the picture is turned: solved on the north-up picture.
         PlotState northUp = state;
         northUp.Rotation = 0.0;
-        return SolveTarget(northUp, whole, locale);
+        return SolveTarget(northUp, whole, locale, previous);
     }
     // Only the observations from the first fitted one on enter the run.
     const Target target = FittedObservations(whole);
-    Solution s = target.Result;
+    Solution s = previous;
     s.Fault.reset();
     s.Done = SolveStep::None;
     s.Ran = target.PlotCount > 1;
@@ -245,24 +246,32 @@ Solution SolveTarget(const PlotState& state, const Target& whole, const LocaleFa
     return s;
 }
 
-void SolveAllTargets(PlotState& state, const LocaleFacts& locale) {
+void SolveAllTargets(const PlotState& state, const LocaleFacts& locale, Solutions& records) {
     // The figures never depend on how the picture is turned: every target is solved on the
     // north-up picture of the same size, and the drawing turns the solution's points.
     PlotState northUp = state;
     northUp.Rotation = 0.0;
-    for (Target& target : state.Targets) {
-        target.Result = SolveTarget(northUp, target, locale);
+    records.resize(state.Targets.size());
+    for (std::size_t i = 0; i < state.Targets.size(); ++i) {
+        records[i] = SolveTarget(northUp, state.Targets[i], locale, records[i]);
     }
 }
 
-std::vector<FaultReport> FaultReports(const PlotState& state) {
+Solutions SolveAllTargets(const PlotState& state, const LocaleFacts& locale) {
+    Solutions records;
+    SolveAllTargets(state, locale, records);
+    return records;
+}
+
+std::vector<FaultReport> FaultReports(const PlotState& state, const Solutions& records) {
     std::vector<FaultReport> reports;
     for (int index : DrawingOrder(state)) {
         const Target& target = state.Targets[static_cast<std::size_t>(index)];
-        if (!target.Result.Fault) {
+        const std::optional<SolveFault>& fault = RecordAt(records, static_cast<std::size_t>(index)).Fault;
+        if (!fault) {
             continue;
         }
-        std::string text = ErrorBoxText(FaultText(target.Result.Fault->Kind));
+        std::string text = ErrorBoxText(FaultText(fault->Kind));
         if (state.Targets.size() > 1) {
             text = std::string("Target ") + target.Letter + ": " + text;
         }

@@ -9,6 +9,7 @@
 
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
+#include "solution/solution_record.h"
 
 namespace orvik {
 
@@ -19,8 +20,8 @@ inline constexpr const char* NoDirectionNotice = "Exception handling not impleme
 // The relative-course box then: no figure, since the plots give no course.
 inline constexpr const char* NoCourseText = "---.-\u00B0";
 
-// Solves a target on the picture geometry of the state. Fits y = m x + b through the plots'
-// screen points by least squares (a vertical line when they share one pixel column), finds
+// Solves a target on the picture geometry of the state, starting from its previous record. Fits y = m x + b
+// through the plots' screen points by least squares (a vertical line when they share one pixel column), finds
 // the line's chord of the display circle and the CPA point, then the relative course, the
 // relative and true motion from the first and last plot and the TCPA. With fewer than two
 // plots there is no run: the record keeps its figures, its box texts are cleared and it is
@@ -34,7 +35,8 @@ inline constexpr const char* NoCourseText = "---.-\u00B0";
 // from the target's first fitted one on (FittedObservations) enter the run.
 // Solved on the north-up picture of the state's size whatever its Rotation: the figures never
 // depend on how the picture is turned (the drawing turns the points, display/overlay.h).
-Solution SolveTarget(const PlotState& state, const Target& target, const LocaleFacts& locale);
+Solution SolveTarget(const PlotState& state, const Target& target, const LocaleFacts& locale,
+                     const Solution& previous = {});
 
 // The end of a solution run, alike whichever way its line was fitted. With the fit's outcome
 // (FitFailed) and the CPA figures already in the record, it writes the CPA box, takes the
@@ -52,8 +54,11 @@ void FinishSolutionRun(const LocaleFacts& locale, double relCourseDeg,
                        const std::function<void(Solution&)>& vectors,
                        const std::function<double(const Solution&)>& tcpaHours, Solution& s, RunBoxes& boxes);
 
-// Solves every target and keeps each record in its target.
-void SolveAllTargets(PlotState& state, const LocaleFacts& locale);
+// Solves every target: records holds each target's previous record in the order of the
+// state's targets (none for a target beyond its end) and then its new one.
+void SolveAllTargets(const PlotState& state, const LocaleFacts& locale, Solutions& records);
+// The same from no previous records.
+Solutions SolveAllTargets(const PlotState& state, const LocaleFacts& locale);
 
 // The error-box texts of the targets whose last run ended in a fault, in drawing order. With
 // one target the text is the fault's alone ("Floating point division by zero."); with more,
@@ -62,6 +67,6 @@ struct FaultReport {
     int TargetIndex = 0;
     std::string Text;
 };
-std::vector<FaultReport> FaultReports(const PlotState& state);
+std::vector<FaultReport> FaultReports(const PlotState& state, const Solutions& records);
 
 }  // namespace orvik

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/plot_state.h"
+#include "solution/solution_record.h"
 
 namespace orvik {
 

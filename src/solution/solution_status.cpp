@@ -21,10 +21,9 @@ bool AllFinite(const Solution& s) {
 
 }  // namespace
 
-SolutionStatus StatusOf(const Target& whole) {
+SolutionStatus StatusOf(const Target& whole, const Solution& s) {
     // The observations the solution uses.
     const Target target = FittedObservations(whole);
-    const Solution& s = target.Result;
     if (target.PlotCount < 2) {
         return SolutionStatus::TooFewObservations;
     }
@@ -48,8 +47,8 @@ SolutionStatus StatusOf(const Target& whole) {
     return SolutionStatus::Solved;
 }
 
-std::string StatusText(const Target& target) {
-    switch (StatusOf(target)) {
+std::string StatusText(const Target& target, const Solution& s) {
+    switch (StatusOf(target, s)) {
         case SolutionStatus::Solved:
             return "Solved";
         case SolutionStatus::TooFewObservations:
@@ -57,8 +56,8 @@ std::string StatusText(const Target& target) {
         case SolutionStatus::NotSolved:
             return "Not solved yet";
         case SolutionStatus::Faulted:
-            if (target.Result.Fault) {
-                return std::string("No solution: ") + FaultText(target.Result.Fault->Kind);
+            if (s.Fault) {
+                return std::string("No solution: ") + FaultText(s.Fault->Kind);
             }
             return "No solution: the run did not finish";
         case SolutionStatus::OutOfTimeOrder:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/plot_state.h"
+#include "solution/solution_record.h"
 
 namespace orvik {
 
@@ -18,10 +19,10 @@ enum class SolutionStatus {
     NoRelativeMotion,    // the observations give no direction: the fit failed
 };
 
-SolutionStatus StatusOf(const Target& target);
+SolutionStatus StatusOf(const Target& target, const Solution& solution);
 
 // What a status means, for a figure that cannot be given: "Needs two observations",
 // "No solution: Floating point division by zero", ... Never empty; "Solved" when solved.
-std::string StatusText(const Target& target);
+std::string StatusText(const Target& target, const Solution& solution);
 
 }  // namespace orvik

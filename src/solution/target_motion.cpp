@@ -21,7 +21,7 @@ bool Finite(PlaneVector a) {
 
 }  // namespace
 
-TargetMotion PresentMotion(const PlotState& state, const Target& whole) {
+TargetMotion PresentMotion(const PlotState& state, const Target& whole, const Solution& result) {
     // The motion of the observations the solution uses.
     const Target target = FittedObservations(whole);
     TargetMotion motion;
@@ -29,7 +29,6 @@ TargetMotion PresentMotion(const PlotState& state, const Target& whole) {
         motion.Failure = MotionFailure::TooFewPlots;
         return motion;
     }
-    const Solution& result = target.Result;
     if (!result.Ran) {
         motion.Failure = MotionFailure::NotSolved;
         return motion;

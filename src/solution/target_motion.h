@@ -5,6 +5,7 @@
 
 #include "model/plot_state.h"
 #include "platform/plane_vector.h"
+#include "solution/solution_record.h"
 
 namespace orvik {
 
@@ -47,6 +48,6 @@ struct TargetMotion {
 // The present motion of a target under the state's own course and speed. A target without a
 // usable solution (fewer than two plots, a fault, plots that give no direction, a record not
 // run on its plots) gets only the reason.
-TargetMotion PresentMotion(const PlotState& state, const Target& target);
+TargetMotion PresentMotion(const PlotState& state, const Target& target, const Solution& solution);
 
 }  // namespace orvik

@@ -52,11 +52,12 @@ StartFailure HoursUntilWithin(const TargetMotion& current, const ManoeuvreTime& 
 
 }  // namespace
 
-ManoeuvreTime ResolveManoeuvreTime(const PlotState& state, const ManoeuvreStart& start) {
+ManoeuvreTime ResolveManoeuvreTime(const PlotState& state, const Solutions& records,
+                                   const ManoeuvreStart& start) {
     ManoeuvreTime time;
     bool any = false;
-    for (const Target& target : state.Targets) {
-        const TargetMotion motion = PresentMotion(state, target);
+    for (std::size_t i = 0; i < state.Targets.size(); ++i) {
+        const TargetMotion motion = PresentMotion(state, state.Targets[i], RecordAt(records, i));
         if (motion.Known() && (!any || ElapsedHours(time.NowTime, motion.LastTime) > 0.0)) {
             time.NowTime = motion.LastTime;
             any = true;
@@ -90,7 +91,8 @@ ManoeuvreTime ResolveManoeuvreTime(const PlotState& state, const ManoeuvreStart&
             }
             break;
         case ManoeuvreTrigger::TargetRange: {
-            const TargetMotion current = PresentMotion(state, state.Current());
+            const TargetMotion current = PresentMotion(
+                state, state.Current(), RecordAt(records, static_cast<std::size_t>(state.CurrentIndex)));
             if (!std::isfinite(start.RangeNm)) {
                 failure = StartFailure::ValueNotFinite;
             } else if (start.RangeNm <= 0.0) {
@@ -198,7 +200,7 @@ TrialTarget TrialOfTarget(const TargetMotion& motion, const ManoeuvreTime& time,
     return t;
 }
 
-TrialResult RunTrialManoeuvre(const PlotState& state, const ManoeuvreStart& start,
+TrialResult RunTrialManoeuvre(const PlotState& state, const Solutions& records, const ManoeuvreStart& start,
                               const OwnAlteration& alteration, const DangerLimits& limits) {
     TrialResult result;
     if (!std::isfinite(alteration.CourseDeg)) {
@@ -209,7 +211,7 @@ TrialResult RunTrialManoeuvre(const PlotState& state, const ManoeuvreStart& star
         result.Failure = TrialFailure::SpeedOutOfRange;
         return result;
     }
-    result.Time = ResolveManoeuvreTime(state, start);
+    result.Time = ResolveManoeuvreTime(state, records, start);
     if (!result.Time.Valid()) {
         result.Failure = TrialFailure::ManoeuvreTime;
         return result;
@@ -217,9 +219,10 @@ TrialResult RunTrialManoeuvre(const PlotState& state, const ManoeuvreStart& star
     result.OwnCourseDeg = NormalDeg(alteration.CourseDeg);
     result.OwnSpeedKn = alteration.SpeedKn;
     result.OwnVelocityKn = Toward(result.OwnCourseDeg, result.OwnSpeedKn);
-    for (const Target& target : state.Targets) {
-        TrialTarget t = TrialOfTarget(PresentMotion(state, target), result.Time, result.OwnVelocityKn,
-                                      result.OwnCourseDeg, limits);
+    for (std::size_t i = 0; i < state.Targets.size(); ++i) {
+        const Target& target = state.Targets[i];
+        TrialTarget t = TrialOfTarget(PresentMotion(state, target, RecordAt(records, i)), result.Time,
+                                      result.OwnVelocityKn, result.OwnCourseDeg, limits);
         t.Letter = target.Letter;
         result.Targets.push_back(t);
     }

@@ -54,7 +54,9 @@ struct ManoeuvreTime {
 
 // Finds the moment: a time of day as given, a delay after now, or the first moment from now on
 // when the current target's range on its present relative track comes down to the range.
-ManoeuvreTime ResolveManoeuvreTime(const PlotState& state, const ManoeuvreStart& start);
+// The targets' motions are known from their solution records, one for each target in order.
+ManoeuvreTime ResolveManoeuvreTime(const PlotState& state, const Solutions& records,
+                                   const ManoeuvreStart& start);
 
 // Hours from a target's last observation to the moment of the manoeuvre.
 double HoursToManoeuvre(const TargetMotion& motion, const ManoeuvreTime& time);
@@ -128,8 +130,8 @@ struct TrialResult {
 TrialTarget TrialOfTarget(const TargetMotion& motion, const ManoeuvreTime& time, PlaneVector ownVelocityKn,
                           double ownHeadingDeg, const DangerLimits& limits);
 
-// The trial of every target of the state.
-TrialResult RunTrialManoeuvre(const PlotState& state, const ManoeuvreStart& start,
+// The trial of every target of the state, from their solution records.
+TrialResult RunTrialManoeuvre(const PlotState& state, const Solutions& records, const ManoeuvreStart& start,
                               const OwnAlteration& alteration, const DangerLimits& limits);
 
 }  // namespace orvik

@@ -129,11 +129,11 @@ std::optional<double> ReadRequiredCpa(std::string_view text, const LocaleFacts& 
     return cpa;
 }
 
-std::optional<TrialResult> TrialOfState(const PlotState& state) {
+std::optional<TrialResult> TrialOfState(const PlotState& state, const Solutions& records) {
     if (!state.Trial) {
         return std::nullopt;
     }
-    return RunTrialManoeuvre(state, state.Trial->Start, state.Trial->Alteration, LimitsOf(state));
+    return RunTrialManoeuvre(state, records, state.Trial->Start, state.Trial->Alteration, LimitsOf(state));
 }
 
 std::vector<TrialRow> TrialRows(const TrialResult& trial, const LocaleFacts& locale) {

@@ -41,9 +41,9 @@ StartEntry ReadManoeuvreStart(ManoeuvreTrigger trigger, std::string_view whenTex
 std::optional<double> ReadRequiredCpa(std::string_view text, const LocaleFacts& locale);
 inline constexpr const char* RequiredCpaMessage = "Required CPA: nautical miles, more than 0 and at most 48.";
 
-// The trial that the state asks for, under the state's danger limits; none when it asks for
-// none.
-std::optional<TrialResult> TrialOfState(const PlotState& state);
+// The trial that the state asks for, under the state's danger limits, from the targets'
+// solution records; none when it asks for none.
+std::optional<TrialResult> TrialOfState(const PlotState& state, const Solutions& records);
 
 struct TrialRow {
     char Letter = 'A';

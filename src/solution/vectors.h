@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/plot_state.h"
+#include "solution/solution_record.h"
 #include "platform/locale_facts.h"
 #include "solution/run_boxes.h"
 

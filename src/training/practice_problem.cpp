@@ -133,9 +133,6 @@ PlotState ProblemPlotState(const PracticeProblem& problem) {
     state.CenterX = state.CenterY = 202;
     if (!problem.Targets.empty()) {
         state.Targets = problem.Targets;
-        for (Target& target : state.Targets) {
-            target.Result = Solution{};
-        }
     }
     state.CurrentIndex = 0;
     return state;

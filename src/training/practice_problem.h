@@ -115,9 +115,8 @@ struct PracticeProblem {
     double OwnCourseDeg = 0.0;
     double OwnSpeedKn = 0.0;
     int RangeNm = 12;  // the display range: every observation lies well within it
-    // The targets, letters A, B, ... in order; their Result records are left empty. The
-    // observations are as read off the radar: bearings to 0.1 degree, ranges to 0.01 M, at
-    // whole minutes.
+    // The targets, letters A, B, ... in order. The observations are as read off the radar: bearings to 0.1
+    // degree, ranges to 0.01 M, at whole minutes.
     std::vector<Target> Targets;
     double CpaLimitNm = 2.0;  // the danger limits (the dangerous target is judged by them)
     double TcpaLimitMin = 30.0;

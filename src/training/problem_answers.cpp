@@ -26,23 +26,24 @@ ProblemSolution SolveProblem(const PracticeProblem& problem) {
     ProblemSolution solution;
     const LocaleFacts locale;
     solution.State = ProblemPlotState(problem);
-    SolveAllTargets(solution.State, locale);
-    for (const Target& target : solution.State.Targets) {
+    solution.Records = SolveAllTargets(solution.State, locale);
+    for (std::size_t i = 0; i < solution.State.Targets.size(); ++i) {
+        const Target& target = solution.State.Targets[i];
         const double lastTime =
             target.PlotCount > 0 ? target.Plots[static_cast<std::size_t>(target.PlotCount) - 1].Time : 0.0;
-        solution.Figures.push_back(FiguresOf(solution.State, target, lastTime, locale));
+        solution.Figures.push_back(FiguresOf(solution.State, target, solution.Records[i], lastTime, locale));
     }
     const DangerLimits limits = LimitsOf(solution.State);
     if (problem.Avoiding) {
         ManoeuvreStart start;
         start.Trigger = ManoeuvreTrigger::TargetRange;
         start.RangeNm = problem.Avoiding->ActionRangeNm;
-        solution.Avoiding =
-            FindAvoidingAction(solution.State, 0, start, problem.Avoiding->RequiredCpaNm, limits);
+        solution.Avoiding = FindAvoidingAction(solution.State, solution.Records, 0, start,
+                                               problem.Avoiding->RequiredCpaNm, limits);
     }
     if (problem.Trial) {
-        solution.Trial =
-            RunTrialManoeuvre(solution.State, problem.Trial->Start, problem.Trial->Alteration, limits);
+        solution.Trial = RunTrialManoeuvre(solution.State, solution.Records, problem.Trial->Start,
+                                           problem.Trial->Alteration, limits);
     }
     if (problem.Id.Kind == ProblemKind::TargetAlters && !solution.State.Targets.empty()) {
         solution.Alteration =

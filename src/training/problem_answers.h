@@ -18,7 +18,8 @@ namespace orvik {
 
 // Everything the program makes of a problem's observations.
 struct ProblemSolution {
-    PlotState State;                               // ProblemPlotState, every target solved
+    PlotState State;                               // ProblemPlotState
+    Solutions Records;                             // every target of State solved
     std::vector<PlotFigures> Figures;              // one for each target, at its last observation
     std::optional<AvoidingAction> Avoiding;        // AvoidingAction problems
     std::optional<TrialResult> Trial;              // TrialManoeuvre problems

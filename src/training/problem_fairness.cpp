@@ -262,19 +262,21 @@ std::string FairnessFault(const PracticeProblem& problem, const ProblemSolution&
     if (std::string fault = ObservationsFault(problem); !fault.empty()) {
         return fault;
     }
-    if (solution.Figures.size() != problem.Targets.size()) {
+    if (solution.Figures.size() != problem.Targets.size() ||
+        solution.Records.size() != problem.Targets.size()) {
         return "not solved";
     }
     const bool alters = problem.Id.Kind == ProblemKind::TargetAlters;
     for (std::size_t i = 0; i < problem.Targets.size(); ++i) {
         const Target& target = solution.State.Targets[i];
-        if (StatusOf(target) != SolutionStatus::Solved && !alters) {
+        const Solution& solved = solution.Records[i];
+        if (StatusOf(target, solved) != SolutionStatus::Solved && !alters) {
             return Named(target.Letter, "no solution");
         }
         // A target that alters is judged by its two legs instead.
         if (!alters) {
             if (std::string fault =
-                    MotionFault(target.Letter, target, target.Result, LeastRunShare, problem.RangeNm);
+                    MotionFault(target.Letter, target, solved, LeastRunShare, problem.RangeNm);
                 !fault.empty()) {
                 return fault;
             }

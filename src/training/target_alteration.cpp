@@ -38,13 +38,12 @@ AlterationSolution SolveAlteration(const PlotState& state, const Target& target,
     if (plotsBefore < 2 || target.PlotCount - plotsBefore < 2) {
         return a;
     }
-    Target before = Leg(target, 0, plotsBefore);
-    Target after = Leg(target, plotsBefore, target.PlotCount);
-    before.Result = SolveTarget(state, before, locale);
-    after.Result = SolveTarget(state, after, locale);
-    a.Before = before.Result;
-    a.After = after.Result;
-    if (StatusOf(before) != SolutionStatus::Solved || StatusOf(after) != SolutionStatus::Solved) {
+    const Target before = Leg(target, 0, plotsBefore);
+    const Target after = Leg(target, plotsBefore, target.PlotCount);
+    a.Before = SolveTarget(state, before, locale);
+    a.After = SolveTarget(state, after, locale);
+    if (StatusOf(before, a.Before) != SolutionStatus::Solved ||
+        StatusOf(after, a.After) != SolutionStatus::Solved) {
         return a;
     }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/plot_state.h"
+#include "solution/solution_record.h"
 #include "platform/locale_facts.h"
 #include "platform/plane_vector.h"
 

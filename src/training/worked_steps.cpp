@@ -235,7 +235,7 @@ void AppendAvoidingSteps(std::vector<WorkedStep>& steps, const Track& track, con
         return;
     }
     const TrialTarget& trial = answer.Trial;
-    const TargetMotion motion = PresentMotion(solution.State, solution.State.Targets[0]);
+    const TargetMotion motion = PresentMotion(solution.State, solution.State.Targets[0], solution.Records[0]);
 
     WorkedStep act = Step("Point of action", track.Letter,
                           "On its present line " + Name(track.Letter) + " comes within " +
@@ -294,7 +294,7 @@ void AppendTrialSteps(std::vector<WorkedStep>& steps, const Track& track, const 
     }
     const TrialResult& result = *solution.Trial;
     const TrialTarget& trial = result.Targets[0];
-    const TargetMotion motion = PresentMotion(solution.State, solution.State.Targets[0]);
+    const TargetMotion motion = PresentMotion(solution.State, solution.State.Targets[0], solution.Records[0]);
 
     WorkedStep at =
         Step("Own ship alters", track.Letter,
@@ -418,7 +418,7 @@ std::vector<WorkedStep> WorkedSteps(const PracticeProblem& problem, const Locale
         return steps;
     }
     const Target& a = solution.State.Targets[0];
-    const Track track = TrackOf(a, a.Result, 0, a.PlotCount);
+    const Track track = TrackOf(a, solution.Records[0], 0, a.PlotCount);
     switch (problem.Id.Kind) {
         case ProblemKind::Cpa:
             AppendTrackSteps(steps, track, problem, w, false);
@@ -440,8 +440,9 @@ std::vector<WorkedStep> WorkedSteps(const PracticeProblem& problem, const Locale
             AppendTrialSteps(steps, track, problem, solution, w);
             break;
         case ProblemKind::WhichDangerous:
-            for (const Target& target : solution.State.Targets) {
-                AppendTrackSteps(steps, TrackOf(target, target.Result, 0, target.PlotCount), problem, w,
+            for (std::size_t i = 0; i < solution.State.Targets.size(); ++i) {
+                const Target& target = solution.State.Targets[i];
+                AppendTrackSteps(steps, TrackOf(target, solution.Records[i], 0, target.PlotCount), problem, w,
                                  false);
             }
             steps.push_back(DangerStep(problem, solution, w));

@@ -273,7 +273,7 @@ void TMainF::FollowDocument() {
     connect(document_, &PlotDocument::Changed, this, &TMainF::Redraw);
     connect(document_, &PlotDocument::Changed, GEdit, [this](ChangeCause cause) {
         if (RedrawsPicture(cause)) {
-            GEdit->ShowResults(document_->State());
+            GEdit->ShowResults(document_->State(), document_->Snapshot());
             GEdit->ShowChoices(document_->State(), document_->Snapshot());
             NewTarget1->setEnabled(GEdit->BNewTarget->isEnabled());
         }
@@ -313,8 +313,9 @@ void TMainF::Redraw(ChangeCause cause) {
     ++redrawCount_;
     const int side = document_->PictureSide();
     // The picture keeps what this redraw drew and paints it when asked, until the next redraw.
-    RadarDrawing drawing = RecordSolvedDrawing(document_->State(), document_->Locale(), side,
-                                               document_->State().RingsShown, document_->Snapshot().Trial);
+    const PlotSnapshot& snapshot = document_->Snapshot();
+    RadarDrawing drawing = RecordSolvedDrawing(document_->State(), snapshot.Records, document_->Locale(),
+                                               side, document_->State().RingsShown, snapshot.Trial);
     // A practice problem's worked solution, as far as the navigator has stepped through it.
     DrawWorkedSteps(document_->State(), drawing.Calls, document_->Steps(), document_->StepsShown(), side);
     Image1->Show(std::move(drawing));
@@ -343,10 +344,12 @@ void TMainF::ShowPicture() {
 void TMainF::ReportFaults() {
     const PlotState& state = document_->State();
     std::map<char, ReportedFault> reported;
-    for (const FaultReport& fault : FaultReports(state)) {
-        const Target& target = state.Targets[static_cast<std::size_t>(fault.TargetIndex)];
+    const Solutions& records = document_->Snapshot().Records;
+    for (const FaultReport& fault : FaultReports(state, records)) {
+        const auto index = static_cast<std::size_t>(fault.TargetIndex);
+        const Target& target = state.Targets[index];
         ReportedFault report{{target.Plots.begin(), target.Plots.begin() + target.PlotCount},
-                             target.Result.Fault->Kind};
+                             RecordAt(records, index).Fault->Kind};
         // Dragging the window's edge redraws many times over, a receiver sends its figures
         // many times a minute, and picking another target redraws too: a fault is told once
         // for the observations it was found in.

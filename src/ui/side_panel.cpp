@@ -156,9 +156,12 @@ TSidePanel::TSidePanel(PlotHost& host, TargetTableModel* targetModel, QWidget* p
     }
 }
 
-void TSidePanel::ShowResults(const PlotState& state) {
+void TSidePanel::ShowResults(const PlotState& state, const PlotSnapshot& snapshot) {
     // A practice problem's figures stay out of the boxes until its answers are checked.
-    const ResultTexts shown = state.SolutionHidden ? ResultTexts{} : state.Current().Result.Boxes;
+    const auto current = static_cast<std::size_t>(state.CurrentIndex);
+    const ResultTexts shown = state.SolutionHidden || current >= snapshot.Records.size()
+                                  ? ResultTexts{}
+                                  : snapshot.Records[current].Boxes;
     for (const auto& [box, edit] : resultBoxes_) {
         edit->setText(QString::fromStdString(shown.*box));
         edit->setCursorPosition(0);

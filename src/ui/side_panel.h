@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "model/plot_state.h"
+#include "solution/solution_record.h"
 
 class QCheckBox;
 class QComboBox;
@@ -37,7 +38,7 @@ public:
     TSidePanel(PlotHost& host, TargetTableModel* targetModel, QWidget* parent);
 
     // The result boxes, the choices and the table as the plot now stands.
-    void ShowResults(const PlotState& state);
+    void ShowResults(const PlotState& state, const PlotSnapshot& snapshot);
     void ShowChoices(const PlotState& state, const PlotSnapshot& snapshot);
     // Lays the table, the target buttons and the vector controls out in the panel's height.
     void LayOut();

@@ -111,6 +111,7 @@ void TargetTableModel::Age() {
 
 const TargetSnapshot* TargetTableModel::Solved(int row) const {
     if (row < 0 || row >= static_cast<int>(snapshot_.Targets.size()) ||
+        row >= static_cast<int>(snapshot_.Records.size()) ||
         snapshot_.Targets[static_cast<std::size_t>(row)].Letter !=
             state_.Targets[static_cast<std::size_t>(row)].Letter) {
         return nullptr;
@@ -164,12 +165,14 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const Target& target = state_.Targets[static_cast<std::size_t>(index.row())];
-    static const ResultTexts NoTexts;
-    const ResultTexts& boxes = state_.SolutionHidden ? NoTexts : target.Result.Boxes;
     if (index.column() == TrialColumn) {
         return TrialData(index.row(), role);
     }
     const TargetSnapshot* solved = Solved(index.row());
+    static const ResultTexts NoTexts;
+    const ResultTexts& boxes = state_.SolutionHidden || solved == nullptr
+                                   ? NoTexts
+                                   : snapshot_.Records[static_cast<std::size_t>(index.row())].Boxes;
     const DangerState danger = solved != nullptr ? solved->Figures.Danger : DangerState::NoSolution;
     const bool dangerous = danger == DangerState::Dangerous;
     const bool closing = danger == DangerState::Closing;

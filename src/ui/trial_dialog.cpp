@@ -316,7 +316,8 @@ void TFTrial::BFindClick() {
         return;
     }
     const PlotState& state = host_.State();
-    avoiding_ = FindAvoidingAction(state, state.CurrentIndex, *start.Start, *required, LimitsOf(state));
+    avoiding_ = FindAvoidingAction(state, host_.Document().Snapshot().Records, state.CurrentIndex,
+                                   *start.Start, *required, LimitsOf(state));
     LStarboardAnswer->setText(Q(AvoidingText(*avoiding_, AvoidingKind::Starboard, host_.Locale())));
     LPortAnswer->setText(Q(AvoidingText(*avoiding_, AvoidingKind::Port, host_.Locale())));
     const AvoidingKind speedKind =
