@@ -3,8 +3,10 @@
 // long way (independent_plot.h), gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -395,6 +397,33 @@ TEST_P(EveryProblemTest, IsFairComesBackFromItsCodeAndHoldsTheAnswersOfItsObserv
 
 INSTANTIATE_TEST_SUITE_P(KindsAndLevels, EveryProblemTest, testing::ValuesIn(AllRows()),
                          [](const auto& info) { return info.param.name; });
+
+// One row a kind, in the order of their numbers: named, asking something, and asking of a
+// problem of the kind just what the row lists (an avoiding action the one its way gives).
+TEST(ProblemKindsTest, EveryKindHasItsRowAndAProblemAsksWhatTheRowLists) {
+    std::set<std::string> names;
+    for (int k = FirstProblemKind; k <= LastProblemKind; ++k) {
+        const auto kind = static_cast<ProblemKind>(k);
+        const ProblemKindFacts& facts = FactsOf(kind);
+        SCOPED_TRACE(k);
+        EXPECT_EQ(facts.Kind, kind);
+        EXPECT_TRUE(names.insert(facts.Name).second);
+        ASSERT_GT(facts.AskedCount, 0);
+        const std::optional<PracticeProblem> p = GenerateProblem({kind, 1, 3});
+        ASSERT_TRUE(p);
+        const std::size_t expected =
+            facts.SeveralTargets
+                ? 1 + p->Targets.size() * static_cast<std::size_t>(facts.AskedCount - 1)
+                : static_cast<std::size_t>(facts.AskedCount) - (facts.Part == KindPart::Avoiding ? 1 : 0);
+        ASSERT_EQ(p->Asked.size(), expected);
+        for (const AskedFigure& figure : p->Asked) {
+            const auto* listed =
+                std::find(facts.Asked.begin(), facts.Asked.begin() + facts.AskedCount, figure.Kind);
+            EXPECT_NE(listed, facts.Asked.begin() + facts.AskedCount) << FigureKey(figure.Kind);
+        }
+    }
+    EXPECT_EQ(FactsOf(static_cast<ProblemKind>(0)).Name, std::string());
+}
 
 TEST(GenerateProblemTest, RefusesWhatNoCodeNames) {
     EXPECT_FALSE(GenerateProblem({static_cast<ProblemKind>(0), 1, 1}));

@@ -47,7 +47,7 @@ OrderedJson ProblemJson(const ProblemSetEntry& entry) {
                          {"courseDeg", p.Trial->Alteration.CourseDeg},
                          {"speedKn", p.Trial->Alteration.SpeedKn}};
     }
-    if (p.Id.Kind == ProblemKind::TargetAlters) {
+    if (FactsOf(p.Id.Kind).Part == KindPart::Alteration) {
         json["plotsBeforeAlteration"] = p.PlotsBeforeAlteration;
     }
     OrderedJson targets = OrderedJson::array();
@@ -355,16 +355,17 @@ public:
     // The parts only some kinds have: given for those kinds, and for no other.
     void KindParts(const Json& json, const std::string& path, PracticeProblem& p) {
         const ProblemKind kind = p.Id.Kind;
+        const KindPart part = FactsOf(kind).Part;
         const auto onlyFor = [&](std::string_view key, bool wanted) {
             if (Ok() && !wanted && json.contains(key)) {
                 Fail(Child(path, key),
                      "not a part of a problem of kind " + std::to_string(static_cast<int>(kind)));
             }
         };
-        onlyFor("avoiding", kind == ProblemKind::AvoidingAction);
-        onlyFor("trial", kind == ProblemKind::TrialManoeuvre);
-        onlyFor("plotsBeforeAlteration", kind == ProblemKind::TargetAlters);
-        if (kind == ProblemKind::AvoidingAction) {
+        onlyFor("avoiding", part == KindPart::Avoiding);
+        onlyFor("trial", part == KindPart::Trial);
+        onlyFor("plotsBeforeAlteration", part == KindPart::Alteration);
+        if (part == KindPart::Avoiding) {
             const Json* a = Object(&json, path, "avoiding", true, {"requiredCpaNm", "actionRangeNm", "way"});
             const std::string at = Child(path, "avoiding");
             AvoidingTask task;
@@ -382,7 +383,7 @@ public:
             }
             p.Avoiding = task;
         }
-        if (kind == ProblemKind::TrialManoeuvre) {
+        if (part == KindPart::Trial) {
             const Json* t = Object(&json, path, "trial", true, {"delayMin", "courseDeg", "speedKn"});
             const std::string at = Child(path, "trial");
             TrialRequest trial;
@@ -420,7 +421,7 @@ public:
         p.TcpaLimitMin = Number(limits, Child(path, "limits"), "tcpaMin", TcpaLimitFault);
         KindParts(json, path, p);
         Targets(json, path, p);
-        if (Ok() && p.Id.Kind == ProblemKind::TargetAlters) {
+        if (Ok() && FactsOf(p.Id.Kind).Part == KindPart::Alteration) {
             p.PlotsBeforeAlteration =
                 Whole(&json, path, "plotsBeforeAlteration", 2, std::max(2, p.Targets[0].PlotCount - 2));
         }

@@ -47,24 +47,48 @@ const FigureFacts& FactsOf(FigureKind kind) {
 
 }  // namespace
 
-std::string KindName(ProblemKind kind) {
-    switch (kind) {
-        case ProblemKind::Cpa:
-            return "CPA and TCPA";
-        case ProblemKind::TrueMotion:
-            return "True course and speed";
-        case ProblemKind::BowCrossing:
-            return "Bow crossing";
-        case ProblemKind::AvoidingAction:
-            return "Avoiding action";
-        case ProblemKind::TrialManoeuvre:
-            return "Trial manoeuvre";
-        case ProblemKind::TargetAlters:
-            return "Target alters";
-        case ProblemKind::WhichDangerous:
-            return "Which target is dangerous";
+namespace {
+
+using F = FigureKind;
+constexpr std::array<ProblemKindFacts, LastProblemKind> Kinds{{
+    {ProblemKind::Cpa, "CPA and TCPA", {F::Cpa, F::Tcpa, F::RelativeCourse, F::RelativeSpeed}, 4},
+    {ProblemKind::TrueMotion, "True course and speed", {F::TrueCourse, F::TrueSpeed, F::Aspect}, 3},
+    {ProblemKind::BowCrossing, "Bow crossing", {F::BowCrossingRange, F::BowCrossingTime}, 2},
+    {ProblemKind::AvoidingAction,
+     "Avoiding action",
+     {F::NewCourse, F::NewSpeed},
+     2,
+     KindPart::Avoiding,
+     false,
+     9},
+    {ProblemKind::TrialManoeuvre, "Trial manoeuvre", {F::TrialCpa, F::TrialTcpa}, 2, KindPart::Trial},
+    {ProblemKind::TargetAlters,
+     "Target alters",
+     {F::AlterationTime, F::AlteredCourse, F::AlteredSpeed},
+     3,
+     KindPart::Alteration},
+    {ProblemKind::WhichDangerous,
+     "Which target is dangerous",
+     {F::DangerousTarget, F::Cpa, F::Tcpa},
+     3,
+     KindPart::None,
+     true},
+}};
+
+}  // namespace
+
+const ProblemKindFacts& FactsOf(ProblemKind kind) {
+    static const ProblemKindFacts NoKind;  // no name, asks nothing, carries nothing
+    for (const ProblemKindFacts& facts : Kinds) {
+        if (facts.Kind == kind) {
+            return facts;
+        }
     }
-    return "";
+    return NoKind;
+}
+
+std::string KindName(ProblemKind kind) {
+    return FactsOf(kind).Name;
 }
 
 FigureMeasure MeasureOf(FigureKind kind) {

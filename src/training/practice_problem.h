@@ -5,6 +5,7 @@
 // name draws it again, observations and answers alike (problem_generator.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +48,9 @@ struct ProblemId {
 // "CPA and TCPA", "True course and speed", ...
 std::string KindName(ProblemKind kind);
 
+// The part of a problem that only one kind carries.
+enum class KindPart { None, Avoiding, Trial, Alteration };
+
 // One figure a problem can ask.
 enum class FigureKind {
     Cpa,               // nautical miles
@@ -68,6 +72,24 @@ enum class FigureKind {
     AlteredSpeed,      // its true speed after the alteration, knots
     DangerousTarget,   // the letter of the dangerous target
 };
+
+// What sets each kind of problem apart, one row a kind: its name, the figures it asks in the
+// order asked, the part of a problem only it carries, whether it has several targets, and the
+// least display range its target is drawn for (a closing target that must first come down to
+// an action range needs room). The generator, the answers, the file and the task read it here.
+struct ProblemKindFacts {
+    ProblemKind Kind = ProblemKind::Cpa;
+    const char* Name = "";
+    // Of target A; with several targets the first is asked once and the others of every
+    // target in turn. An avoiding action asks the one of NewCourse and NewSpeed its way gives.
+    std::array<FigureKind, 4> Asked{};
+    int AskedCount = 0;
+    KindPart Part = KindPart::None;
+    bool SeveralTargets = false;
+    int LeastRangeNm = 0;
+};
+// A kind out of the table has no name, asks nothing and carries nothing.
+const ProblemKindFacts& FactsOf(ProblemKind kind);
 
 // How a figure is measured, and so how an answer to it is compared and which tolerance
 // applies: angles round the compass card, times of day round the clock.

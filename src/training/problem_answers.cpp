@@ -1,6 +1,7 @@
 #include "training/problem_answers.h"
 
 #include <limits>
+#include <span>
 
 #include "platform/locale_facts.h"
 #include "solution/danger.h"
@@ -45,101 +46,116 @@ ProblemSolution SolveProblem(const PracticeProblem& problem) {
         solution.Trial = RunTrialManoeuvre(solution.State, solution.Records, problem.Trial->Start,
                                            problem.Trial->Alteration, limits);
     }
-    if (problem.Id.Kind == ProblemKind::TargetAlters && !solution.State.Targets.empty()) {
+    if (FactsOf(problem.Id.Kind).Part == KindPart::Alteration && !solution.State.Targets.empty()) {
         solution.Alteration =
             SolveAlteration(solution.State, solution.State.Targets[0], problem.PlotsBeforeAlteration, locale);
     }
     return solution;
 }
 
+namespace {
+
+// The exact answer of a figure of one target from the solution: none where it gives none.
+std::optional<double> ExactOf(FigureKind kind, const PlotFigures& f, const ProblemSolution& solution) {
+    const bool crosses = f.Bow.Kind == BowCrossingKind::Crosses;
+    const bool trialSolved = solution.Trial && solution.Trial->Failure == TrialFailure::None &&
+                             !solution.Trial->Targets.empty() && solution.Trial->Targets[0].Solved();
+    const bool altered = solution.Alteration && solution.Alteration->Found;
+    const auto when = [](bool given, double value) {
+        return given ? std::optional<double>(value) : std::nullopt;
+    };
+    switch (kind) {
+        case FigureKind::Cpa:
+            return f.Cpa.Value;
+        case FigureKind::Tcpa:
+            return f.Tcpa.Value;
+        case FigureKind::RelativeCourse:
+            return f.RelCourse.Value;
+        case FigureKind::RelativeSpeed:
+            return f.RelSpeed.Value;
+        case FigureKind::TrueCourse:
+            return f.TrueCourse.Value;
+        case FigureKind::TrueSpeed:
+            return f.TrueSpeed.Value;
+        case FigureKind::Aspect:
+            return when(f.TargetAspect.Kind != AspectKind::NoAspect, f.TargetAspect.RelBearingDeg);
+        case FigureKind::BowCrossingRange:
+            return when(crosses, f.Bow.RangeAheadNm);
+        case FigureKind::BowCrossingTime:
+            return when(crosses, f.Bow.HoursAfterLast * 60.0);
+        case FigureKind::NewCourse:
+            return when(solution.Avoiding && solution.Avoiding->Starboard.Found(),
+                        solution.Avoiding ? solution.Avoiding->Starboard.CourseDeg : 0.0);
+        case FigureKind::NewSpeed:
+            return when(solution.Avoiding && solution.Avoiding->Slower.Found(),
+                        solution.Avoiding ? solution.Avoiding->Slower.SpeedKn : 0.0);
+        case FigureKind::TrialCpa:
+            return when(trialSolved, trialSolved ? solution.Trial->Targets[0].CpaNm : 0.0);
+        case FigureKind::TrialTcpa:
+            return when(trialSolved, trialSolved ? solution.Trial->Targets[0].TcpaMin : 0.0);
+        case FigureKind::AlterationTime:
+            return when(altered, altered ? solution.Alteration->TimeOfDay : 0.0);
+        case FigureKind::AlteredCourse:
+            return when(altered, altered ? solution.Alteration->After.TrueCourse : 0.0);
+        case FigureKind::AlteredSpeed:
+            return when(altered, altered ? solution.Alteration->After.TrueSpeed : 0.0);
+        case FigureKind::DangerousTarget:
+            break;
+    }
+    return std::nullopt;
+}
+
+// The dangerous target among all: its letter, '?' for more than one (no one answer, which
+// FairnessFault refuses), none for none.
+AskedFigure WhichDangerous(const ProblemSolution& solution) {
+    AskedFigure which;
+    which.Kind = FigureKind::DangerousTarget;
+    which.Letter = 0;
+    which.Exact = 0.0;
+    for (const PlotFigures& f : solution.Figures) {
+        if (IsDangerous(f.Danger)) {
+            which.ExactLetter = which.ExactLetter == 0 ? f.Letter : '?';
+        }
+    }
+    return which;
+}
+
+// Whether the problem asks this figure of its kind's: an avoiding action asks the new course
+// or the new speed, as its way gives.
+bool Asks(const PracticeProblem& problem, FigureKind kind) {
+    const bool byCourse = !problem.Avoiding || problem.Avoiding->Way == AvoidingWay::CourseToStarboard;
+    if (kind == FigureKind::NewCourse) {
+        return byCourse;
+    }
+    if (kind == FigureKind::NewSpeed) {
+        return !byCourse;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::vector<AskedFigure> AskedFiguresOf(const PracticeProblem& problem, const ProblemSolution& solution) {
     std::vector<AskedFigure> asked;
     if (solution.Figures.empty()) {
         return asked;
     }
+    const ProblemKindFacts& facts = FactsOf(problem.Id.Kind);
+    const auto kinds = std::span(facts.Asked).first(static_cast<std::size_t>(facts.AskedCount));
+    if (facts.SeveralTargets) {
+        // The dangerous one first, then the figures of every target in turn.
+        asked.push_back(WhichDangerous(solution));
+        for (const PlotFigures& f : solution.Figures) {
+            for (const FigureKind kind : kinds.subspan(1)) {
+                asked.push_back(Asked(kind, f.Letter, ExactOf(kind, f, solution)));
+            }
+        }
+        return asked;
+    }
     const PlotFigures& a = solution.Figures[0];
-    const char letter = a.Letter;
-    switch (problem.Id.Kind) {
-        case ProblemKind::Cpa:
-            asked.push_back(Asked(FigureKind::Cpa, letter, a.Cpa.Value));
-            asked.push_back(Asked(FigureKind::Tcpa, letter, a.Tcpa.Value));
-            asked.push_back(Asked(FigureKind::RelativeCourse, letter, a.RelCourse.Value));
-            asked.push_back(Asked(FigureKind::RelativeSpeed, letter, a.RelSpeed.Value));
-            break;
-        case ProblemKind::TrueMotion: {
-            asked.push_back(Asked(FigureKind::TrueCourse, letter, a.TrueCourse.Value));
-            asked.push_back(Asked(FigureKind::TrueSpeed, letter, a.TrueSpeed.Value));
-            const bool hasAspect = a.TargetAspect.Kind != AspectKind::NoAspect;
-            asked.push_back(
-                Asked(FigureKind::Aspect, letter,
-                      hasAspect ? std::optional<double>(a.TargetAspect.RelBearingDeg) : std::nullopt));
-            break;
-        }
-        case ProblemKind::BowCrossing: {
-            const bool crosses = a.Bow.Kind == BowCrossingKind::Crosses;
-            asked.push_back(Asked(FigureKind::BowCrossingRange, letter,
-                                  crosses ? std::optional<double>(a.Bow.RangeAheadNm) : std::nullopt));
-            asked.push_back(
-                Asked(FigureKind::BowCrossingTime, letter,
-                      crosses ? std::optional<double>(a.Bow.HoursAfterLast * 60.0) : std::nullopt));
-            break;
-        }
-        case ProblemKind::AvoidingAction: {
-            std::optional<double> answer;
-            if (solution.Avoiding && problem.Avoiding) {
-                if (problem.Avoiding->Way == AvoidingWay::CourseToStarboard &&
-                    solution.Avoiding->Starboard.Found()) {
-                    answer = solution.Avoiding->Starboard.CourseDeg;
-                }
-                if (problem.Avoiding->Way == AvoidingWay::ReduceSpeed && solution.Avoiding->Slower.Found()) {
-                    answer = solution.Avoiding->Slower.SpeedKn;
-                }
-            }
-            const bool course = !problem.Avoiding || problem.Avoiding->Way == AvoidingWay::CourseToStarboard;
-            asked.push_back(Asked(course ? FigureKind::NewCourse : FigureKind::NewSpeed, letter, answer));
-            break;
-        }
-        case ProblemKind::TrialManoeuvre: {
-            const bool solved = solution.Trial && solution.Trial->Failure == TrialFailure::None &&
-                                !solution.Trial->Targets.empty() && solution.Trial->Targets[0].Solved();
-            asked.push_back(
-                Asked(FigureKind::TrialCpa, letter,
-                      solved ? std::optional<double>(solution.Trial->Targets[0].CpaNm) : std::nullopt));
-            asked.push_back(
-                Asked(FigureKind::TrialTcpa, letter,
-                      solved ? std::optional<double>(solution.Trial->Targets[0].TcpaMin) : std::nullopt));
-            break;
-        }
-        case ProblemKind::TargetAlters: {
-            const bool found = solution.Alteration && solution.Alteration->Found;
-            asked.push_back(
-                Asked(FigureKind::AlterationTime, letter,
-                      found ? std::optional<double>(solution.Alteration->TimeOfDay) : std::nullopt));
-            asked.push_back(
-                Asked(FigureKind::AlteredCourse, letter,
-                      found ? std::optional<double>(solution.Alteration->After.TrueCourse) : std::nullopt));
-            asked.push_back(
-                Asked(FigureKind::AlteredSpeed, letter,
-                      found ? std::optional<double>(solution.Alteration->After.TrueSpeed) : std::nullopt));
-            break;
-        }
-        case ProblemKind::WhichDangerous: {
-            AskedFigure which;
-            which.Kind = FigureKind::DangerousTarget;
-            which.Letter = 0;
-            which.Exact = 0.0;
-            for (std::size_t i = 0; i < solution.Figures.size(); ++i) {
-                if (IsDangerous(solution.Figures[i].Danger)) {
-                    // More than one dangerous target has no one answer: FairnessFault refuses it.
-                    which.ExactLetter = which.ExactLetter == 0 ? solution.Figures[i].Letter : '?';
-                }
-            }
-            asked.push_back(which);
-            for (const PlotFigures& f : solution.Figures) {
-                asked.push_back(Asked(FigureKind::Cpa, f.Letter, f.Cpa.Value));
-                asked.push_back(Asked(FigureKind::Tcpa, f.Letter, f.Tcpa.Value));
-            }
-            break;
+    for (const FigureKind kind : kinds) {
+        if (Asks(problem, kind)) {
+            asked.push_back(Asked(kind, a.Letter, ExactOf(kind, a, solution)));
         }
     }
     return asked;

@@ -266,7 +266,7 @@ std::string FairnessFault(const PracticeProblem& problem, const ProblemSolution&
         solution.Records.size() != problem.Targets.size()) {
         return "not solved";
     }
-    const bool alters = problem.Id.Kind == ProblemKind::TargetAlters;
+    const bool alters = FactsOf(problem.Id.Kind).Part == KindPart::Alteration;
     for (std::size_t i = 0; i < problem.Targets.size(); ++i) {
         const Target& target = solution.State.Targets[i];
         const Solution& solved = solution.Records[i];

@@ -251,14 +251,17 @@ std::optional<PracticeProblem> DrawProblem(const ProblemId& id, const Difficulty
     p.OwnSpeedKn = own.SpeedKn;
     const std::int64_t firstMinute = draws.WholeBetween(0, MinutesPerDay - 1);
 
+    const ProblemKindFacts& facts = FactsOf(id.Kind);
     std::vector<std::int64_t> minutes;
-    if (id.Kind != ProblemKind::TargetAlters) {
+    if (facts.Part != KindPart::Alteration) {
         const int count = DrawCount(draws, d.MinObservations, d.MaxObservations);
         minutes = DrawMinutes(draws, d, count, firstMinute);
     }
-    // The display range of a closing target: any of the face's for most kinds, 9 M or more
-    // where the target must close from beyond an action range first.
-    const std::size_t leastFace = id.Kind == ProblemKind::AvoidingAction ? 2 : 0;
+    // The display range of a closing target: any of the face's from the kind's least on.
+    std::size_t leastFace = 0;
+    while (leastFace + 1 < FaceRanges.size() && FaceRanges[leastFace] < facts.LeastRangeNm) {
+        ++leastFace;
+    }
     const int faceRange = FaceRanges[static_cast<std::size_t>(
         draws.WholeBetween(static_cast<std::int64_t>(leastFace), FaceRanges.size() - 1))];
     std::optional<Target> a;
@@ -328,7 +331,7 @@ std::optional<PracticeProblem> DrawProblem(const ProblemId& id, const Difficulty
             break;
         }
     }
-    if (id.Kind != ProblemKind::WhichDangerous) {
+    if (!facts.SeveralTargets) {
         if (!a) {
             return std::nullopt;
         }

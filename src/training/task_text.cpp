@@ -78,7 +78,7 @@ TaskText TaskTextOf(const PracticeProblem& problem, const LocaleFacts& locale) {
                              Degrees(problem.Trial->Alteration.CourseDeg, locale) + " at " +
                              Knots(problem.Trial->Alteration.SpeedKn, locale));
     }
-    if (problem.Id.Kind == ProblemKind::TargetAlters && !problem.Targets.empty()) {
+    if (FactsOf(problem.Id.Kind).Part == KindPart::Alteration && !problem.Targets.empty()) {
         const Target& a = problem.Targets[0];
         const int split = problem.PlotsBeforeAlteration;
         if (split >= 1 && split < a.PlotCount) {
@@ -88,7 +88,7 @@ TaskText TaskTextOf(const PracticeProblem& problem, const LocaleFacts& locale) {
                                  ClockMinutesText(a.Plots[static_cast<std::size_t>(split)].Time, locale));
         }
     }
-    if (problem.Id.Kind == ProblemKind::WhichDangerous) {
+    if (FactsOf(problem.Id.Kind).SeveralTargets) {
         task.Given.push_back("A target is dangerous when it closes to " + Miles(problem.CpaLimitNm, locale) +
                              " or less within " + FormatFloat("0", problem.TcpaLimitMin, locale) + " min");
     }

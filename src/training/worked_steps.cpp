@@ -413,7 +413,7 @@ std::vector<WorkedStep> WorkedSteps(const PracticeProblem& problem, const Locale
         return steps;
     }
     const Words w(locale);
-    if (problem.Id.Kind == ProblemKind::TargetAlters) {
+    if (FactsOf(problem.Id.Kind).Part == KindPart::Alteration) {
         AppendAlterationSteps(steps, problem, solution, w);
         return steps;
     }
