@@ -193,6 +193,39 @@ TEST_P(AvoidingSearchTest, AgreesWithTheFirstClearCourseAndSpeedFoundBySearch) {
     check(a.Port, port, true, "port");
     check(a.Slower, slower, false, "slower");
     check(a.Faster, faster, false, "faster");
+
+    // Shown rounded to the safe side: a whole degree on past the exact course in the direction
+    // of the turn, a tenth of a knot beyond the exact speed. The rounded answer clears, by the
+    // passing worked out here; the next rounded value back toward the danger does not.
+    struct Rounded {
+        const AvoidingAnswer& answer;
+        bool isCourse;
+        double step;  // toward safety
+        const char* what;
+    };
+    for (const Rounded& r :
+         {Rounded{a.Starboard, true, 1.0, "starboard"}, Rounded{a.Port, true, -1.0, "port"},
+          Rounded{a.Slower, false, -0.1, "slower"}, Rounded{a.Faster, false, 0.1, "faster"}}) {
+        SCOPED_TRACE(r.what);
+        if (!r.answer.Found()) {
+            continue;
+        }
+        const double exact = r.isCourse ? r.answer.CourseDeg : r.answer.SpeedKn;
+        const double shown = r.isCourse ? r.answer.ShownCourseDeg : r.answer.ShownSpeedKn;
+        const double units = shown / std::abs(r.step);
+        EXPECT_NEAR(units, std::round(units), 1e-9) << shown;
+        const double past = r.isCourse ? test::AngleDiff(shown, exact) : shown - exact;
+        EXPECT_GE(past * r.step, -1e-9) << exact << " shown as " << shown;
+        EXPECT_LT(std::abs(past), std::abs(r.step) + 1e-9) << exact << " shown as " << shown;
+        const auto velocity = [&](double v) {
+            return r.isCourse ? Polar(v, c.ownSpeed) : Polar(c.ownCourse, v);
+        };
+        EXPECT_TRUE(Clears(s, velocity(shown), c.requiredCpaNm)) << shown;
+        EXPECT_FALSE(Clears(s, velocity(shown - r.step), c.requiredCpaNm)) << shown - r.step;
+        EXPECT_GE(r.answer.ShownTrial.CpaNm, c.requiredCpaNm);
+        EXPECT_NEAR(r.answer.ShownTrial.CpaNm, test::FutureCpa(s.targetAt, s.targetVel - velocity(shown)),
+                    1e-6);
+    }
 }
 
 // Crossing from starboard: 8 NM on 045 at 09:06, on 270 at 12 kn; the own ship on 000 at 15.

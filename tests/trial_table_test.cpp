@@ -172,6 +172,13 @@ TEST(AvoidingTextTest, TheExampleAnswersReadAsCoursesAndASpeed) {
     EXPECT_NEAR(std::stod(speed), 7.0, 0.2) << speed;
     EXPECT_NE(speed.find(" kn ("), std::string::npos) << speed;
     EXPECT_NE(speed.find("slower)"), std::string::npos) << speed;
+    // They read as rounded to the safe side, not to the nearest figure.
+    EXPECT_EQ(std::stoi(starboard), std::lround(action.Starboard.ShownCourseDeg)) << starboard;
+    EXPECT_EQ(std::stoi(port), std::lround(action.Port.ShownCourseDeg)) << port;
+    EXPECT_EQ(std::lround(std::stod(speed) * 10), std::lround(action.Slower.ShownSpeedKn * 10)) << speed;
+    EXPECT_GT(action.Starboard.ShownCourseDeg, action.Starboard.CourseDeg);
+    EXPECT_LT(action.Port.ShownCourseDeg, action.Port.CourseDeg);
+    EXPECT_LT(action.Slower.ShownSpeedKn, action.Slower.SpeedKn);
 }
 
 TEST(AvoidingTextTest, EveryReasonReadsAsPlainWords) {

@@ -56,6 +56,41 @@ AvoidingAnswer Checked(double courseDeg, double speedKn, const TargetMotion& mot
     return answer;
 }
 
+// How far an exact answer may stand past a rounded value and still count as on it: the
+// arithmetic's own error, far below anything shown.
+constexpr double OnStepPart = 1e-7;
+// The most steps of rounding taken past the first, where the CPA is not monotone so close in.
+constexpr int MostExtraSteps = 5;
+
+// The answer rounded to the safe side in steps of `step` (degrees or knots) in the direction
+// `way` (+1 up, -1 down), its trial worked out again at the rounded value: the first value on
+// or beyond the exact one whose trial passes at the required CPA or more.
+void RoundToSafeSide(AvoidingAnswer& answer, bool course, double step, int way, const TargetMotion& motion,
+                     const ManoeuvreTime& time, double requiredCpaNm, const DangerLimits& limits) {
+    if (!answer.Found()) {
+        return;
+    }
+    const double exact = course ? answer.CourseDeg : answer.SpeedKn;
+    const double steps = exact / step;
+    double value = step * (way > 0 ? std::ceil(steps - OnStepPart) : std::floor(steps + OnStepPart));
+    for (int extra = 0; extra <= MostExtraSteps; ++extra, value += way * step) {
+        if (!course && (value < 0.0 || value > MaxOwnSpeedKn)) {
+            break;
+        }
+        const double courseDeg = course ? NormalDeg(value) : answer.CourseDeg;
+        const double speedKn = course ? answer.SpeedKn : value;
+        const TrialTarget t = TrialOfTarget(motion, time, Toward(courseDeg, speedKn), courseDeg, limits);
+        if (t.Solved() && t.CpaNm >= requiredCpaNm) {
+            answer.ShownCourseDeg = courseDeg;
+            answer.ShownSpeedKn = speedKn;
+            answer.ShownTrial = t;
+            return;
+        }
+    }
+    answer = AvoidingAnswer{};
+    answer.Failure = AvoidingFailure::CheckFailed;
+}
+
 }  // namespace
 
 AvoidingAction FindAvoidingAction(const PlotState& state, const Solutions& records, int targetIndex,
@@ -192,6 +227,12 @@ AvoidingAction FindAvoidingAction(const PlotState& state, const Solutions& recor
         action.Faster = Checked(ownCourse, *faster, motion, action.Time, requiredCpaNm, limits);
         action.Faster.SpeedChangeKn = action.Faster.Found() ? *faster - ownSpeed : 0.0;
     }
+
+    // What is shown and applied: each answer rounded past the exact one, away from the danger.
+    RoundToSafeSide(action.Starboard, true, 1.0, +1, motion, action.Time, requiredCpaNm, limits);
+    RoundToSafeSide(action.Port, true, 1.0, -1, motion, action.Time, requiredCpaNm, limits);
+    RoundToSafeSide(action.Slower, false, 0.1, -1, motion, action.Time, requiredCpaNm, limits);
+    RoundToSafeSide(action.Faster, false, 0.1, +1, motion, action.Time, requiredCpaNm, limits);
     return action;
 }
 

@@ -46,6 +46,14 @@ struct AvoidingAnswer {
     double AlterationDeg = 0.0;  // course change: positive to starboard, negative to port
     double SpeedChangeKn = 0.0;  // speed change: negative for a reduction
     TrialTarget Trial;           // the target under this answer: its CPA, CPA bearing, TCPA, crossing
+    // The answer as shown and applied, rounded to the safe side: a course to the whole degree
+    // away from the danger (on past the exact one, in the direction of the turn), a speed to
+    // the 0.1 kn beyond the exact one (below it for a reduction, above it for an increase).
+    // ShownTrial is the target under the rounded answer: its CPA is at least the one required,
+    // and the next rounded value back toward the danger gives less.
+    double ShownCourseDeg = 0.0;
+    double ShownSpeedKn = 0.0;
+    TrialTarget ShownTrial;
 };
 
 struct AvoidingAction {

@@ -198,17 +198,23 @@ std::string AvoidingText(const AvoidingAction& action, AvoidingKind kind, const 
     if (!answer.Found()) {
         return AvoidingFailureText(answer.Failure, action);
     }
+    // The answer as rounded to the safe side, with the change that rounded answer makes.
     switch (kind) {
         case AvoidingKind::Starboard:
-        case AvoidingKind::Port:
-            return DegreesText(answer.CourseDeg, locale) + " (" +
-                   FormatFloat("0\u00B0", std::round(std::abs(answer.AlterationDeg)), locale) +
-                   (answer.AlterationDeg >= 0.0 ? " to starboard)" : " to port)");
+        case AvoidingKind::Port: {
+            const double alteration =
+                answer.AlterationDeg + SignedAngleDeg(answer.ShownCourseDeg, answer.CourseDeg);
+            return DegreesText(answer.ShownCourseDeg, locale) + " (" +
+                   FormatFloat("0\u00B0", std::round(std::abs(alteration)), locale) +
+                   (alteration >= 0.0 ? " to starboard)" : " to port)");
+        }
         case AvoidingKind::Slower:
-        case AvoidingKind::Faster:
-            return FormatFloat("0.0 kn", answer.SpeedKn, locale) + " (" +
-                   FormatFloat("0.0 kn", std::abs(answer.SpeedChangeKn), locale) +
-                   (answer.SpeedChangeKn <= 0.0 ? " slower)" : " faster)");
+        case AvoidingKind::Faster: {
+            const double change = answer.SpeedChangeKn + (answer.ShownSpeedKn - answer.SpeedKn);
+            return FormatFloat("0.0 kn", answer.ShownSpeedKn, locale) + " (" +
+                   FormatFloat("0.0 kn", std::abs(change), locale) +
+                   (change <= 0.0 ? " slower)" : " faster)");
+        }
     }
     return {};
 }

@@ -332,9 +332,9 @@ void TFTrial::Apply(const AvoidingAnswer& answer) {
     if (!answer.Found()) {
         return;
     }
-    // Written to a tenth, the figures tried are the figures shown.
-    ECourse->setText(Q(FormatFloat("0.0", answer.CourseDeg, host_.Locale())));
-    ESpeed->setText(Q(FormatFloat("0.0", answer.SpeedKn, host_.Locale())));
+    // The answer as shown, rounded to the safe side: the figures tried are the figures shown.
+    ECourse->setText(Q(FormatFloat("0.0", answer.ShownCourseDeg, host_.Locale())));
+    ESpeed->setText(Q(FormatFloat("0.0", answer.ShownSpeedKn, host_.Locale())));
     BTryClick();
 }
 
