@@ -251,4 +251,45 @@ std::string AvoidingFailureText(AvoidingFailure failure, const AvoidingAction& a
     return "No solution.";
 }
 
+std::string ClearText(const ClearAll& clear, ClearWay way, double ownCourseDeg, double ownSpeedKn,
+                      const LocaleFacts& locale) {
+    const ClearAnswer& answer = AnswerOf(clear, way);
+    const std::string binding(1, answer.Binding);
+    switch (answer.Failure) {
+        case ClearFailure::None:
+            break;
+        case ClearFailure::ManoeuvreTime:
+            return "No solution: " + StartFailureText(clear.Time.Failure);
+        case ClearFailure::RequiredCpaNotPositive:
+            return "No solution: the required CPA must be more than 0.";
+        case ClearFailure::NoTargetMotion:
+            return "No solution: no target has a motion of its own.";
+        case ClearFailure::TooLate:
+            return "No solution: target " + binding + " passes " +
+                   FormatFloat("0.0 M", answer.BestCpaNm, locale) + " off before the manoeuvre.";
+        case ClearFailure::WithinAlready:
+            return "No solution: target " + binding + " is within the required CPA at the manoeuvre.";
+        case ClearFailure::AlreadyClear:
+            return "No action needed: every target passes at this CPA or more.";
+        case ClearFailure::OwnShipStopped:
+            return "No solution: the own ship is stopped.";
+        case ClearFailure::NotFound: {
+            const char* what = way == ClearWay::Starboard ? "No course to starboard"
+                               : way == ClearWay::Port    ? "No course to port"
+                                                          : "No speed on this course";
+            return std::string(what) + ": target " + binding + " passes " +
+                   FormatFloat("0.0 M", answer.BestCpaNm, locale) + " off at best.";
+        }
+    }
+    const std::string binds = ": " + binding + " binds at " +
+                              FormatFloat("0.0 M", std::floor(answer.BestCpaNm * 10.0) / 10.0, locale);
+    if (way == ClearWay::Slower) {
+        return FormatFloat("0.0 kn", answer.SpeedKn, locale) + " (" +
+               FormatFloat("0.0 kn", ownSpeedKn - answer.SpeedKn, locale) + " slower)" + binds;
+    }
+    const double turn = std::abs(SignedAngleDeg(answer.CourseDeg, ownCourseDeg));
+    return DegreesText(answer.CourseDeg, locale) + " (" + FormatFloat("0\u00B0", std::round(turn), locale) +
+           (way == ClearWay::Starboard ? " to starboard)" : " to port)") + binds;
+}
+
 }  // namespace orvik

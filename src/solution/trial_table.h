@@ -11,6 +11,7 @@
 #include "model/plot_state.h"
 #include "platform/locale_facts.h"
 #include "solution/avoiding_action.h"
+#include "solution/clear_all.h"
 #include "solution/trial_manoeuvre.h"
 
 namespace orvik {
@@ -75,5 +76,11 @@ const AvoidingAnswer& SpeedAnswer(const AvoidingAction& action);
 
 // Why no answer exists, in plain words.
 std::string AvoidingFailureText(AvoidingFailure failure, const AvoidingAction& action);
+
+// The answer of one way of clearing every target, as the trial dialog shows it:
+// "047° (17° to starboard): B binds at 2.0 M", "5.5 kn (6.5 kn slower): A binds at 2.1 M",
+// "No course to port: target C passes 1.4 M off at best", or why there is no answer.
+std::string ClearText(const ClearAll& clear, ClearWay way, double ownCourseDeg, double ownSpeedKn,
+                      const LocaleFacts& locale);
 
 }  // namespace orvik
