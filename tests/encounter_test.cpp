@@ -58,6 +58,10 @@ TEST(EncounterTextTest, NamesTheRuleAndSaysWhenThereIsNoRisk) {
     EXPECT_EQ(EncounterText(Encounter::BeingOvertaken, true), "Being overtaken (Rule 13)");
     EXPECT_EQ(EncounterText(Encounter::CrossingGiveWay, true), "Crossing, give way (Rule 15)");
     EXPECT_EQ(EncounterText(Encounter::CrossingStandOn, false), "Crossing, stand on (Rule 17), no risk");
+    // In a word for the narrow column of the Targets panel.
+    EXPECT_EQ(EncounterWord(Encounter::Overtaking, true), "Overtakes");
+    EXPECT_EQ(EncounterWord(Encounter::BeingOvertaken, true), "Overtaken");
+    EXPECT_EQ(EncounterWord(Encounter::CrossingGiveWay, false), "Give way, clear");
 }
 
 }  // namespace

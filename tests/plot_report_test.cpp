@@ -99,6 +99,8 @@ TEST(PlotReportTest, GivesTheOwnShipTheLimitsAndABlockPerTarget) {
     EXPECT_EQ(std::vector<std::string>(at, at + static_cast<long>(a.size())), a);
 
     // Target B: 0.5 NM north, 3.0 NM at 12 kn to go.
+    // A bears 025 on 268.7: crossing from the starboard side, clear of the limit.
+    EXPECT_TRUE(Contains(lines, "  Situation    Crossing, give way (Rule 15), no risk (advice)"));
     EXPECT_TRUE(Contains(lines, "Target B       DANGER"));
     EXPECT_TRUE(Contains(lines, "  CPA          0.5 M, bearing 000\u00B0"));
     EXPECT_TRUE(Contains(lines, "  TCPA         15.0 min, at 04:37:00"));

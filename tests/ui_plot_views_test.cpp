@@ -161,7 +161,7 @@ TEST_F(PlotViewsTest, ARightClickOnTheHeaderOffersTheOptionalColumns) {
         EXPECT_FALSE(action->isChecked());
     }
     EXPECT_EQ(texts, (QStringList{"CPA bearing", "CPA time", "BCR/BCT (bow crossing)", "Aspect",
-                                  "Time since last observation"}));
+                                  "Time since last observation", "Situation under the Rules (advice)"}));
     menu->hide();
 }
 
@@ -173,7 +173,7 @@ TEST_F(PlotViewsTest, ViewColumnsOffersTheOptionalColumnsByTheirHeadings) {
     for (QAction* action : columns->actions()) {
         texts << action->text();
     }
-    EXPECT_EQ(texts, (QStringList{"CPA brg", "CPA time", "BCR/BCT", "Aspect", "Since obs."}));
+    EXPECT_EQ(texts, (QStringList{"CPA brg", "CPA time", "BCR/BCT", "Aspect", "Since obs.", "Situation"}));
     QHeaderView* header = Table().horizontalHeader();
     columns->actions()[0]->trigger();
     EXPECT_FALSE(header->isSectionHidden(TargetTableModel::CpaBearingColumn));
@@ -253,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {TargetTableModel::BcrColumn, TargetTableModel::BctColumn},
                    {"BCR", "BCT"}},
         ColumnCase{"aspect", "Aspect1", {TargetTableModel::AspectColumn}, {"Aspect"}},
-        ColumnCase{"since_last", "SinceLast1", {TargetTableModel::SinceLastColumn}, {"Since obs."}}),
+        ColumnCase{"since_last", "SinceLast1", {TargetTableModel::SinceLastColumn}, {"Since obs."}},
+        ColumnCase{"situation", "Situation1", {TargetTableModel::SituationColumn}, {"Situation"}}),
     [](const auto& info) { return info.param.name; });
 
 // The worked example, solved from the observations, in the table's columns.
@@ -272,6 +273,16 @@ TEST_F(PlotViewsTest, TheColumnsShowTheWorkedAnswer) {
     // B comes straight at the own ship: its CPA has no bearing, and it crosses at the bow.
     EXPECT_EQ(Cell(1, TargetTableModel::CpaBearingColumn), "CPA at own ship");
     EXPECT_EQ(Cell(1, TargetTableModel::AspectColumn), "Head-on");
+    // A crosses from the starboard bow (it bears 025, on 268.7) and passes 3.4 M off: no risk.
+    // B, dead ahead on the reciprocal course and closing to 0.5 M, meets the own ship head-on.
+    EXPECT_EQ(Cell(0, TargetTableModel::SituationColumn), "Give way, clear");
+    EXPECT_EQ(Cell(1, TargetTableModel::SituationColumn), "Head-on");
+    EXPECT_EQ(Cell(2, TargetTableModel::SituationColumn), "");
+    const QAbstractItemModel* model = Table().model();
+    EXPECT_EQ(model->index(0, TargetTableModel::SituationColumn).data(Qt::ToolTipRole).toString(),
+              "Crossing, give way (Rule 15), no risk (advice)");
+    EXPECT_EQ(model->index(1, TargetTableModel::SituationColumn).data(Qt::ToolTipRole).toString(),
+              "Head-on (Rule 14) (advice)");
     // C has one observation: every figure says so, never an empty cell.
     for (int column = TargetTableModel::CpaBearingColumn; column < TargetTableModel::SinceLastColumn;
          ++column) {

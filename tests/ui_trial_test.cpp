@@ -10,6 +10,9 @@
 
 #include "ui/target_table.h"
 #include "ui/trial_dialog.h"
+#include "platform/number_text.h"
+#include "solution/clear_all.h"
+#include "solution/trial_table.h"
 #include "window_fixture.h"
 
 namespace orvik {
@@ -244,6 +247,34 @@ TEST_F(TrialTest, ACourseThatClearsATargetCanEndangerAnother) {
     // The real figures of the table stand as they were.
     Click("BCancel");
     EXPECT_EQ(TableTexts(), tableBefore);
+}
+
+// Where clearing A alone turns the own ship toward B, clearing them all finds a turn that
+// passes both at the required CPA, names the target that binds, and applies as shown.
+TEST_F(TrialTest, ClearAllFindsOneTurnForBothTargets) {
+    EnterCollisionCourse();
+    QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
+    AddObservation("17:30", "216.35", "5.04");
+    AddObservation("17:36", "224", "4");
+    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    InMain().TrialManoeuvre1->trigger();
+    Type(Edit("ERequired"), "2.5");
+    Click("BClearAll");
+    const ClearAll clear =
+        ClearAllTargets(State(), Records(), {ManoeuvreTrigger::Delay, 0, 0, 0}, 2.5, LimitsOf(State()));
+    ASSERT_TRUE(clear.Starboard.Found());
+    EXPECT_EQ(Label("LStarboardAnswer").toStdString(),
+              ClearText(clear, ClearWay::Starboard, State().OwnCOG, State().OwnSOG, Main().Locale()));
+    EXPECT_TRUE(Label("LStarboardAnswer").contains(" binds at ")) << Label("LStarboardAnswer").toStdString();
+    EXPECT_TRUE(In<QLabel>("LStarboardAnswer")->toolTip().contains("B: CPA "));
+    Click("BApplyStarboard");
+    EXPECT_EQ(Edit("ECourse")->text().toStdString(),
+              FormatFloat("0.0", clear.Starboard.CourseDeg, Main().Locale()));
+    ASSERT_EQ(TrialTable().rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_NE(TrialCell(row, 5), "DANGER") << row;
+        EXPECT_GE(Leading(TrialCell(row, 1)), 2.5) << TrialCell(row, 1).toStdString();
+    }
 }
 
 TEST_F(TrialTest, RefusedEntriesGiveAMessageAndKeepTheTrial) {

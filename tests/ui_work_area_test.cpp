@@ -36,7 +36,7 @@ protected:
     static testing::AssertionResult NothingCut(QTableView* table) { return test::NothingCut(table); }
     void ShowAllOptionalColumns() {
         for (const char* name : {"ColumnsCpaBearing1", "ColumnsCpaTime1", "ColumnsBowCrossing1",
-                                 "ColumnsAspect1", "ColumnsSinceLast1"}) {
+                                 "ColumnsAspect1", "ColumnsSinceLast1", "ColumnsSituation1"}) {
             Main().findChild<QAction*>(QString::fromLatin1(name))->setChecked(true);
         }
     }

@@ -52,6 +52,28 @@ std::string EncounterText(Encounter encounter, bool risk) {
     return risk ? text : text + ", no risk";
 }
 
+std::string EncounterWord(Encounter encounter, bool risk) {
+    std::string word;
+    switch (encounter) {
+        case Encounter::HeadOn:
+            word = "Head-on";
+            break;
+        case Encounter::Overtaking:
+            word = "Overtakes";
+            break;
+        case Encounter::BeingOvertaken:
+            word = "Overtaken";
+            break;
+        case Encounter::CrossingGiveWay:
+            word = "Give way";
+            break;
+        case Encounter::CrossingStandOn:
+            word = "Stand on";
+            break;
+    }
+    return risk ? word : word + ", clear";
+}
+
 std::string RestrictedVisibilityAdvice(double ownCourseDeg, double targetBearingDeg, Encounter encounter) {
     const double fromOwnBow = NormalDeg(targetBearingDeg - ownCourseDeg);
     const bool forwardOfBeam = AngleApartDeg(fromOwnBow, 0.0) < 90.0;

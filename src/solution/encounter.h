@@ -31,6 +31,10 @@ Encounter EncounterOf(double ownCourseDeg, double targetCourseDeg, double target
 // a target not closing to within the CPA limit.
 std::string EncounterText(Encounter encounter, bool risk);
 
+// The same in a word for a narrow column: "Head-on", "Overtakes", "Overtaken", "Give way",
+// "Stand on", with ", clear" after it where there is no risk.
+std::string EncounterWord(Encounter encounter, bool risk);
+
 // The advice of Rule 19(d) for a target at this true bearing in restricted visibility:
 // "avoid altering to port (Rule 19(d))" forward of the beam unless the own ship is overtaking
 // it, "avoid altering towards it (Rule 19(d))" abeam or abaft the beam.

@@ -6,6 +6,7 @@
 #include "platform/number_text.h"
 #include "platform/time_text.h"
 #include "platform/nav_maths.h"
+#include "solution/encounter.h"
 
 namespace orvik {
 
@@ -185,6 +186,7 @@ PlotFigures FiguresOf(const PlotState& state, const Target& target, const Soluti
     f.RelCourse = f.RelSpeed = f.TrueCourse = f.TrueSpeed = Missing(f.StatusText);
     f.Bow = NoCrossing(BowCrossingKind::NoSolution, f.StatusText);
     f.TargetAspect = NoAspect(f.StatusText);
+    f.Situation = f.StatusText;
 
     // Without relative motion the true motion still stands: the target goes with the own ship.
     if (f.Status == SolutionStatus::Solved || f.Status == SolutionStatus::NoRelativeMotion) {
@@ -209,6 +211,15 @@ PlotFigures FiguresOf(const PlotState& state, const Target& target, const Soluti
     const TPlot& last = target.Plots[static_cast<std::size_t>(target.PlotCount) - 1];
     f.CpaTime = ClockFigure(last.Time, s.TcpaHours, locale);
     f.Bow = BowCrossingOf(state, target, s, locale);
+    // The situation wants a heading: a stopped target has none, as for its aspect.
+    if (f.TargetAspect.Kind != AspectKind::NoAspect) {
+        const bool risk = f.Danger == DangerState::Dangerous || f.Danger == DangerState::Closing;
+        const Encounter encounter = EncounterOf(state.OwnCOG, s.TrueCourse, last.Azimuth);
+        f.Situation = EncounterText(encounter, risk);
+        f.SituationWord = EncounterWord(encounter, risk);
+    } else {
+        f.Situation = f.TargetAspect.Text;
+    }
     return f;
 }
 

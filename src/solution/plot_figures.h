@@ -86,6 +86,11 @@ struct PlotFigures {
     Figure TrueSpeed;        // knots
     Figure LastObservation;  // time of day of the last observation
     Figure SinceLast;        // minutes from the last observation to the given clock time
+    // The situation under the Rules, as advice (solution/encounter.h): from the own course, the
+    // target's true course and its bearing at the last observation, with ", no risk" when it
+    // does not close to within the CPA limit. Why there is none otherwise.
+    std::string Situation;
+    std::string SituationWord;  // the same in a word (EncounterWord); empty where there is none
     DangerState Danger = DangerState::NoSolution;
     std::string DangerText;  // the alarm text when dangerous, the warning when closing,
                              // otherwise the state's word

@@ -166,6 +166,7 @@ std::string PlotReport(const PlotState& state, const PlotSnapshot& snapshot, dou
         AddLine(out, "  Relative", MotionLine(f.RelCourse, f.RelSpeed));
         AddLine(out, "  True", MotionLine(f.TrueCourse, f.TrueSpeed));
         AddLine(out, "  Last obs.", LastObservationLine(f));
+        AddLine(out, "  Situation", f.Situation + (f.Cpa.Value ? " (advice)" : ""));
         const ManoeuvreCheck& check = solved.Manoeuvre;
         if (check.Verdict != ManoeuvreVerdict::TooFewObservations) {
             std::string text = ManoeuvreText(check.Verdict);

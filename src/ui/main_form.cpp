@@ -150,6 +150,7 @@ TMainF::TMainF(Messages& messages, PlotHost& host, NetworkLinks& links, TAboutBo
 void TMainF::BuildWorkArea() {
     workArea_ = new TWorkArea(targetModel_, FPlotReport, trial_, centralWidget());
     workArea_->AddAnswersPanel(practice_->Panel());
+    connect(GEdit->ColumnMenu()->Situation1, &QAction::toggled, workArea_, &TWorkArea::ShowSituation);
     QMenu* panels1 = View1->addMenu(QStringLiteral("&Panels"));
     panels1->setObjectName(QStringLiteral("Panels1"));
     workArea_->AddPanelEntriesTo(

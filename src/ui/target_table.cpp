@@ -42,6 +42,8 @@ constexpr OptionalColumn OptionalColumns[] = {
     {TargetTableModel::BctColumn, "BCT", "Bow crossing time"},
     {TargetTableModel::AspectColumn, "Aspect", "The own ship's relative bearing seen from the target"},
     {TargetTableModel::SinceLastColumn, "Since obs.", "Time since the last observation"},
+    {TargetTableModel::SituationColumn, "Situation",
+     "The situation under the Rules (advice): the officer decides"},
 };
 
 const OptionalColumn* OptionalColumnOf(int column) {
@@ -149,6 +151,9 @@ QString TargetTableModel::FigureText(int row, int column) const {
             return QString::fromStdString(f.TargetAspect.Text);
         case SinceLastColumn:
             return QString::fromStdString(f.SinceLast.Text);
+        case SituationColumn:
+            // A word in the narrow column; the whole situation and its Rule in the tooltip.
+            return QString::fromStdString(f.SituationWord);
         case ManoeuvreColumn: {
             const TargetSnapshot* solved = Solved(row);
             return solved != nullptr && solved->Manoeuvre.Verdict == ManoeuvreVerdict::Altering
@@ -203,6 +208,11 @@ QVariant TargetTableModel::data(const QModelIndex& index, int role) const {
             }
             [[fallthrough]];
         case Qt::ToolTipRole:
+            if (role == Qt::ToolTipRole && index.column() == SituationColumn &&
+                !data(index, Qt::DisplayRole).toString().isEmpty()) {
+                return QString::fromStdString(figures_[static_cast<std::size_t>(index.row())].Situation) +
+                       QStringLiteral(" (advice)");
+            }
             return QStringLiteral("Target %1: CPA %2, TCPA %3%4%5")
                 .arg(QChar::fromLatin1(target.Letter))
                 .arg(boxes.ECPA.empty() ? QStringLiteral("none") : QString::fromStdString(boxes.ECPA))
@@ -336,17 +346,17 @@ TargetColumnMenu::TargetColumnMenu(QTableView* table) : QMenu(table), table_(tab
     Aspect1 = addChoice(QStringLiteral("Aspect"), "Aspect1", {TargetTableModel::AspectColumn});
     SinceLast1 = addChoice(QStringLiteral("Time since last observation"), "SinceLast1",
                            {TargetTableModel::SinceLastColumn});
+    Situation1 = addChoice(QStringLiteral("Situation under the Rules (advice)"), "Situation1",
+                           {TargetTableModel::SituationColumn});
     connect(header, &QWidget::customContextMenuRequested, this,
             [this, header](const QPoint& at) { popup(header->viewport()->mapToGlobal(at)); });
 }
 
 void TargetColumnMenu::AddTwinsTo(QMenu* menu) {
     // The same choices under the headings' own names, each kept in step with its twin here.
-    const std::pair<QAction*, const char*> twins[] = {{CpaBearing1, "CPA brg"},
-                                                      {CpaTime1, "CPA time"},
-                                                      {BowCrossing1, "BCR/BCT"},
-                                                      {Aspect1, "Aspect"},
-                                                      {SinceLast1, "Since obs."}};
+    const std::pair<QAction*, const char*> twins[] = {{CpaBearing1, "CPA brg"},   {CpaTime1, "CPA time"},
+                                                      {BowCrossing1, "BCR/BCT"},  {Aspect1, "Aspect"},
+                                                      {SinceLast1, "Since obs."}, {Situation1, "Situation"}};
     for (const auto& [original, heading] : twins) {
         QAction* twin = menu->addAction(QString::fromLatin1(heading));
         twin->setObjectName(QStringLiteral("Columns") + original->objectName());

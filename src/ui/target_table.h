@@ -36,6 +36,7 @@ public:
         BctColumn,
         AspectColumn,
         SinceLastColumn,
+        SituationColumn,  // the situation under the Rules, as advice
         ManoeuvreColumn,  // "altering" when the target is seen altering
         // Shown only while a trial manoeuvre is.
         TrialColumn,
@@ -97,6 +98,7 @@ public:
     QAction* BowCrossing1;
     QAction* Aspect1;
     QAction* SinceLast1;
+    QAction* Situation1;
 
 private:
     QTableView* table_;

@@ -156,10 +156,15 @@ TFTrial::TFTrial(PlotHost& host, QWidget* parent)
     BFind->setToolTip(
         QStringLiteral("Courses and speed that pass the current target at this CPA, "
                        "altering at the moment above"));
+    BClearAll = NamedButton(GAvoid, "BClearAll", QStringLiteral("Clear a&ll"));
+    BClearAll->setToolTip(
+        QStringLiteral("One course or speed that passes every target at this CPA or more, "
+                       "altering at the moment above"));
     auto* required = new QHBoxLayout;
     required->addWidget(ERequired);
     required->addWidget(new QLabel(QStringLiteral("M"), GAvoid));
     required->addWidget(BFind);
+    required->addWidget(BClearAll);
     required->addStretch(1);
     avoid->addWidget(LRequired, 0, 0);
     avoid->addLayout(required, 0, 1, 1, 2);
@@ -196,6 +201,7 @@ TFTrial::TFTrial(PlotHost& host, QWidget* parent)
     connect(BTry, &QPushButton::clicked, this, &TFTrial::BTryClick);
     connect(BCancel, &QPushButton::clicked, this, &TFTrial::BCancelClick);
     connect(BFind, &QPushButton::clicked, this, &TFTrial::BFindClick);
+    connect(BClearAll, &QPushButton::clicked, this, &TFTrial::BClearAllClick);
     connect(BApplyStarboard, &QPushButton::clicked, this, &TFTrial::BApplyStarboardClick);
     connect(BApplyPort, &QPushButton::clicked, this, &TFTrial::BApplyPortClick);
     connect(BApplySpeed, &QPushButton::clicked, this, &TFTrial::BApplySpeedClick);
@@ -303,57 +309,109 @@ void TFTrial::ShowTrial() {
     }
 }
 
-void TFTrial::BFindClick() {
+std::optional<std::pair<double, ManoeuvreStart>> TFTrial::ReadRequest() {
     const std::optional<double> required = ReadRequiredCpa(ERequired->text().toStdString(), host_.Locale());
     if (!required) {
         host_.Msg().ShowMessage(RequiredCpaMessage);
-        return;
+        return std::nullopt;
     }
     const StartEntry start =
         ReadManoeuvreStart(ChosenTrigger(), WhenEdit()->text().toStdString(), host_.Locale());
     if (!start.Start) {
         host_.Msg().ShowMessage(start.Message);
+        return std::nullopt;
+    }
+    return std::pair{*required, *start.Start};
+}
+
+void TFTrial::BFindClick() {
+    const auto request = ReadRequest();
+    if (!request) {
         return;
     }
     const PlotState& state = host_.State();
+    clear_.reset();
     avoiding_ = FindAvoidingAction(state, host_.Document().Snapshot().Records, state.CurrentIndex,
-                                   *start.Start, *required, LimitsOf(state));
+                                   request->second, request->first, LimitsOf(state));
     LStarboardAnswer->setText(Q(AvoidingText(*avoiding_, AvoidingKind::Starboard, host_.Locale())));
     LPortAnswer->setText(Q(AvoidingText(*avoiding_, AvoidingKind::Port, host_.Locale())));
     const AvoidingKind speedKind =
         &SpeedAnswer(*avoiding_) == &avoiding_->Faster ? AvoidingKind::Faster : AvoidingKind::Slower;
     LSpeedAnswer->setText(Q(AvoidingText(*avoiding_, speedKind, host_.Locale())));
+    for (QLabel* answer : {LStarboardAnswer, LPortAnswer, LSpeedAnswer}) {
+        answer->setToolTip(QString());
+    }
     BApplyStarboard->setEnabled(avoiding_->Starboard.Found());
     BApplyPort->setEnabled(avoiding_->Port.Found());
     BApplySpeed->setEnabled(SpeedAnswer(*avoiding_).Found());
 }
 
-void TFTrial::Apply(const AvoidingAnswer& answer) {
-    if (!answer.Found()) {
+void TFTrial::BClearAllClick() {
+    const auto request = ReadRequest();
+    if (!request) {
         return;
     }
+    const PlotState& state = host_.State();
+    avoiding_.reset();
+    clear_ = ClearAllTargets(state, host_.Document().Snapshot().Records, request->second, request->first,
+                             LimitsOf(state));
+    const std::tuple<ClearWay, QLabel*, QPushButton*> lines[] = {
+        {ClearWay::Starboard, LStarboardAnswer, BApplyStarboard},
+        {ClearWay::Port, LPortAnswer, BApplyPort},
+        {ClearWay::Slower, LSpeedAnswer, BApplySpeed}};
+    for (const auto& [way, label, apply] : lines) {
+        const ClearAnswer& answer = AnswerOf(*clear_, way);
+        label->setText(Q(ClearText(*clear_, way, state.OwnCOG, state.OwnSOG, host_.Locale())));
+        // Every target under the answer, as the trial will list it once applied.
+        QStringList targets;
+        for (const TrialTarget& t : answer.Targets) {
+            if (t.Solved()) {
+                targets << Q(std::string(1, t.Letter) + ": CPA " +
+                             FormatFloat("0.0 M", t.CpaNm, host_.Locale()) + ", TCPA " +
+                             FormatFloat("0.0 min", t.TcpaMin, host_.Locale()));
+            }
+        }
+        label->setToolTip(targets.join(QLatin1Char('\n')));
+        apply->setEnabled(answer.Found());
+    }
+}
+
+void TFTrial::Apply(double courseDeg, double speedKn) {
     // The answer as shown, rounded to the safe side: the figures tried are the figures shown.
-    ECourse->setText(Q(FormatFloat("0.0", answer.ShownCourseDeg, host_.Locale())));
-    ESpeed->setText(Q(FormatFloat("0.0", answer.ShownSpeedKn, host_.Locale())));
+    ECourse->setText(Q(FormatFloat("0.0", courseDeg, host_.Locale())));
+    ESpeed->setText(Q(FormatFloat("0.0", speedKn, host_.Locale())));
     BTryClick();
 }
 
-void TFTrial::BApplyStarboardClick() {
-    if (avoiding_) {
-        Apply(avoiding_->Starboard);
+void TFTrial::ApplyAnswer(ClearWay way) {
+    if (clear_) {
+        const ClearAnswer& answer = AnswerOf(*clear_, way);
+        if (answer.Found()) {
+            Apply(answer.CourseDeg, answer.SpeedKn);
+        }
+        return;
     }
+    if (!avoiding_) {
+        return;
+    }
+    const AvoidingAnswer& answer = way == ClearWay::Starboard ? avoiding_->Starboard
+                                   : way == ClearWay::Port    ? avoiding_->Port
+                                                              : SpeedAnswer(*avoiding_);
+    if (answer.Found()) {
+        Apply(answer.ShownCourseDeg, answer.ShownSpeedKn);
+    }
+}
+
+void TFTrial::BApplyStarboardClick() {
+    ApplyAnswer(ClearWay::Starboard);
 }
 
 void TFTrial::BApplyPortClick() {
-    if (avoiding_) {
-        Apply(avoiding_->Port);
-    }
+    ApplyAnswer(ClearWay::Port);
 }
 
 void TFTrial::BApplySpeedClick() {
-    if (avoiding_) {
-        Apply(SpeedAnswer(*avoiding_));
-    }
+    ApplyAnswer(ClearWay::Slower);
 }
 
 void TFTrial::EndTrial() {

@@ -9,6 +9,7 @@
 
 #include "model/trial_request.h"
 #include "solution/avoiding_action.h"
+#include "solution/clear_all.h"
 #include "ui/fixed_dialog.h"
 
 class QGroupBox;
@@ -36,6 +37,8 @@ public:
     void BTryClick();
     void BCancelClick();
     void BFindClick();
+    // One alteration for every target at the required CPA, in the same three lines.
+    void BClearAllClick();
     void BApplyStarboardClick();
     void BApplyPortClick();
     void BApplySpeedClick();
@@ -50,8 +53,13 @@ protected:
 private:
     ManoeuvreTrigger ChosenTrigger() const;
     QLineEdit* WhenEdit() const;
-    // Takes the answer's course and speed as the trial.
-    void Apply(const AvoidingAnswer& answer);
+    // Takes the answer's course and speed, as shown, as the trial.
+    void Apply(double courseDeg, double speedKn);
+    // Applies the answer of that way: clearing every target when that was asked last, the
+    // current target's otherwise.
+    void ApplyAnswer(ClearWay way);
+    // The required CPA and the moment as typed, or a message and none.
+    std::optional<std::pair<double, ManoeuvreStart>> ReadRequest();
     // Leaves the trial: the picture is the real one again.
     void EndTrial();
 
@@ -75,6 +83,7 @@ private:
     QLabel* LRequired;
     QLineEdit* ERequired;
     QPushButton* BFind;
+    QPushButton* BClearAll;
     QLabel* LStarboard;
     QLabel* LStarboardAnswer;
     QPushButton* BApplyStarboard;
@@ -86,6 +95,7 @@ private:
     QPushButton* BApplySpeed;
     PlotHost& host_;
     std::optional<AvoidingAction> avoiding_;
+    std::optional<ClearAll> clear_;  // the last answers were for every target
 };
 
 }  // namespace orvik

@@ -67,6 +67,7 @@ TWorkArea::TWorkArea(TargetTableModel* targetModel, QWidget* report, QWidget* tr
         "One row per target with every figure of its plot. The selected row is the current target."));
     SetUpTargetTable(table_, targetModel);
     table_->setColumnHidden(TargetTableModel::TrialColumn, true);
+    table_->setColumnHidden(TargetTableModel::SituationColumn, true);
     SizeAllTargetColumns(table_);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -453,6 +454,13 @@ void TWorkArea::FollowTable(int currentIndex, bool trialShown) {
     table_->selectRow(currentIndex);
     followingTable_ = false;
     ShowBand();
+}
+
+void TWorkArea::ShowSituation(bool shown) {
+    table_->setColumnHidden(TargetTableModel::SituationColumn, !shown);
+    if (!targets_->isHidden()) {
+        FitTableWidth();
+    }
 }
 
 void TWorkArea::FitTableWidth() {

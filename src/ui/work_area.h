@@ -47,6 +47,9 @@ public:
     TPanelDock* ReportPanel() const { return report_; }
     TPanelDock* TrialPanel() const { return trial_; }
     QTableView* TargetsTable() const { return table_; }
+    // The situation under the Rules is advice, not a figure of the plot: the panel shows it
+    // only while the user has chosen it, as the side panel's table does.
+    void ShowSituation(bool shown);
     // The practice problem's "Answers" panel, holding the widget given; none until added.
     TPanelDock* AnswersPanel() const { return answers_; }
     void AddAnswersPanel(QWidget* answers);
