@@ -64,5 +64,38 @@ TEST(EncounterTextTest, NamesTheRuleAndSaysWhenThereIsNoRisk) {
     EXPECT_EQ(EncounterWord(Encounter::CrossingGiveWay, false), "Give way, clear");
 }
 
+struct AdviceCase {
+    const char* name;
+    Encounter before;
+    bool risk;
+    double turnDeg, speedBefore, speedAfter;
+    const char* advice;
+};
+
+class TrialAdviceTest : public testing::TestWithParam<AdviceCase> {};
+
+TEST_P(TrialAdviceTest, JudgesTheTrialAgainstRules8And17) {
+    const AdviceCase& c = GetParam();
+    EXPECT_EQ(TrialAdvice(c.before, c.risk, c.turnDeg, c.speedBefore, c.speedAfter), c.advice);
+}
+
+constexpr const char* Small = "may not be readily apparent (Rule 8)";
+constexpr const char* StandOn = "stand-on: keep course and speed (Rule 17)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrialAdviceTest,
+    testing::Values(
+        AdviceCase{"no_change_says_nothing", Encounter::CrossingStandOn, true, 0, 12, 12, ""},
+        AdviceCase{"thirty_degrees_is_apparent", Encounter::CrossingGiveWay, true, 30, 12, 12, ""},
+        AdviceCase{"under_thirty_is_not", Encounter::CrossingGiveWay, true, 29.9, 12, 12, Small},
+        AdviceCase{"to_port_alike", Encounter::HeadOn, true, -20, 12, 12, Small},
+        AdviceCase{"half_the_speed_is_apparent", Encounter::CrossingGiveWay, true, 0, 12, 6, ""},
+        AdviceCase{"less_than_half_is_not", Encounter::CrossingGiveWay, true, 0, 12, 6.1, Small},
+        AdviceCase{"a_stand_on_vessel_keeps_on", Encounter::CrossingStandOn, true, 40, 12, 12, StandOn},
+        AdviceCase{"both", Encounter::CrossingStandOn, true, 10, 12, 12,
+                   "stand-on: keep course and speed (Rule 17); may not be readily apparent (Rule 8)"},
+        AdviceCase{"no_risk_no_stand_on_advice", Encounter::CrossingStandOn, false, 40, 12, 12, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace orvik

@@ -181,6 +181,24 @@ TEST(AvoidingTextTest, TheExampleAnswersReadAsCoursesAndASpeed) {
     EXPECT_LT(action.Slower.ShownSpeedKn, action.Slower.SpeedKn);
 }
 
+// A on the port bow, on 287 and closing to nothing: a crossing in which the own ship stands
+// on. Turning 22 degrees to starboard is flagged twice; 60 degrees only as the stand-on's.
+TEST(TrialRowsTest, JudgeTheTrialAgainstTheRules) {
+    const auto state = Picture(190, 12, {ClosingA});
+    const ManoeuvreStart within{ManoeuvreTrigger::TargetRange, 0, 0, 6.5};
+    const TrialResult small = RunTrialManoeuvre(state, state.Records, within, {212, 12}, LimitsOf(state));
+    ASSERT_EQ(small.Failure, TrialFailure::None);
+    ASSERT_TRUE(small.Targets.at(0).Before);
+    EXPECT_EQ(*small.Targets.at(0).Before, Encounter::CrossingStandOn);
+    EXPECT_TRUE(small.Targets.at(0).RiskBefore);
+    EXPECT_EQ(TrialRows(small, LocaleFacts{}).at(0).Advice,
+              "stand-on: keep course and speed (Rule 17); may not be readily apparent (Rule 8)");
+    const TrialResult large = RunTrialManoeuvre(state, state.Records, within, {250, 12}, LimitsOf(state));
+    EXPECT_EQ(TrialRows(large, LocaleFacts{}).at(0).Advice, "stand-on: keep course and speed (Rule 17)");
+    const TrialResult none = RunTrialManoeuvre(state, state.Records, within, {190, 12}, LimitsOf(state));
+    EXPECT_EQ(TrialRows(none, LocaleFacts{}).at(0).Advice, "");
+}
+
 TEST(AvoidingTextTest, EveryReasonReadsAsPlainWords) {
     const AvoidingAction none;
     for (int f = static_cast<int>(AvoidingFailure::ManoeuvreTime);

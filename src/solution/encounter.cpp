@@ -1,5 +1,7 @@
 #include "solution/encounter.h"
 
+#include <cmath>
+
 #include "platform/nav_maths.h"
 
 namespace orvik {
@@ -81,6 +83,26 @@ std::string RestrictedVisibilityAdvice(double ownCourseDeg, double targetBearing
         return encounter == Encounter::Overtaking ? std::string() : "avoid altering to port (Rule 19(d))";
     }
     return "avoid altering towards it (Rule 19(d))";
+}
+
+std::string TrialAdvice(Encounter before, bool risk, double turnDeg, double speedBeforeKn,
+                        double speedAfterKn) {
+    // Changes finer than the figures typed are no change.
+    constexpr double NoChangeDeg = 0.05;
+    constexpr double NoChangeKn = 0.05;
+    const double speedChange = std::abs(speedAfterKn - speedBeforeKn);
+    if (std::abs(turnDeg) < NoChangeDeg && speedChange < NoChangeKn) {
+        return {};
+    }
+    std::string advice;
+    if (risk && before == Encounter::CrossingStandOn) {
+        advice = "stand-on: keep course and speed (Rule 17)";
+    }
+    if (std::abs(turnDeg) < ApparentTurnDeg &&
+        !(speedChange >= speedBeforeKn / 2.0 && speedChange >= NoChangeKn)) {
+        advice += (advice.empty() ? "" : "; ") + std::string("may not be readily apparent (Rule 8)");
+    }
+    return advice;
 }
 
 }  // namespace orvik

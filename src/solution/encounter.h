@@ -40,4 +40,16 @@ std::string EncounterWord(Encounter encounter, bool risk);
 // it, "avoid altering towards it (Rule 19(d))" abeam or abaft the beam.
 std::string RestrictedVisibilityAdvice(double ownCourseDeg, double targetBearingDeg, Encounter encounter);
 
+// An alteration of course of less than this, with a change of speed of less than half, may
+// not be readily apparent to another vessel observing by radar (Rule 8(b)).
+inline constexpr double ApparentTurnDeg = 30.0;
+
+// A trial judged against the Rules for one target, as advice: the situation it was in before
+// the manoeuvre (and whether there was a risk), the turn (degrees, either way) and the speeds
+// before and after. "stand-on: keep course and speed (Rule 17)" for a stand-on vessel with a
+// risk, "may not be readily apparent (Rule 8)" for a small change, both joined by "; ", or
+// nothing where there is nothing to say or no change at all.
+std::string TrialAdvice(Encounter before, bool risk, double turnDeg, double speedBeforeKn,
+                        double speedAfterKn);
+
 }  // namespace orvik

@@ -4,6 +4,7 @@
 
 #include "model/entries.h"
 #include "platform/nav_maths.h"
+#include "solution/plot_figures.h"
 
 namespace orvik {
 
@@ -219,11 +220,21 @@ TrialResult RunTrialManoeuvre(const PlotState& state, const Solutions& records, 
     result.OwnCourseDeg = NormalDeg(alteration.CourseDeg);
     result.OwnSpeedKn = alteration.SpeedKn;
     result.OwnVelocityKn = Toward(result.OwnCourseDeg, result.OwnSpeedKn);
+    result.PresentCourseDeg = state.OwnCOG;
+    result.PresentSpeedKn = state.OwnSOG;
+    const PlaneVector present = Toward(state.OwnCOG, state.OwnSOG);
     for (std::size_t i = 0; i < state.Targets.size(); ++i) {
         const Target& target = state.Targets[i];
-        TrialTarget t = TrialOfTarget(PresentMotion(state, target, RecordAt(records, i)), result.Time,
-                                      result.OwnVelocityKn, result.OwnCourseDeg, limits);
+        const TargetMotion motion = PresentMotion(state, target, RecordAt(records, i));
+        TrialTarget t = TrialOfTarget(motion, result.Time, result.OwnVelocityKn, result.OwnCourseDeg, limits);
         t.Letter = target.Letter;
+        // The situation the trial departs from: on the present course and speed at the moment.
+        if (t.Solved() && t.TrueSpeedKn >= StoppedTargetKn) {
+            const TrialTarget now = TrialOfTarget(motion, result.Time, present, state.OwnCOG, limits);
+            t.Before = EncounterOf(state.OwnCOG, t.TrueCourseDeg, t.BearingDeg);
+            t.RiskBefore =
+                now.Solved() && !now.NoRelativeMotion && now.TcpaMin >= 0.0 && now.CpaNm <= limits.CpaNm;
+        }
         result.Targets.push_back(t);
     }
     return result;

@@ -20,6 +20,7 @@
 #include "model/plot_state.h"
 #include "model/trial_request.h"
 #include "solution/danger.h"
+#include "solution/encounter.h"
 #include "platform/plane_vector.h"
 #include "solution/target_motion.h"
 
@@ -106,6 +107,11 @@ struct TrialTarget {
     // from the manoeuvre rather than from now is the stricter reading when the manoeuvre is
     // delayed: it flags every target that the reading from now flags.
     DangerState State = DangerState::Clear;
+    // The situation under the Rules on the present course and speed at the manoeuvre, and
+    // whether it held a risk then (its CPA within the CPA limit and still to come); none for
+    // a stopped target, which has no heading.
+    std::optional<Encounter> Before;
+    bool RiskBefore = false;
 };
 
 enum class TrialFailure {
@@ -120,6 +126,8 @@ struct TrialResult {
     ManoeuvreTime Time;
     double OwnCourseDeg = 0.0;  // the own ship's new vector, drawn from the own ship
     double OwnSpeedKn = 0.0;
+    double PresentCourseDeg = 0.0;  // and the course and speed she alters from
+    double PresentSpeedKn = 0.0;
     PlaneVector OwnVelocityKn;
     std::vector<TrialTarget> Targets;  // one for each target of the state, in its order; empty
                                        // when Failure != None

@@ -159,6 +159,11 @@ std::vector<TrialRow> TrialRows(const TrialResult& trial, const LocaleFacts& loc
         row.Closing = t.State == DangerState::Closing;
         row.State = row.Closing ? ClosingText(t.CpaNm, t.TcpaMin, locale) : DangerText(t.State);
         row.Dangerous = IsDangerous(t.State);
+        if (t.Before) {
+            row.Advice = TrialAdvice(*t.Before, t.RiskBefore,
+                                     SignedAngleDeg(trial.OwnCourseDeg, trial.PresentCourseDeg),
+                                     trial.PresentSpeedKn, trial.OwnSpeedKn);
+        }
         rows.push_back(row);
     }
     return rows;

@@ -57,6 +57,7 @@ struct TrialRow {
     std::string State;
     bool Dangerous = false;  // dangerous under the trial, or already before the manoeuvre
     bool Closing = false;    // closing under the trial: within the CPA limit, later than the TCPA limit
+    std::string Advice;      // the trial judged against the Rules (TrialAdvice), or nothing
 };
 
 // One row per target of the trial, in the order of the targets.

@@ -29,7 +29,8 @@ namespace orvik {
 namespace {
 
 const QStringList TrialColumns{QStringLiteral("Target"), QStringLiteral("CPA"), QStringLiteral("Bearing"),
-                               QStringLiteral("TCPA"),   QStringLiteral("At"),  QStringLiteral("State")};
+                               QStringLiteral("TCPA"),   QStringLiteral("At"),  QStringLiteral("State"),
+                               QStringLiteral("Rules")};
 
 constexpr int SidePanelClearance = 160;  // the main window's side panel and its gap
 constexpr int FrameWidthGuess = 10;      // the window manager's frame, before it is known
@@ -129,8 +130,10 @@ TFTrial::TFTrial(PlotHost& host, QWidget* parent)
     TTrial->setAccessibleName(QStringLiteral("Trial figures"));
     TTrial->setAccessibleDescription(QStringLiteral(
         "One row per target under the trial: CPA, its bearing, TCPA from the manoeuvre, its clock "
-        "time, and the danger state under the limits."));
+        "time, the danger state under the limits, and the trial judged against the Rules (advice)."));
     TTrial->setHorizontalHeaderLabels(TrialColumns);
+    TTrial->horizontalHeaderItem(static_cast<int>(TrialColumns.size()) - 1)
+        ->setToolTip(QStringLiteral("The trial judged against the Rules (advice): the officer decides"));
     TTrial->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TTrial->setSelectionMode(QAbstractItemView::NoSelection);
     TTrial->setTabKeyNavigation(false);
@@ -291,8 +294,13 @@ void TFTrial::ShowTrial() {
     TTrial->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const TrialRow& row = rows[static_cast<std::size_t>(r)];
-        const std::string cells[] = {
-            std::string(1, row.Letter), row.Cpa, row.CpaBearing, row.Tcpa, row.TcpaClock, row.State};
+        const std::string cells[] = {std::string(1, row.Letter),
+                                     row.Cpa,
+                                     row.CpaBearing,
+                                     row.Tcpa,
+                                     row.TcpaClock,
+                                     row.State,
+                                     row.Advice};
         for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
             auto* item = new QTableWidgetItem(Q(cells[c]));
             if (row.Dangerous) {
