@@ -303,6 +303,8 @@ void TFTrial::ShowTrial() {
                                      row.Advice};
         for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
             auto* item = new QTableWidgetItem(Q(cells[c]));
+            // The advice may be longer than its column: whole in the tooltip.
+            item->setToolTip(item->text());
             if (row.Dangerous) {
                 item->setForeground(QBrush(Qt::red));
                 QFont bold = item->font();
