@@ -56,12 +56,6 @@ AvoidingAnswer Checked(double courseDeg, double speedKn, const TargetMotion& mot
     return answer;
 }
 
-// How far an exact answer may stand past a rounded value and still count as on it: the
-// arithmetic's own error, far below anything shown.
-constexpr double OnStepPart = 1e-7;
-// The most steps of rounding taken past the first, where the CPA is not monotone so close in.
-constexpr int MostExtraSteps = 5;
-
 // The answer rounded to the safe side in steps of `step` (degrees or knots) in the direction
 // `way` (+1 up, -1 down), its trial worked out again at the rounded value: the first value on
 // or beyond the exact one whose trial passes at the required CPA or more.
@@ -70,10 +64,7 @@ void RoundToSafeSide(AvoidingAnswer& answer, bool course, double step, int way, 
     if (!answer.Found()) {
         return;
     }
-    const double exact = course ? answer.CourseDeg : answer.SpeedKn;
-    const double steps = exact / step;
-    double value = step * (way > 0 ? std::ceil(steps - OnStepPart) : std::floor(steps + OnStepPart));
-    for (int extra = 0; extra <= MostExtraSteps; ++extra, value += way * step) {
+    for (const double value : SafeSideValues(course ? answer.CourseDeg : answer.SpeedKn, step, way)) {
         if (!course && (value < 0.0 || value > MaxOwnSpeedKn)) {
             break;
         }
@@ -92,6 +83,20 @@ void RoundToSafeSide(AvoidingAnswer& answer, bool course, double step, int way, 
 }
 
 }  // namespace
+
+std::vector<double> SafeSideValues(double exact, double step, int way) {
+    // How far an exact answer may stand past a multiple and still count as on it: the
+    // arithmetic's own error, far below anything shown; and how many multiples past the first.
+    constexpr double OnStepPart = 1e-7;
+    constexpr int MostExtraSteps = 5;
+    const double steps = exact / step;
+    const double first = way > 0 ? std::ceil(steps - OnStepPart) : std::floor(steps + OnStepPart);
+    std::vector<double> values;
+    for (int extra = 0; extra <= MostExtraSteps; ++extra) {
+        values.push_back(step * (first + way * extra));
+    }
+    return values;
+}
 
 AvoidingAction FindAvoidingAction(const PlotState& state, const Solutions& records, int targetIndex,
                                   const ManoeuvreStart& start, double requiredCpaNm,

@@ -15,6 +15,8 @@
 // the target closer than the required CPA.
 #pragma once
 
+#include <vector>
+
 #include "model/plot_state.h"
 #include "solution/trial_manoeuvre.h"
 
@@ -64,6 +66,12 @@ struct AvoidingAction {
     AvoidingAnswer Slower;     // reduce speed, present course
     AvoidingAnswer Faster;     // increase speed, present course (a target closing from astern)
 };
+
+// The values an answer may be shown as, rounded to the safe side, in the order to try them:
+// multiples of `step` from the first on or past `exact` in the direction `way` (+1 up, -1
+// down), an exact value within the arithmetic's error of a multiple counting as on it, and a
+// few beyond it for where the nearest passing is not monotone so close to the edge.
+std::vector<double> SafeSideValues(double exact, double step, int way);
 
 // The avoiding action against the target at targetIndex for a CPA of requiredCpaNm, the own
 // ship altering at the moment start gives (its range trigger refers to the current target).

@@ -6,6 +6,7 @@
 
 #include "model/entries.h"
 #include "platform/nav_maths.h"
+#include "solution/avoiding_action.h"
 
 namespace orvik {
 
@@ -19,10 +20,6 @@ constexpr double SpeedStepKn = 0.01;
 constexpr int Halvings = 50;
 // Below this relative speed, in knots, a target keeps its range.
 constexpr double StillKn = 1e-9;
-// As the avoiding action: how far an exact answer may stand past a rounded value and count as
-// on it, and how many rounded steps past the first are tried.
-constexpr double OnStepPart = 1e-7;
-constexpr int MostExtraSteps = 5;
 
 // A target at the manoeuvre: where it stands from the own ship and its true velocity.
 struct Mover {
@@ -85,11 +82,11 @@ Edge FirstClearing(const std::vector<Mover>& movers, const std::function<PlaneVe
             edge.Binding = nearest->Letter;
         }
         if (cpa >= requiredCpaNm) {
-            double short_ = from + way * step * (k - 1);
+            double shortOfIt = from + way * step * (k - 1);
             double clear = value;
             for (int i = 0; i < Halvings; ++i) {
-                const double mid = (short_ + clear) / 2;
-                (Nearest(movers, velocityAt(mid)).first >= requiredCpaNm ? clear : short_) = mid;
+                const double mid = (shortOfIt + clear) / 2;
+                (Nearest(movers, velocityAt(mid)).first >= requiredCpaNm ? clear : shortOfIt) = mid;
             }
             edge.Found = true;
             edge.Value = clear;
@@ -124,10 +121,8 @@ ClearAnswer Rounded(const Edge& edge, bool course, double step, int way, double 
     ClearAnswer answer;
     answer.ExactCourseDeg = course ? NormalDeg(edge.Value) : ownCourseDeg;
     answer.ExactSpeedKn = course ? ownSpeedKn : edge.Value;
-    const double exact = course ? answer.ExactCourseDeg : answer.ExactSpeedKn;
-    const double steps = exact / step;
-    double value = step * (way > 0 ? std::ceil(steps - OnStepPart) : std::floor(steps + OnStepPart));
-    for (int extra = 0; extra <= MostExtraSteps; ++extra, value += way * step) {
+    for (const double value :
+         SafeSideValues(course ? answer.ExactCourseDeg : answer.ExactSpeedKn, step, way)) {
         if (!course && value < 0.0) {
             break;
         }
