@@ -27,6 +27,7 @@
 #include "files/exercise_state.h"
 #include "platform/messages.h"
 #include "platform/nav_maths.h"
+#include "solution/clear_all.h"
 #include "solution/plot_snapshot.h"
 #include "ui/app_windows.h"
 #include "ui/main_form.h"
@@ -411,6 +412,30 @@ void BM_BareSolve(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_BareSolve)->Unit(benchmark::kMicrosecond);
+
+// Clear all for ten targets of ten observations: the three ways searched, rounded and listed.
+// The Find and Clear all buttons work it out when pressed; it should stay well under what a
+// person notices (a frame, 16 ms).
+void BM_ClearAll(benchmark::State& bench) {
+    PlotState state = NineAndOne();
+    SetPictureGeometry(state, PictureSide(1080));
+    const Solutions records = SolveAllTargets(state, LocaleFacts{});
+    ClearAll clear;
+    for (auto _ : bench) {
+        clear = ClearAllTargets(state, records, {ManoeuvreTrigger::Delay, 0, 0, 0}, 2.0, LimitsOf(state));
+        benchmark::DoNotOptimize(clear);
+    }
+    // What was timed: the ways searched to an answer, and the ways searched to none.
+    int found = 0;
+    int notFound = 0;
+    for (const ClearWay way : {ClearWay::Starboard, ClearWay::Port, ClearWay::Slower}) {
+        found += AnswerOf(clear, way).Found() ? 1 : 0;
+        notFound += AnswerOf(clear, way).Failure == ClearFailure::NotFound ? 1 : 0;
+    }
+    bench.counters["found"] = found;
+    bench.counters["not_found"] = notFound;
+}
+BENCHMARK(BM_ClearAll)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
