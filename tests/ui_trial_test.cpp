@@ -51,6 +51,15 @@ protected:
         QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
     }
 
+    // B lies still in the water 4 miles off on 224° at 17:36: the present course passes it
+    // 2.2 miles off, outside the 2-mile limit.
+    void EnterStillB() {
+        QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
+        AddObservation("17:30", "216.35", "5.04");
+        AddObservation("17:36", "224", "4");
+        QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    }
+
     // Opens the dialog as the menu does, with the manoeuvre when A comes within 6.5 miles.
     void OpenAtRange(const QString& range) {
         InMain().TrialManoeuvre1->trigger();
@@ -219,12 +228,7 @@ TEST_F(TrialTest, AStoppedOwnShipHasNoSpeedSolution) {
 
 TEST_F(TrialTest, ACourseThatClearsATargetCanEndangerAnother) {
     EnterCollisionCourse();
-    // B lies still in the water 4 miles off on 224° at 17:36: the present course passes it
-    // 2.2 miles off, outside the 2-mile limit.
-    QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
-    AddObservation("17:30", "216.35", "5.04");
-    AddObservation("17:36", "224", "4");
-    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    EnterStillB();
     InMain().LTargets->setCurrentIndex(InMain().LTargets->model()->index(0, 0));
     ASSERT_EQ(State().CurrentIndex, 0);
     const QStringList tableBefore = TableTexts();
@@ -253,10 +257,7 @@ TEST_F(TrialTest, ACourseThatClearsATargetCanEndangerAnother) {
 // passes both at the required CPA, names the target that binds, and applies as shown.
 TEST_F(TrialTest, ClearAllFindsOneTurnForBothTargets) {
     EnterCollisionCourse();
-    QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
-    AddObservation("17:30", "216.35", "5.04");
-    AddObservation("17:36", "224", "4");
-    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    EnterStillB();
     InMain().TrialManoeuvre1->trigger();
     Type(Edit("ERequired"), "2.5");
     Click("BClearAll");
@@ -295,10 +296,7 @@ class TrialLeavesThePlotTest : public TrialTest, public testing::WithParamInterf
 
 TEST_P(TrialLeavesThePlotTest, BoxesTableAndPictureAreAsBeforePixelByPixel) {
     EnterCollisionCourse();
-    QTest::mouseClick(InMain().BNewTarget, Qt::LeftButton);
-    AddObservation("17:30", "216.35", "5.04");
-    AddObservation("17:36", "224", "4");
-    QTest::mouseClick(InTarget().BOK, Qt::LeftButton);
+    EnterStillB();
     const QImage before = Picture();
     const QStringList boxes = BoxTexts();
     const QStringList table = TableTexts();

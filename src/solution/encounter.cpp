@@ -1,5 +1,6 @@
 #include "solution/encounter.h"
 
+#include <array>
 #include <cmath>
 
 #include "platform/nav_maths.h"
@@ -11,6 +12,30 @@ namespace {
 // More than AbaftBeamDeg abaft the beam: a relative bearing beyond 112.5 on either side.
 bool AbaftTheBeam(double relativeBearingDeg) {
     return AngleApartDeg(relativeBearingDeg, 180.0) < 90.0 - AbaftBeamDeg;
+}
+
+// Each encounter's names: in full with its Rule, and in a word for a narrow column.
+struct EncounterNames {
+    Encounter Kind;
+    const char* Text;
+    const char* Word;
+};
+
+constexpr std::array<EncounterNames, 5> Names{{
+    {Encounter::HeadOn, "Head-on (Rule 14)", "Head-on"},
+    {Encounter::Overtaking, "Overtaking (Rule 13)", "Overtakes"},
+    {Encounter::BeingOvertaken, "Being overtaken (Rule 13)", "Overtaken"},
+    {Encounter::CrossingGiveWay, "Crossing, give way (Rule 15)", "Give way"},
+    {Encounter::CrossingStandOn, "Crossing, stand on (Rule 17)", "Stand on"},
+}};
+
+const EncounterNames& NamesOf(Encounter encounter) {
+    for (const EncounterNames& names : Names) {
+        if (names.Kind == encounter) {
+            return names;
+        }
+    }
+    return Names[0];
 }
 
 }  // namespace
@@ -33,47 +58,13 @@ Encounter EncounterOf(double ownCourseDeg, double targetCourseDeg, double target
 }
 
 std::string EncounterText(Encounter encounter, bool risk) {
-    std::string text;
-    switch (encounter) {
-        case Encounter::HeadOn:
-            text = "Head-on (Rule 14)";
-            break;
-        case Encounter::Overtaking:
-            text = "Overtaking (Rule 13)";
-            break;
-        case Encounter::BeingOvertaken:
-            text = "Being overtaken (Rule 13)";
-            break;
-        case Encounter::CrossingGiveWay:
-            text = "Crossing, give way (Rule 15)";
-            break;
-        case Encounter::CrossingStandOn:
-            text = "Crossing, stand on (Rule 17)";
-            break;
-    }
-    return risk ? text : text + ", no risk";
+    const EncounterNames& names = NamesOf(encounter);
+    return risk ? std::string(names.Text) : std::string(names.Text) + ", no risk";
 }
 
 std::string EncounterWord(Encounter encounter, bool risk) {
-    std::string word;
-    switch (encounter) {
-        case Encounter::HeadOn:
-            word = "Head-on";
-            break;
-        case Encounter::Overtaking:
-            word = "Overtakes";
-            break;
-        case Encounter::BeingOvertaken:
-            word = "Overtaken";
-            break;
-        case Encounter::CrossingGiveWay:
-            word = "Give way";
-            break;
-        case Encounter::CrossingStandOn:
-            word = "Stand on";
-            break;
-    }
-    return risk ? word : word + ", clear";
+    const EncounterNames& names = NamesOf(encounter);
+    return risk ? std::string(names.Word) : std::string(names.Word) + ", clear";
 }
 
 std::string RestrictedVisibilityAdvice(double ownCourseDeg, double targetBearingDeg, Encounter encounter) {
